@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace mizwar {
+
+// The one way the engine talks to the user: the message window, the two input boxes and the
+// yes/no window. The desktop implements it with modal windows; tests use a scripted fake.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // The message window (TForm10): one Arabic sentence and an OK button.
+    virtual void showNotice(const std::u16string& sentence) = 0;
+
+    // The number box (Tidkhal): the edit starts with "1". An empty answer means cancelled.
+    virtual std::optional<std::u16string> askNumber(const std::u16string& prompt) = 0;
+
+    // The text box (Tidkhal2): the edit starts empty. An empty answer means cancelled.
+    virtual std::optional<std::u16string> askText(const std::u16string& prompt) = 0;
+
+    // The yes/no window (TForm12); true for "نعم".
+    virtual bool confirm(const std::u16string& question) = 0;
+};
+
+// Progress of a long loop, shown on a gauge; the caller may be asked to stop.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    virtual void start(long long total) = 0;
+    virtual void step(long long done) = 0;
+    virtual bool cancelled() = 0;
+    virtual void finish() = 0;
+};
+
+// A Progress that shows nothing and never cancels.
+class NoProgress final : public Progress {
+public:
+    void start(long long) override {}
+    void step(long long) override {}
+    bool cancelled() override { return false; }
+    void finish() override {}
+};
+
+} // namespace mizwar

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mizwar {
+
+// UTF-8 <-> UTF-16 conversion for the engine's edges (files, the command line).
+// Invalid UTF-8 bytes become U+FFFD; unpaired surrogates are written as U+FFFD.
+std::u16string utf8ToUtf16(std::string_view utf8);
+std::string utf16ToUtf8(std::u16string_view utf16);
+
+} // namespace mizwar
