@@ -162,13 +162,16 @@ CodeTable loadCodeFile(const std::filesystem::path& path) {
 std::string formatCodeFile(const CodeTable& table) {
     std::string out = "\xEF\xBB\xBF" + utf16ToUtf8(kCodeFileCaption) + "\r\n";
     for (std::int32_t v : table.values)
-        out += std::to_string(v) + "\r\n";
+        out.append(std::to_string(v)).append("\r\n");
     return out;
 }
 
 bool writeCodeFile(const std::filesystem::path& path, const CodeTable& table) {
     const std::string bytes = formatCodeFile(table);
-    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string tempName = path.filename().string();
+    tempName.insert(tempName.begin(), '.');
+    tempName.append(".XXXXXX");
+    std::string temp = (path.parent_path() / tempName).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;

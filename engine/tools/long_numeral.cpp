@@ -8,33 +8,35 @@ namespace mizwar {
 
 namespace {
 
-// The numeral's value as 32-bit words, least significant first (empty for zero).
-// Each step multiplies what was read so far by 10^9 (or less for the first, short chunk) and
-// adds the next chunk of digits; the cost is the square of the length divided by about 80.
-std::vector<std::uint32_t> numeralToWords(std::string_view numeral) {
-    std::vector<std::uint32_t> words;
-    words.reserve(numeral.size() / 9 + 2);
+// The numeral's value as 64-bit words, least significant first (empty for zero).
+// Each step multiplies what was read so far by 10^19 (or less for the first, short chunk) and
+// adds the next chunk of digits; the cost is the square of the length divided by about 370.
+std::vector<std::uint64_t> numeralToWords(std::string_view numeral) {
+    __extension__ using Wide = unsigned __int128;
+    constexpr std::size_t kChunk = 19; // 10^19 is the largest power of ten below 2^64
+    std::vector<std::uint64_t> words;
+    words.reserve(numeral.size() / kChunk + 2);
     std::size_t pos = 0;
-    std::size_t chunk = numeral.size() % 9;
+    std::size_t chunk = numeral.size() % kChunk;
     if (chunk == 0)
-        chunk = 9;
+        chunk = kChunk;
     while (pos < numeral.size()) {
-        std::uint32_t scale = 1;
-        std::uint32_t value = 0;
+        std::uint64_t scale = 1;
+        std::uint64_t value = 0;
         for (std::size_t k = 0; k < chunk; ++k) {
             scale *= 10;
-            value = value * 10 + static_cast<std::uint32_t>(numeral[pos + k] - '0');
+            value = value * 10 + static_cast<std::uint64_t>(numeral[pos + k] - '0');
         }
         pos += chunk;
-        chunk = 9;
+        chunk = kChunk;
         std::uint64_t carry = value;
         for (auto& w : words) {
-            const std::uint64_t t = static_cast<std::uint64_t>(w) * scale + carry;
-            w = static_cast<std::uint32_t>(t);
-            carry = t >> 32;
+            const Wide t = static_cast<Wide>(w) * scale + carry;
+            w = static_cast<std::uint64_t>(t);
+            carry = static_cast<std::uint64_t>(t >> 64);
         }
         if (carry != 0)
-            words.push_back(static_cast<std::uint32_t>(carry));
+            words.push_back(carry);
     }
     while (!words.empty() && words.back() == 0)
         words.pop_back();
@@ -78,12 +80,12 @@ std::optional<std::string> numeralToBinary(std::string_view numeral) {
     if (words.empty())
         return std::string("0");
     std::string bits;
-    bits.reserve(words.size() * 32);
-    const std::uint32_t top = words.back();
-    for (int b = 31 - std::countl_zero(top); b >= 0; --b)
+    bits.reserve(words.size() * 64);
+    const std::uint64_t top = words.back();
+    for (int b = 63 - std::countl_zero(top); b >= 0; --b)
         bits.push_back((top >> b) & 1U ? '1' : '0');
     for (std::size_t w = words.size() - 1; w-- > 0;) {
-        for (int b = 31; b >= 0; --b)
+        for (int b = 63; b >= 0; --b)
             bits.push_back((words[w] >> b) & 1U ? '1' : '0');
     }
     return bits;
@@ -93,7 +95,7 @@ std::optional<std::uint64_t> binaryOnesOfNumeral(std::string_view numeral) {
     if (!isNumeral(numeral))
         return std::nullopt;
     std::uint64_t ones = 0;
-    for (std::uint32_t w : numeralToWords(numeral))
+    for (std::uint64_t w : numeralToWords(numeral))
         ones += static_cast<std::uint64_t>(std::popcount(w));
     return ones;
 }

@@ -33,8 +33,8 @@ std::optional<NumeralDivision> div_mod_2(std::string_view numeral, int divisor);
 // The exact binary form of a numeral: "0" and "1" digits, most significant first, no leading
 // zeros ("0" for zero). Gives nothing when the text is not a numeral.
 //
-// The numeral is read nine decimal digits at a time into 32-bit words, so a numeral of tens of
-// thousands of digits converts in milliseconds rather than by halving it once per bit.
+// The numeral is read nineteen decimal digits at a time into 64-bit words, so a numeral of tens
+// of thousands of digits converts in milliseconds rather than by halving it once per bit.
 std::optional<std::string> numeralToBinary(std::string_view numeral);
 
 // The number of ones in the binary form of a numeral, without building the binary text.
