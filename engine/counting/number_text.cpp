@@ -1,0 +1,119 @@
+#include "counting/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace mizwar {
+
+namespace {
+
+std::u16string ascii(std::string_view s) {
+    return std::u16string(s.begin(), s.end());
+}
+
+} // namespace
+
+std::u16string DecimalText(std::int64_t n) {
+    return ascii(std::to_string(n));
+}
+
+std::u16string PrimeFactorString(std::int64_t n) {
+    if (n <= 0)
+        return u"0";
+    if (n == 1)
+        return u"1";
+    std::u16string out;
+    auto append = [&](std::int64_t factor) {
+        if (!out.empty())
+            out += u'.';
+        out += DecimalText(factor);
+    };
+    // Trial division by 2, 3 and then the numbers 6k +- 1 (the other odd divisors can no longer
+    // divide once 2 and 3 are out). `d > n / d` is d * d > n without overflow.
+    auto divideOut = [&](std::int64_t d) {
+        while (n % d == 0) {
+            append(d);
+            n /= d;
+        }
+    };
+    divideOut(2);
+    divideOut(3);
+    for (std::int64_t d = 5; d <= n / d; d += 6) {
+        divideOut(d);
+        divideOut(d + 2);
+    }
+    if (n > 1)
+        append(n);
+    return out;
+}
+
+std::u16string CountPhrase(std::int64_t n, CountedNoun noun, std::u16string_view unchanged) {
+    struct Forms {
+        std::u16string_view none, one, two, few, many;
+        std::int64_t limit; // largest n with a phrase, 0 for no limit
+    };
+    static constexpr Forms kVerse{u"لا يوجد أي آية", u" آية واحدة", u" آيتين اثنتين",
+                                  u" آيات",          u" آية",       6236};
+    static constexpr Forms kSurah{
+        u"لا يوجد أي سُورة", u" سُورة واحدة", u" سُورتين اثنتين", u" سُور", u" سُورة", 114};
+    static constexpr Forms kWord{u"لا يوجد أي كلمة", u" كلمة واحدة", u" كلمتين اثنتين",
+                                 u" كلمات",          u" كلمة",       0};
+    const Forms& f = noun == CountedNoun::Verse   ? kVerse
+                     : noun == CountedNoun::Surah ? kSurah
+                                                  : kWord;
+    if (n < 0 || (f.limit != 0 && n > f.limit))
+        return std::u16string(unchanged);
+    switch (n) {
+    case 0:
+        return std::u16string(f.none);
+    case 1:
+        return std::u16string(f.one);
+    case 2:
+        return std::u16string(f.two);
+    default:
+        return DecimalText(n) + std::u16string(n <= 10 ? f.few : f.many);
+    }
+}
+
+std::u16string ArabicIndicDigits(std::u16string_view text) {
+    std::u16string out;
+    for (char16_t c : text)
+        if (c >= u'0' && c <= u'9')
+            out.push_back(static_cast<char16_t>(0x0660 + (c - u'0')));
+    return out;
+}
+
+std::int64_t DigitsToInt(std::u16string_view text) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    std::int64_t n = 0;
+    for (char16_t c : text) {
+        if (c < u'0' || c > u'9')
+            continue;
+        const int digit = c - u'0';
+        if (n > (kMax - digit) / 10)
+            return kMax;
+        n = n * 10 + digit;
+    }
+    return n;
+}
+
+std::u16string PercentageText(double value) {
+    if (!std::isfinite(value))
+        value = 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.7f", std::fabs(value));
+    std::string digits = buf;
+    if (digits.find('.') == 1) // at least two integer digits
+        digits.insert(digits.begin(), '0');
+    const bool negative = value < 0 && digits.find_first_not_of("0.") != std::string::npos;
+    return u"% " + ascii(negative ? "-" + digits : digits);
+}
+
+std::u16string PercentageText(std::int64_t part, std::int64_t whole) {
+    if (whole == 0)
+        return PercentageText(0.0);
+    return PercentageText(100.0 * static_cast<double>(part) / static_cast<double>(whole));
+}
+
+} // namespace mizwar
