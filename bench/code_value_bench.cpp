@@ -1,0 +1,41 @@
+#include "codes/code_scheme.h"
+#include "codes/code_value.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+
+// A long Uthmani-like text: the same marked verse a thousand times (about 22,000 words).
+const std::u16string& longText() {
+    static const std::u16string text = [] {
+        std::u16string t;
+        for (int k = 0; k < 1000; ++k)
+            t += u"ٱلْحَمْدُ لِلَّهِ رَبِّ ٱلْعَٰلَمِينَ ٱلرَّحْمَٰنِ ٱلرَّحِيمِ مَٰلِكِ يَوْمِ ٱلدِّينِ "
+                 u"إِيَّاكَ نَعْبُدُ وَإِيَّاكَ نَسْتَعِينُ شَىْءٍ جَآءُوٓا۟ سُوٓءَ ";
+        return t;
+    }();
+    return text;
+}
+
+mizwar::CodeTable numberedTable() {
+    mizwar::CodeTable t;
+    for (std::size_t k = 0; k < mizwar::kCodeRows; ++k)
+        t.values[k] = static_cast<std::int32_t>(k + 1);
+    return t;
+}
+
+// The code value of the long text under each scheme; arg 0 is the letter sum, then the built-in
+// measures in their table order.
+void BM_CodeValueOfLongText(benchmark::State& state) {
+    const auto k = static_cast<std::size_t>(state.range(0));
+    const mizwar::CodeScheme scheme(
+        k == 0 ? std::u16string() : std::u16string(mizwar::builtInCodeSchemes()[k - 1].name));
+    const mizwar::CodeTable table = numberedTable();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mizwar::CodeValue(longText(), table, scheme));
+    state.SetBytesProcessed(static_cast<long long>(state.iterations() * longText().size() * 2));
+}
+BENCHMARK(BM_CodeValueOfLongText)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,192 @@
+// mizwar-cli code --text TEXT [--table FILE] [--scheme NAME] [--distinct] [--rendering 1..6]
+//                 [--words] [--json]
+// Prints the code value of a text under a code table.
+
+#include "app/utf.h"
+#include "codes/code_file.h"
+#include "codes/code_value.h"
+#include "command.h"
+#include "counting/number_text.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace mizwar::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "code --text TEXT [--table FILE] [--scheme NAME] [--distinct] [--rendering 1..6] [--words] "
+    "[--json]   code value of a text under a code table";
+
+// The data folder: $MIZWAR_HOME, else $XDG_DATA_HOME/mizwar (an absolute path only), else
+// ~/.local/share/mizwar.
+std::optional<fs::path> dataFolder() {
+    const char* home = std::getenv("MIZWAR_HOME");
+    if (home && *home)
+        return fs::path(home);
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "mizwar";
+    const char* user = std::getenv("HOME");
+    if (user && *user)
+        return fs::path(user) / ".local" / "share" / "mizwar";
+    return std::nullopt;
+}
+
+std::string jsonString(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// The prime factors of a value small enough to factor at once; empty otherwise.
+std::string factorsOf(const LongInteger& value) {
+    constexpr std::int64_t kFactorLimit = 1'000'000'000'000'000; // 10^15: at most ~10^7 trials
+    const auto n = value.toInt64();
+    if (!n || *n > kFactorLimit)
+        return {};
+    return utf16ToUtf8(PrimeFactorString(*n));
+}
+
+struct CodeArgs {
+    std::optional<std::string> text;
+    std::optional<std::string> table;
+    std::optional<std::string> scheme;
+    bool distinct = false;
+    bool words = false;
+    bool json = false;
+    char16_t rendering = u'3';
+};
+
+std::optional<CodeArgs> parseArgs(const std::vector<std::string>& args) {
+    CodeArgs a;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& arg = args[k];
+        auto value = [&](std::optional<std::string>& into) {
+            if (k + 1 >= args.size() || into)
+                return false;
+            into = args[++k];
+            return true;
+        };
+        if (arg == "--text") {
+            if (!value(a.text))
+                return std::nullopt;
+        } else if (arg == "--table") {
+            if (!value(a.table) || a.table->empty())
+                return std::nullopt;
+        } else if (arg == "--scheme") {
+            if (!value(a.scheme))
+                return std::nullopt;
+        } else if (arg == "--rendering") {
+            if (k + 1 >= args.size() || args[k + 1].size() != 1 || args[k + 1][0] < '1' ||
+                args[k + 1][0] > '6')
+                return std::nullopt;
+            a.rendering = static_cast<char16_t>(args[++k][0]);
+        } else if (arg == "--distinct") {
+            a.distinct = true;
+        } else if (arg == "--words") {
+            a.words = true;
+        } else if (arg == "--json") {
+            a.json = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!a.text)
+        return std::nullopt;
+    return a;
+}
+
+int runCode(CommandContext& ctx) {
+    const auto args = parseArgs(ctx.args);
+    if (!args) {
+        ctx.err << "mizwar-cli: " << kUsage << "\n";
+        return kBadUsage;
+    }
+
+    // The table: the named file, or the one in use ("shifra/shifro" in the data folder).
+    fs::path tablePath;
+    if (args->table) {
+        tablePath = fs::path(*args->table);
+    } else if (const auto folder = dataFolder()) {
+        tablePath = *folder / "shifra" / "shifro";
+    }
+    CodeFileContents file;
+    if (!tablePath.empty())
+        file = readCodeFile(tablePath);
+    if (file.state == CodeFileState::Damaged) {
+        ctx.err << utf16ToUtf8(kDamagedCodeFileNotice) << "\n";
+        return kRefused;
+    }
+    if (file.state == CodeFileState::Missing && args->table) {
+        ctx.err << utf16ToUtf8(u"لا يوجد ملف شيفرة بهذا الاسم") << "\n";
+        return kRefused;
+    }
+
+    // The scheme: as named, else the saved table's own name (loading a saved table makes its
+    // name the scheme), else the plain letter sum.
+    std::u16string schemeName;
+    if (args->scheme)
+        schemeName = utf8ToUtf16(*args->scheme);
+    else if (args->table && tablePath.extension() == ".zelvo")
+        schemeName = utf8ToUtf16(tablePath.stem().string());
+    const CodeScheme scheme(schemeName);
+
+    CodeValueOptions options;
+    options.distinctOnly = args->distinct;
+    options.counting.rendering = args->rendering;
+
+    const std::u16string text = utf8ToUtf16(*args->text);
+    const LongInteger value = CodeValue(text, file.table, scheme, options);
+    const auto words = args->words ? codeValuesOfWords(text, file.table, scheme, options)
+                                   : std::vector<WordCodeValue>{};
+
+    if (args->json) {
+        auto& o = ctx.out;
+        o << "{\"text\":" << jsonString(*args->text)
+          << ",\"table\":" << jsonString(tablePath.string())
+          << ",\"tableFound\":" << (file.state == CodeFileState::Read ? "true" : "false")
+          << ",\"scheme\":" << jsonString(utf16ToUtf8(schemeName))
+          << ",\"value\":" << jsonString(value.toString())
+          << ",\"factors\":" << jsonString(factorsOf(value));
+        if (args->words) {
+            o << ",\"words\":[";
+            for (std::size_t k = 0; k < words.size(); ++k) {
+                o << (k ? "," : "") << "{\"word\":" << jsonString(utf16ToUtf8(words[k].word))
+                  << ",\"value\":" << jsonString(words[k].value.toString()) << "}";
+            }
+            o << "]";
+        }
+        o << "}\n";
+    } else {
+        for (const auto& w : words)
+            ctx.out << utf16ToUtf8(w.word) << "\t" << w.value.toString() << "\n";
+        ctx.out << value.toString() << "\t" << factorsOf(value) << "\n";
+    }
+    if (file.state == CodeFileState::Missing && !args->json)
+        ctx.err << utf16ToUtf8(u"لا يوجد جدول شيفرة في مجلد البيانات، فكل القيم أصفار") << "\n";
+    return kOk;
+}
+
+const CommandRegistration registration{Command{"code", kUsage, runCode}};
+
+} // namespace
+} // namespace mizwar::cli

@@ -1,0 +1,120 @@
+#include "cli/cli_runner.h"
+#include "codes/code_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using mizwar::test::CliRun;
+using mizwar::test::runCli;
+
+// Rows 1-28 numbered 1 to 28, the other rows 0.
+mizwar::CodeTable numberedTable() {
+    mizwar::CodeTable t;
+    for (std::size_t k = 0; k < 28; ++k)
+        t.values[k] = static_cast<std::int32_t>(k + 1);
+    return t;
+}
+
+class CodeCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home_ = fs::temp_directory_path() / ("mizwar_code_cli_" + std::to_string(::getpid()));
+        fs::remove_all(home_);
+        fs::create_directories(home_ / "shifra");
+        ASSERT_TRUE(mizwar::writeCodeFile(home_ / "shifra" / "shifro", numberedTable()));
+    }
+    void TearDown() override { fs::remove_all(home_); }
+    CliRun run(std::vector<std::string> args) {
+        args.insert(args.begin(), "code");
+        return runCli(args, {{"MIZWAR_HOME", home_.string()}});
+    }
+    fs::path home_;
+};
+
+TEST_F(CodeCommand, UsesTheTableInUseOfTheDataFolder) {
+    const CliRun r = run({"--text", "بسم"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "38\t2.19\n");
+}
+
+TEST_F(CodeCommand, FindsTheDataFolderUnderXdgDataHomeWithoutMizwarHome) {
+    const fs::path xdg = home_ / "xdg";
+    fs::create_directories(xdg / "mizwar" / "shifra");
+    mizwar::CodeTable t;
+    t.values[1] = 5; // ب
+    ASSERT_TRUE(mizwar::writeCodeFile(xdg / "mizwar" / "shifra" / "shifro", t));
+    const CliRun r =
+        runCli({"code", "--text", "بب"}, {{"MIZWAR_HOME", ""}, {"XDG_DATA_HOME", xdg.string()}});
+    EXPECT_EQ(r.out, "10\t2.5\n");
+}
+
+TEST_F(CodeCommand, ASavedTableNamesItsScheme) {
+    const fs::path saved = home_ / "shifra" / "حساب التجزئة.zelvo";
+    ASSERT_TRUE(mizwar::writeCodeFile(saved, numberedTable()));
+    EXPECT_EQ(run({"--text", "قال ربي", "--table", saved.string()}).out, "33\t3.11\n");
+    // An explicit scheme wins over the file's name.
+    EXPECT_EQ(run({"--text", "قال ربي", "--table", saved.string(), "--scheme", "عدد التجزئات"}).out,
+              "4\t2.2\n");
+}
+
+TEST_F(CodeCommand, WordsAndJson) {
+    const CliRun r = run({"--text", "بسم ب", "--words", "--json"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "{\"text\":\"بسم ب\",\"table\":\"" + (home_ / "shifra" / "shifro").string() +
+                         "\",\"tableFound\":true,\"scheme\":\"\",\"value\":\"40\",\"factors\":"
+                         "\"2.2.2.5\",\"words\":[{\"word\":\"بسم\",\"value\":\"38\"},{\"word\":"
+                         "\"ب\",\"value\":\"2\"}]}\n");
+    EXPECT_EQ(run({"--text", "بسم ب", "--words"}).out, "بسم\t38\nب\t2\n40\t2.2.2.5\n");
+}
+
+TEST_F(CodeCommand, AValueBeyondSixtyFourBitsIsPrintedWhole) {
+    const std::string alefs = [] {
+        std::string s;
+        for (int k = 0; k < 30; ++k)
+            s += "ا";
+        return s;
+    }();
+    const CliRun r = run({"--text", alefs, "--scheme", "حساب التجزئة"});
+    EXPECT_EQ(r.out, std::string(30, '1') + "\t\n");
+}
+
+TEST_F(CodeCommand, MissingTableInUseGivesZerosWithANote) {
+    fs::remove(home_ / "shifra" / "shifro");
+    const CliRun r = run({"--text", "بسم"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "0\t0\n");
+    EXPECT_FALSE(r.err.empty());
+}
+
+TEST_F(CodeCommand, MissingOrDamagedNamedTableIsRefused) {
+    const CliRun missing = run({"--text", "بسم", "--table", (home_ / "none.zelvo").string()});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.out.empty());
+    std::ofstream(home_ / "bad.zelvo") << "x\n1\n2\nthree\n";
+    const CliRun damaged = run({"--text", "بسم", "--table", (home_ / "bad.zelvo").string()});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_NE(damaged.err.find("تالف"), std::string::npos);
+}
+
+TEST_F(CodeCommand, BadCommandLinesExitWithTwo) {
+    const std::vector<std::vector<std::string>> bad = {{},
+                                                       {"--text"},
+                                                       {"--table", "x"},
+                                                       {"--text", "a", "--text", "b"},
+                                                       {"--text", "a", "--x"},
+                                                       {"--text", "a", "--rendering", "7"},
+                                                       {"--text", "a", "--table", ""}};
+    for (const auto& args : bad) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.exitCode, 2) << args.size();
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+} // namespace
