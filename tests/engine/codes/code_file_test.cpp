@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace mizwar {
@@ -172,6 +173,29 @@ TEST(CodeFileReading, DamagedLetterLinesGiveAllZerosNeverACrash) {
     }
     // The cells still show what the file held, so the user sees what to correct.
     EXPECT_EQ(parseCodeFile(fileOf(lines)).cells[5], u"12a");
+}
+
+TEST(CodeFileReading, RandomTablesRoundTripAndRandomBytesAreSafe) {
+    std::mt19937 rng(46);
+    for (int n = 0; n < 200; ++n) {
+        CodeTable t;
+        for (auto& v : t.values)
+            v = static_cast<std::int32_t>(rng());
+        const CodeFileContents c = parseCodeFile(formatCodeFile(t));
+        ASSERT_EQ(c.state, CodeFileState::Read);
+        EXPECT_EQ(c.table, t);
+    }
+    for (int n = 0; n < 500; ++n) {
+        std::string bytes(rng() % 400, '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(rng() % 4 == 0   ? '\n'
+                                  : rng() % 4 == 0 ? '0' + rng() % 10
+                                                   : rng());
+        const CodeFileContents c = parseCodeFile(bytes);
+        if (c.state != CodeFileState::Read) {
+            EXPECT_EQ(c.table, CodeTable{});
+        }
+    }
 }
 
 TEST_F(CodeFilesTest, MissingFileGivesZeros) {
