@@ -508,6 +508,16 @@ std::int64_t CodeValueAsInt64(std::u16string_view text, const CodeTable& table,
                           : std::numeric_limits<std::int64_t>::max();
 }
 
+std::function<std::int64_t(std::u16string_view)> codeMeasure(const CodeState& state,
+                                                             const CountingOptions& counting) {
+    return [&state, &counting](std::u16string_view text) {
+        CodeValueOptions options;
+        options.distinctOnly = state.distinctOnly;
+        options.counting = counting;
+        return CodeValueAsInt64(text, state.table, state.scheme, options);
+    };
+}
+
 std::vector<WordCodeValue> codeValuesOfWords(std::u16string_view text, const CodeTable& table,
                                              const CodeScheme& scheme,
                                              const CodeValueOptions& options) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "codes/code_scheme.h"
+#include "codes/code_state.h"
 #include "codes/code_table.h"
 #include "counting/counting_options.h"
 #include "tools/long_integer.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +37,13 @@ LongInteger CodeValue(std::u16string_view text, const CodeTable& table, const Co
 // range (which no verse reaches) are held at the nearest end of the range.
 std::int64_t CodeValueAsInt64(std::u16string_view text, const CodeTable& table,
                               const CodeScheme& scheme, const CodeValueOptions& options = {});
+
+// The code value under a code state, as the letters column of the verse table and the counting
+// primitives' ColumnMeasure ask for it (a 64-bit number, see CodeValueAsInt64). The function
+// reads `state` and `counting` each time it is called, so it follows later changes of the table,
+// the scheme and the options; both must outlive it.
+std::function<std::int64_t(std::u16string_view)> codeMeasure(const CodeState& state,
+                                                             const CountingOptions& counting);
 
 // The partition of a text over its words: each word (a run of characters between spaces) with
 // its own code value, in text order.

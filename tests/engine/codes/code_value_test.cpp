@@ -171,6 +171,22 @@ TEST(JoinedLengthsOnes, CountsTheOnesOfAVeryLongNumeral) {
     EXPECT_EQ(valueOf(text, u"الواحدات 2"), std::to_string(onesByHalving(joined)));
 }
 
+TEST(CodeMeasure, FollowsTheStateAndOptions) {
+    CodeState state;
+    state.table = numberedTable();
+    CountingOptions counting;
+    const auto measure = codeMeasure(state, counting);
+    EXPECT_EQ(measure(u"ببب"), 6);
+    state.distinctOnly = true;
+    EXPECT_EQ(measure(u"ببب"), 2);
+    state.scheme = CodeScheme(u"حساب التجزئة");
+    EXPECT_EQ(measure(u"قال"), 12);
+    state.scheme = CodeScheme();
+    state.distinctOnly = false;
+    counting.nabraMode = NabraMode::AsYaa;
+    EXPECT_EQ(measure(u"ىٰك"), 28 + 145 + 22);
+}
+
 TEST(CodePartitions, OverWordsAndOverLines) {
     const CodeTable t = numberedTable();
     const CodeScheme pieces(u"حساب التجزئة");
