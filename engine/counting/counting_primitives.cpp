@@ -1,6 +1,7 @@
 #include "counting/counting_primitives.h"
 
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 namespace mizwar {
@@ -35,6 +36,37 @@ bool isMarks10(char16_t c) {
 
 bool countsAsLetter(char16_t c) {
     return c != kSmallYeh && LetterChar(c);
+}
+
+// A class of Arabic letters as one bit per character of U+0620..U+065F, so that the counts test
+// membership without scanning the class.
+constexpr bool allInArabicBlock(std::u16string_view set) {
+    for (char16_t c : set)
+        if (c < 0x0620 || c >= 0x0660)
+            return false;
+    return true;
+}
+constexpr std::uint64_t arabicMask(std::u16string_view set) {
+    std::uint64_t m = 0;
+    for (char16_t c : set)
+        m |= std::uint64_t{1} << (c - 0x0620);
+    return m;
+}
+constexpr bool inMask(std::uint64_t mask, char16_t c) {
+    const unsigned k = static_cast<unsigned>(c) - 0x0620u;
+    return k < 64 && ((mask >> k) & 1u) != 0;
+}
+static_assert(allInArabicBlock(SunLetters) && allInArabicBlock(DottedLetters) &&
+              allInArabicBlock(LuminousLetters));
+constexpr std::uint64_t kSunMask = arabicMask(SunLetters);
+constexpr std::uint64_t kDottedMask = arabicMask(DottedLetters);
+constexpr std::uint64_t kLuminousMask = arabicMask(LuminousLetters);
+
+std::int64_t countLuminous(std::u16string_view text) {
+    std::int64_t n = 0;
+    for (char16_t c : text)
+        n += inMask(kLuminousMask, c) ? 1 : 0;
+    return n;
 }
 
 // Characters seen so far, for the distinct-key walks.
@@ -94,7 +126,7 @@ std::int64_t columnMeasure(std::u16string_view text, const CountingOptions& o,
     case ColumnMeasureChoice::Diacritics:
         return CountDiacritics(text, o);
     case ColumnMeasureChoice::Luminous:
-        return CountLuminousLetters(text).count;
+        return countLuminous(text);
     case ColumnMeasureChoice::Code:
         return codeValue ? codeValue(text) : 0;
     case ColumnMeasureChoice::ChosenLettersSum:
@@ -330,7 +362,7 @@ std::int64_t CountDottedLetters(std::u16string_view text, const CountingOptions&
         if (c == kAlefMaqsura)
             n += nabraAsYaa(text, i + 1, o) ? 1 : 0;
         else
-            n += InSet(DottedLetters, c) ? 1 : 0;
+            n += inMask(kDottedMask, c) ? 1 : 0;
     }
     return n;
 }
@@ -342,7 +374,7 @@ std::int64_t CountUndottedLetters(std::u16string_view text, const CountingOption
 std::int64_t CountSunLetters(std::u16string_view text) {
     std::int64_t n = 0;
     for (char16_t c : text)
-        n += InSet(SunLetters, c) ? 1 : 0;
+        n += inMask(kSunMask, c) ? 1 : 0;
     return n;
 }
 
@@ -362,8 +394,7 @@ std::int64_t CountDistinctSunLetters(std::u16string_view text) {
 
 LuminousCount CountLuminousLetters(std::u16string_view text) {
     LuminousCount result;
-    for (char16_t c : text)
-        result.count += InSet(LuminousLetters, c) ? 1 : 0;
+    result.count = countLuminous(text);
     std::u16string folded = DistinctChars(text);
     for (char16_t& c : folded) {
         switch (c) {

@@ -95,12 +95,7 @@ constexpr Range kLetterRanges[] = {
 
 } // namespace
 
-bool LetterChar(char16_t c) {
-    // The corpus text is Arabic: answer its letters without a search.
-    if (c >= 0x0621 && c <= 0x064A)
-        return true;
-    if (c < 0x80)
-        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+bool LetterCharOutsideArabic(char16_t c) {
     const auto* end = std::end(kLetterRanges);
     const auto* it = std::upper_bound(std::begin(kLetterRanges), end, c,
                                       [](char16_t v, const Range& r) { return v < r.first; });

@@ -4,9 +4,13 @@
 // which letters form which class, how many dots each letter carries, and the names of the marks.
 // Every class is an ordered string: the order matters where a class is shown or scanned in order.
 
+#include <cstdint>
 #include <string_view>
 
 namespace mizwar {
+
+// LetterChar for the characters outside the Arabic letters and ASCII (a table search).
+bool LetterCharOutsideArabic(char16_t c);
 
 // Single characters the rules below refer to by name.
 inline constexpr char16_t kHamza = u'\u0621';          // ء
@@ -38,7 +42,19 @@ inline constexpr char16_t kSmallYeh = u'\u06E6';
 // Arabic letters U+0621..U+064A (tatweel included), small yeh U+06E6 (so every letter count
 // excludes it explicitly) and the letters of the other common scripts a user may paste; the dagger
 // alef U+0670 is a mark, not a letter.
-bool LetterChar(char16_t c);
+inline bool LetterChar(char16_t c) {
+    // The letters of the Arabic block U+0600..U+06FF, one bit each: 0620-064A, 066E-066F,
+    // 0671-06D3, 06D5, 06E5-06E6, 06EE-06EF, 06FA-06FC, 06FF.
+    constexpr std::uint64_t kArabicBlock[4] = {0xFFFFFFFF00000000ull, 0xFFFEC000000007FFull,
+                                               0xFFFFFFFFFFFFFFFFull, 0x9C00C060002FFFFFull};
+    if (c >= 0x0600 && c < 0x0700) {
+        const unsigned k = c - 0x0600u;
+        return ((kArabicBlock[k >> 6] >> (k & 63)) & 1u) != 0;
+    }
+    if (c < 0x80)
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    return LetterCharOutsideArabic(c);
+}
 
 // A digit: category Nd among the digits a user of this program meets: ASCII "0".."9", the
 // Arabic-Indic digits U+0660..U+0669 and the extended ones U+06F0..U+06F9.

@@ -1,0 +1,213 @@
+// mizwar-cli count --text TEXT [counting options] [--json]
+// Prints every counting primitive of a text as "name<TAB>value<TAB>prime factors".
+
+#include "app/utf.h"
+#include "command.h"
+#include "counting/counting_primitives.h"
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace mizwar::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "count --text TEXT [--rendering 1..6] [--alphabet hija|abjad|separated|kubar]"
+    " [--nabra yaa|alef|none] [--hamza-as-hamza] [--dagger-alef-mark] [--marks] [--once]"
+    " [--chosen LETTERS] [--measure letters|distinct|marks|dots|sum|luminous] [--json]"
+    "   every count of a text with its prime factors";
+
+struct CountRow {
+    std::string name;
+    std::int64_t value;
+};
+
+std::vector<CountRow> countRows(std::u16string_view text, const CountingOptions& o) {
+    const LuminousCount luminous = CountLuminousLetters(text);
+    return {
+        {"CountLetters", CountLetters(text, o)},
+        {"CountLettersPlain", CountLettersPlain(text)},
+        {"CountDistinctLetters", CountDistinctLetters(text, o)},
+        {"CountWords", CountWords(text)},
+        {"CountWordsBySpaces", CountWordsBySpaces(text)},
+        {"CountDiacritics", CountDiacritics(text, o)},
+        {"CountDots", CountDots(text, o)},
+        {"CountDottedLetters", CountDottedLetters(text, o)},
+        {"CountUndottedLetters", CountUndottedLetters(text, o)},
+        {"CountSunLetters", CountSunLetters(text)},
+        {"CountMoonLetters", CountMoonLetters(text, o)},
+        {"CountDistinctSunLetters", CountDistinctSunLetters(text)},
+        {"CountLuminousLetters", luminous.count},
+        {"CountDistinctLuminousLetters", CountLuminousLetters(luminous.distinctFolded).count},
+        {"jam3_hor", jam3_hor(text, o.chosenLetters, o)},
+        {"ColumnMeasure", ColumnMeasure(text, o)},
+    };
+}
+
+std::string jsonString(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+template <typename T, std::size_t N>
+std::optional<T> lookUp(const std::string& value, const std::pair<const char*, T> (&table)[N]) {
+    for (const auto& [name, v] : table)
+        if (value == name)
+            return v;
+    return std::nullopt;
+}
+
+constexpr std::pair<const char*, AlphabetMode> kAlphabets[] = {
+    {"hija", AlphabetMode::Hija},
+    {"abjad", AlphabetMode::Abjad},
+    {"separated", AlphabetMode::AllSeparated},
+    {"kubar", AlphabetMode::Kubar},
+};
+constexpr std::pair<const char*, NabraMode> kNabras[] = {
+    {"yaa", NabraMode::AsYaa},
+    {"alef", NabraMode::AsAlefMaqsura},
+    {"none", NabraMode::NotALetter},
+};
+// The code measure needs a code table, which this command does not load.
+constexpr std::pair<const char*, ColumnMeasureChoice> kMeasures[] = {
+    {"letters", ColumnMeasureChoice::Letters},
+    {"distinct", ColumnMeasureChoice::DistinctLetters},
+    {"marks", ColumnMeasureChoice::Diacritics},
+    {"dots", ColumnMeasureChoice::Dots},
+    {"sum", ColumnMeasureChoice::ChosenLettersSum},
+    {"luminous", ColumnMeasureChoice::Luminous},
+};
+
+int runCount(CommandContext& ctx) {
+    auto badUsage = [&](const std::string& why) {
+        ctx.err << "mizwar-cli count: " << why << "\nusage: mizwar-cli " << kUsage << "\n";
+        return kBadUsage;
+    };
+    CountingOptions o;
+    std::optional<std::string> text;
+    bool json = false;
+    std::optional<AlphabetMode> alphabet;
+    std::optional<NabraMode> nabra;
+
+    const auto& args = ctx.args;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
+        // The value of an option that takes one: after "=" or as the next argument.
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue)
+                return inlineValue;
+            if (i + 1 < args.size())
+                return args[++i];
+            return std::nullopt;
+        };
+        auto flag = [&](bool& field) {
+            if (inlineValue)
+                return false;
+            field = true;
+            return true;
+        };
+
+        if (arg == "--json") {
+            if (!flag(json))
+                return badUsage("--json takes no value");
+        } else if (arg == "--hamza-as-hamza") {
+            if (!flag(o.hamzaAsHamza))
+                return badUsage("--hamza-as-hamza takes no value");
+        } else if (arg == "--dagger-alef-mark") {
+            if (!flag(o.daggerAlefIsMark))
+                return badUsage("--dagger-alef-mark takes no value");
+        } else if (arg == "--marks") {
+            if (!flag(o.marksInLetterBox))
+                return badUsage("--marks takes no value");
+        } else if (arg == "--once") {
+            if (!flag(o.chosenLettersOnce))
+                return badUsage("--once takes no value");
+        } else if (arg == "--text") {
+            if (text)
+                return badUsage("--text given twice");
+            text = value();
+            if (!text)
+                return badUsage("--text needs a text");
+        } else if (arg == "--chosen") {
+            const auto v = value();
+            if (!v)
+                return badUsage("--chosen needs letters");
+            o.chosenLetters = utf8ToUtf16(*v);
+        } else if (arg == "--rendering") {
+            const auto v = value();
+            if (!v || v->size() != 1 || (*v)[0] < '1' || (*v)[0] > '6')
+                return badUsage("--rendering is one of 1..6");
+            o.rendering = static_cast<char16_t>((*v)[0]);
+        } else if (arg == "--alphabet") {
+            const auto v = value();
+            alphabet = v ? lookUp(*v, kAlphabets) : std::nullopt;
+            if (!alphabet)
+                return badUsage("--alphabet is one of hija, abjad, separated, kubar");
+        } else if (arg == "--nabra") {
+            const auto v = value();
+            nabra = v ? lookUp(*v, kNabras) : std::nullopt;
+            if (!nabra)
+                return badUsage("--nabra is one of yaa, alef, none");
+        } else if (arg == "--measure") {
+            const auto v = value();
+            const auto m = v ? lookUp(*v, kMeasures) : std::nullopt;
+            if (!m)
+                return badUsage(
+                    "--measure is one of letters, distinct, marks, dots, sum, luminous");
+            o.columnMeasure = *m;
+        } else {
+            return badUsage("unknown argument '" + args[i] + "'");
+        }
+    }
+    if (!text)
+        return badUsage("--text TEXT is required");
+    // Through the menu commands, so `kubar` keeps the Nabra counted as alef maqsura as it does
+    // in the program.
+    if (nabra)
+        chooseNabraMode(o, *nabra);
+    if (alphabet)
+        chooseAlphabetMode(o, *alphabet);
+
+    const std::u16string text16 = utf8ToUtf16(*text);
+    const auto rows = countRows(text16, o);
+    if (json) {
+        ctx.out << "{\"text\":" << jsonString(*text) << ",\"counts\":[";
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            ctx.out << (k ? "," : "") << "{\"name\":\"" << rows[k].name
+                    << "\",\"value\":" << rows[k].value << ",\"factors\":\""
+                    << utf16ToUtf8(PrimeFactorString(rows[k].value)) << "\"}";
+        ctx.out << "]}\n";
+    } else {
+        for (const auto& r : rows)
+            ctx.out << r.name << '\t' << r.value << '\t' << utf16ToUtf8(PrimeFactorString(r.value))
+                    << '\n';
+    }
+    return kOk;
+}
+
+const CommandRegistration registration{Command{"count", kUsage, runCount}};
+
+} // namespace
+} // namespace mizwar::cli
