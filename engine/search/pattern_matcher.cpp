@@ -1,0 +1,629 @@
+#include "search/pattern_matcher.h"
+
+#include "counting/letter_classes.h"
+#include "search/char_flags.h"
+
+#include <algorithm>
+#include <array>
+
+namespace mizwar {
+
+namespace search_detail {
+void numberSignatureInto(std::u16string_view text, int start, int length,
+                         const std::vector<int>& fixedPositions, const SearchOptions& options,
+                         std::u16string& letters, std::u16string& out);
+} // namespace search_detail
+
+namespace {
+
+using namespace search_chars;
+
+// How the matcher treats one pattern character.
+enum class Kind : std::uint8_t {
+    Bare,  // "=": the text here carries none of the eight marks
+    Star,  // "*"
+    Mark,  // a mark, a mark symbol (^ ~ % @) or a mark class "p".."z"
+    Other, // a letter, digit, "؟", letter symbol, letter class "a".."o", space, anything else
+};
+
+Kind kindOf(char16_t c) {
+    if (c == u'=')
+        return Kind::Bare;
+    if (c == u'*')
+        return Kind::Star;
+    if (isMarks10(c) || isMarkClassSymbol(c) || isMarkPlaceholder(c))
+        return Kind::Mark;
+    return Kind::Other;
+}
+
+constexpr char16_t kArabicBlock = 0x0600;
+
+// One pattern character with its answers for the Arabic block precomputed.
+struct Element {
+    Kind kind = Kind::Other;
+    char16_t ch = 0;
+    std::array<std::uint64_t, 4> arabic{}; // bit s - 0x0600 for s in U+0600..U+06FF
+    bool space = false;                    // whether it accepts a space
+};
+
+bool markMatchesSlow(char16_t p, char16_t s, const CompiledQuery& q) {
+    if (p == s)
+        return true;
+    switch (p) {
+    case u'~':
+        return has(s, kMarks7);
+    case u'^':
+        return has(s, kMarks8);
+    case u'%':
+        return has(s, kShortVowel);
+    case u'@':
+        return has(s, kTanwin);
+    default:
+        return isMarkPlaceholder(p) && InSet(q.MarkClassSets[p - u'p'], s);
+    }
+}
+
+} // namespace
+
+struct PatternMatcher::Tables {
+    std::vector<Element> elements; // elements[t - 1] is the pattern character P[t]
+    // What the tables were built from.
+    std::array<bool, 5> unify{};
+    LetterClassSlots letterSets;
+    std::array<std::u16string, 11> markSets;
+    bool built = false;
+
+    // Memory of earlier attempts, indexed by text position: the first state (pattern index t,
+    // ateLetter) an attempt had there after it started, and which attempt it was. An attempt
+    // that reaches a position in the same state as an earlier one will end exactly as that one
+    // did, so it takes its outcome instead of walking the same road again. This keeps stars and
+    // word groups from turning a long text into quadratic work.
+    std::vector<std::uint64_t> slotAttempt;
+    std::vector<std::int32_t> slotT;
+    std::vector<std::uint8_t> slotAte;
+    // Per attempt of the current call: end of the raw match (0 = failed) and the last place the
+    // attempt set the star's word start m (position, value; position 0 = never).
+    std::vector<std::int32_t> outEnd;
+    std::vector<std::int32_t> outMPos;
+    std::vector<std::int32_t> outMVal;
+    std::uint64_t nextAttempt = 1;
+
+    // Per "*؟y": the first position from `from` on holding y or a space (or the end).
+    struct LaterCache {
+        int from = 0;
+        int stop = 0;
+    };
+    std::vector<LaterCache> later;
+
+    std::u16string sigLetters;
+    std::u16string sigOut;
+
+    bool accepts(const Element& e, char16_t s, const SearchOptions& o,
+                 const CompiledQuery& q) const {
+        if (s >= kArabicBlock && s < kArabicBlock + 256) {
+            const unsigned i = s - kArabicBlock;
+            return (e.arabic[i >> 6] >> (i & 63)) & 1u;
+        }
+        if (s == u' ')
+            return e.space;
+        return e.kind == Kind::Mark ? markMatchesSlow(e.ch, s, q)
+                                    : CharMatches(e.ch, s, o, &q.LetterClassSets);
+    }
+};
+
+PatternMatcher::PatternMatcher(std::u16string_view pattern, const SearchOptions& options,
+                               const CompiledQuery& query)
+    : pattern_(pattern), options_(&options), query_(&query), tables_(std::make_unique<Tables>()) {}
+
+PatternMatcher::~PatternMatcher() = default;
+
+void PatternMatcher::prepare() {
+    Tables& tb = *tables_;
+    const SearchOptions& o = *options_;
+    const std::array<bool, 5> unify = {o.UnifyAlefs.effective, o.UnifyHamzas.effective,
+                                       o.UnifyYaas.effective, o.UnifyHaas.effective,
+                                       o.UnifyWaws.effective};
+    if (tb.built && unify == tb.unify && tb.letterSets == query_->LetterClassSets &&
+        tb.markSets == query_->MarkClassSets)
+        return;
+    tb.unify = unify;
+    tb.letterSets = query_->LetterClassSets;
+    tb.markSets = query_->MarkClassSets;
+    tb.elements.assign(pattern_.size(), Element{});
+    for (std::size_t i = 0; i < pattern_.size(); ++i) {
+        Element& e = tb.elements[i];
+        e.ch = pattern_[i];
+        e.kind = kindOf(e.ch);
+        if (e.kind != Kind::Mark && e.kind != Kind::Other)
+            continue;
+        const auto test = [&](char16_t s) {
+            return e.kind == Kind::Mark ? markMatchesSlow(e.ch, s, *query_)
+                                        : CharMatches(e.ch, s, o, &query_->LetterClassSets);
+        };
+        for (unsigned k = 0; k < 256; ++k)
+            if (test(static_cast<char16_t>(kArabicBlock + k)))
+                e.arabic[k >> 6] |= std::uint64_t{1} << (k & 63);
+        e.space = test(u' ');
+    }
+    tb.later.assign(pattern_.size(), {});
+    tb.built = true;
+}
+
+// Whether y occurs after position p-1, before the next space or the end of the text.
+bool PatternMatcher::laterOccurs(int starT, char16_t y, int p, std::u16string_view text) {
+    if (y == u' ')
+        return false; // the next space itself is not before the next space
+    const int L = static_cast<int>(text.size());
+    auto& c = tables_->later[starT - 1];
+    const auto isStop = [&](int k) { return text[k - 1] == y || text[k - 1] == u' '; };
+    int stop;
+    if (c.from > 0 && c.from <= p && p <= c.stop) {
+        stop = c.stop;
+    } else if (c.from > 0 && p < c.from) {
+        stop = c.stop;
+        for (int k = p; k < c.from; ++k)
+            if (isStop(k)) {
+                stop = k;
+                break;
+            }
+        c.from = p;
+        c.stop = stop;
+    } else {
+        stop = L + 1;
+        for (int k = p; k <= L; ++k)
+            if (isStop(k)) {
+                stop = k;
+                break;
+            }
+        c.from = p;
+        c.stop = stop;
+    }
+    return stop <= L && text[stop - 1] == y;
+}
+
+int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start, int initialCount,
+                          MatchState& state, WholeTextPass* wholeText) {
+    const int n = static_cast<int>(pattern_.size());
+    if (n == 0) {
+        state.LastCount = 0;
+        return 0;
+    }
+    const int L = static_cast<int>(text.size());
+    if (L < start) {
+        state.LastCount = initialCount;
+        return initialCount;
+    }
+    prepare();
+    busy_ = true;
+    struct Release {
+        bool& flag;
+        ~Release() { flag = false; }
+    } release{busy_};
+
+    Tables& tb = *tables_;
+    const SearchOptions& opt = *options_;
+    const CompiledQuery& q = *query_;
+    const bool exact = opt.Exact.effective;
+    const bool allowShadda = opt.AllowShadda.effective;
+    const bool allowDagger = opt.AllowDaggerAlef.effective;
+    const bool ignoreSpaces = opt.IgnoreSpaces.effective;
+    const bool numberSearch = opt.NumberSearch.effective;
+    const int mode = opt.IndependenceMode.effective;
+    const bool najma = opt.najma_kalimat;
+    const bool inWholeText = state.WholeTextMode && wholeText != nullptr;
+
+    const std::u16string& P = pattern_;
+    // P(t) with t 1-based; positions outside the pattern read as NUL.
+    const auto Pat = [&](int t) -> char16_t { return t >= 1 && t <= n ? P[t - 1] : u'\0'; };
+    // S(b) with b 1-based; S(0) and S(L+1) read as NUL, neither letter nor mark.
+    const auto S = [&](int b) -> char16_t { return b >= 1 && b <= L ? text[b - 1] : u'\0'; };
+    const char16_t first = P.front();
+    const char16_t last = P.back();
+    const Element& e1 = tb.elements.front();
+    const bool quickScan = e1.kind == Kind::Other && isLetter(first);
+
+    // Working memory for this text: slots for positions 0..L+2, outcomes for every attempt.
+    if (tb.slotAttempt.size() < static_cast<std::size_t>(L) + 3) {
+        tb.slotAttempt.resize(L + 3, 0);
+        tb.slotT.resize(L + 3, 0);
+        tb.slotAte.resize(L + 3, 0);
+    }
+    if (tb.outEnd.size() < static_cast<std::size_t>(L) + 3) {
+        tb.outEnd.resize(L + 3);
+        tb.outMPos.resize(L + 3);
+        tb.outMVal.resize(L + 3);
+    }
+    for (auto& c : tb.later)
+        c = {};
+    const std::uint64_t callBase = tb.nextAttempt;
+    // An attempt revisits a position only when its pattern index changes there; more steps
+    // than it has states at one position mean it is going round in a circle.
+    const int stuckLimit = 4 * (n + 2) + 8;
+
+    int count = initialCount;
+    int b = std::max(start, 1);
+    int m = 0; // start of the word a leading star began in, plus one
+    int l = 1, h = 1;
+    std::pair<int, int> lastPair{0, 0};
+    const auto verseLimit = inWholeText ? static_cast<int>(wholeText->VerseEnds.size()) - 1 : 0;
+
+    const auto startFreeAt = [&](int o) { return !isLetterOrMarks10(S(o - 2)); };
+    const auto endFreeAt = [&](int e) {
+        int k = e;
+        if (exact) {
+            if (k <= L && isMarks9(S(k)))
+                return false;
+        } else {
+            while (k <= L && isMarks9(S(k)))
+                ++k;
+        }
+        return !(k <= L && isLetter(S(k)));
+    };
+    // The independence rules: whether a full match from o-1 to e-1 counts.
+    const auto independenceCounts = [&](int o, int e) {
+        if (mode == 0)
+            return true;
+        const bool startFree = startFreeAt(o);
+        const bool endFree = endFreeAt(e);
+        const bool skipRejection = ((mode == 1 || mode == 5) && first == u'*') ||
+                                   ((mode == 2 || mode == 4) && last == u'*') ||
+                                   ((mode == 3 || mode == 6) && (first == u'*' || last == u'*'));
+        if (!skipRejection) {
+            switch (mode) {
+            case 2:
+            case 4:
+                if (!endFree && last != u' ')
+                    return false;
+                break;
+            case 1:
+            case 5:
+                if (!startFree && first != u' ')
+                    return false;
+                break;
+            case 3:
+                if (!endFree && last != u' ' && !startFree && first != u' ')
+                    return false;
+                break;
+            case 6:
+                if (endFree || last == u' ' || startFree || first == u' ')
+                    return false;
+                break;
+            default:
+                break;
+            }
+        }
+        switch (mode) {
+        case 1:
+        case 2:
+            return true;
+        case 3:
+            if ((first == u' ' && last == u' ') || (first == u'*' && last == u'*'))
+                return true;
+            if (first == u' ' || first == u'*')
+                return endFree;
+            if (last == u' ' || last == u'*')
+                return startFree;
+            return startFree && endFree;
+        case 4:
+            return !startFree;
+        case 5:
+            return !endFree;
+        case 6:
+            return !startFree && !endFree;
+        default:
+            return true;
+        }
+    };
+
+    while (b <= L) {
+        while (b <= L && S(b) == u'-')
+            ++b;
+        if (quickScan)
+            while (b <= L && !tb.accepts(e1, S(b), opt, q))
+                ++b;
+
+        const std::uint64_t attempt = tb.nextAttempt++;
+        const std::size_t attemptIndex = attempt - callBase;
+        const int b0 = b;
+        int t = 1;
+        int o = 0;
+        bool started = false;
+        bool ateLetter = false;
+        bool matched = false;
+        int e = 0;
+        int mPos = 0, mVal = 0;
+        int stuckAt = b, stuckSteps = 0;
+
+        const auto consume = [&](int advanceT) {
+            t += advanceT;
+            ++b;
+            if (!started) {
+                started = true;
+                o = b;
+            }
+        };
+
+        while (true) {
+            if (t > n) {
+                matched = true;
+                e = b;
+                break;
+            }
+            if (b != stuckAt) {
+                stuckAt = b;
+                stuckSteps = 0;
+            } else if (++stuckSteps > stuckLimit) {
+                break; // a circle that never moves on: the attempt fails
+            }
+            if (started && b <= L + 2) {
+                std::uint64_t& slot = tb.slotAttempt[b];
+                if (slot >= callBase && slot != attempt) {
+                    if (tb.slotT[b] == t && tb.slotAte[b] == ateLetter) {
+                        const std::size_t earlier = slot - callBase;
+                        if (tb.outMPos[earlier] >= b) {
+                            mPos = tb.outMPos[earlier];
+                            mVal = tb.outMVal[earlier];
+                            m = mVal;
+                        }
+                        e = tb.outEnd[earlier];
+                        matched = e > 0;
+                        break;
+                    }
+                    slot = attempt;
+                    tb.slotT[b] = t;
+                    tb.slotAte[b] = ateLetter;
+                } else if (slot < callBase) {
+                    slot = attempt;
+                    tb.slotT[b] = t;
+                    tb.slotAte[b] = ateLetter;
+                }
+            }
+
+            if (ignoreSpaces && S(b) == u' ')
+                ++b;
+            const Element& el = tb.elements[t - 1];
+            bool mismatch = false;
+            switch (el.kind) {
+            case Kind::Bare:
+                if (isMarks8(S(b)))
+                    goto failed;
+                ++t;
+                continue;
+
+            case Kind::Mark: {
+                const char16_t s = S(b);
+                if (b <= L && tb.accepts(el, s, opt, q)) {
+                    consume(1);
+                } else if (b <= L && s == kShadda && allowShadda) {
+                    ++b; // a shadda the query did not ask for
+                } else if (el.ch == kDaggerAlef && b <= L && isMarks10(s)) {
+                    ++b; // the dagger alef may sit after other marks
+                } else {
+                    mismatch = true;
+                }
+                break;
+            }
+
+            case Kind::Other: {
+                const char16_t s = S(b);
+                if (b <= L && (isMarks8(s) || s == kSmallYeh || s == u'/' ||
+                               (s == kDaggerAlef && allowDagger))) {
+                    ++b; // marks in the text are transparent where a letter is expected
+                } else if (b <= L && tb.accepts(el, s, opt, q)) {
+                    consume(1);
+                } else {
+                    mismatch = true;
+                }
+                break;
+            }
+
+            case Kind::Star: {
+                if (first == u'*' && t == 1 && !isLetterOrMarks10(S(b - 1))) {
+                    m = b + 1; // the hit is recorded from the start of this word
+                    mPos = b;
+                    mVal = m;
+                }
+                const bool hasX = t + 1 <= n;
+                const char16_t x = Pat(t + 1);
+                const char16_t s = S(b);
+                if (hasX && (isLetter(x) || isDigit(x) || isMarks10(x) || isLetterClassSymbol(x))) {
+                    const Element& ex = tb.elements[t];
+                    const bool xMatches =
+                        b <= L && (x == s || (ex.kind == Kind::Other && tb.accepts(ex, s, opt, q)));
+                    if (xMatches) {
+                        consume(2);
+                    } else if (b > L || s == u' ') {
+                        if (t == 1)
+                            ++b;
+                        goto failed;
+                    } else {
+                        ++b; // the star takes it
+                    }
+                } else if (hasX && x == kAnyLetter) {
+                    const bool hasY = t + 2 <= n;
+                    const char16_t y = Pat(t + 2);
+                    if (hasY && y == u'*' && b <= L && isLetter(s)) {
+                        ++b;
+                        t += 2;
+                    } else {
+                        const bool later = hasY && b <= L && laterOccurs(t, y, b + 1, text);
+                        if (b <= L && isLetter(s) && later) {
+                            ++b;
+                            ateLetter = true;
+                        } else if (hasY && b <= L && s == y && ateLetter) {
+                            consume(3);
+                        } else if (b > L || s == u' ') {
+                            if (t == 1)
+                                ++b;
+                            goto failed;
+                        } else {
+                            ++b;
+                        }
+                    }
+                } else if (hasX && x == u' ') {
+                    if (b <= L && s == u' ') {
+                        consume(2);
+                    } else if (b > L) {
+                        if (t == 1)
+                            ++b;
+                        goto failed;
+                    } else {
+                        ++b;
+                    }
+                } else {
+                    if (b <= L && isLetterOrMarks10(s))
+                        ++b;
+                    else
+                        ++t; // the star ends
+                }
+                break;
+            }
+            }
+            if (!mismatch)
+                continue;
+
+            // A mismatch: step over a first character that could not begin a hit; go back to a
+            // star two places back, unless it was followed by a space (a star between spaces
+            // stands for one word, or for several with najma_kalimat).
+            if (t == 1)
+                ++b;
+            if (started && Pat(t - 2) == u'*' &&
+                (Pat(t - 1) != u' ' || (najma && Pat(t - 3) == u' '))) {
+                t -= 2;
+                continue;
+            }
+        failed:
+            matched = false;
+            break;
+        }
+
+        tb.outEnd[attemptIndex] = matched ? e : 0;
+        tb.outMPos[attemptIndex] = mPos;
+        tb.outMVal[attemptIndex] = mVal;
+
+        // An attempt that consumed no literal character begins where it started.
+        const int hitO = started ? o : b0 + 1;
+        bool counted = matched && e > hitO - 1;
+        if (counted && numberSearch) {
+            search_detail::numberSignatureInto(text, hitO - 1, e - hitO + 1, q.FixedPositions, opt,
+                                               tb.sigLetters, tb.sigOut);
+            counted = tb.sigOut == q.NumberSignature;
+        }
+        if (counted)
+            counted = independenceCounts(hitO, e);
+
+        // Hits may overlap: the next attempt starts one character after this one began.
+        int next = started ? o : b;
+        if (next <= b0)
+            next = b0 + 1;
+        b = next;
+
+        if (!counted)
+            continue;
+        if (inWholeText) {
+            const auto& ends = wholeText->VerseEnds;
+            while (l < verseLimit && ends[l] < hitO - 1)
+                ++l;
+            h = l;
+            while (h < verseLimit && ends[h] < e)
+                ++h;
+            if (l == h || std::pair{l, h} == lastPair)
+                continue;
+            lastPair = {l, h};
+            if (wholeText->Excluded && wholeText->Excluded(l, h))
+                continue;
+            if (wholeText->SurahMode && wholeText->SameSurah && wholeText->SameSurah(l, h))
+                continue;
+            ++count;
+            wholeText->Rows.emplace_back(l, h);
+            continue;
+        }
+
+        ++count;
+        state.LastHitStart = hitO - 1;
+        state.LastHitEnd = e;
+        if (count == 1) {
+            state.FirstHitStart = hitO - 1;
+            state.FirstHitEnd = e;
+        }
+        if (state.RecordHits) {
+            const int s0 = first == u'*' && m > 0 ? m : hitO;
+            std::u16string entry;
+            for (int v : {e - s0 + 1, s0 - 2}) {
+                const std::string digits = std::to_string(v);
+                entry.append(digits.begin(), digits.end());
+                entry.push_back(u'.');
+            }
+            state.HitList += entry;
+            if (state.RecordPerHit) {
+                if (state.PerHitList.size() < static_cast<std::size_t>(count))
+                    state.PerHitList.resize(count);
+                state.PerHitList[count - 1] += entry;
+            }
+        }
+        if (stopAtFirst) {
+            const int result = count == 1 && hitO == 2 ? 1 : 0;
+            state.LastCount = result;
+            return result;
+        }
+    }
+    state.LastCount = count;
+    return count;
+}
+
+int baht_tashkil(std::u16string_view pattern, std::u16string_view text, bool stopAtFirst, int start,
+                 int initialCount, const SearchOptions& options, const CompiledQuery& query,
+                 MatchState& state, WholeTextPass* wholeText) {
+    // Callers count one pattern over thousands of verses: keep the last few prepared.
+    thread_local std::array<std::shared_ptr<PatternMatcher>, 4> recent;
+    thread_local std::size_t nextSlot = 0;
+    std::shared_ptr<PatternMatcher> matcher;
+    for (const auto& candidate : recent)
+        if (candidate && !candidate->busy() && candidate->uses(options, query) &&
+            candidate->pattern() == pattern) {
+            matcher = candidate;
+            break;
+        }
+    if (!matcher) {
+        matcher = std::make_shared<PatternMatcher>(pattern, options, query);
+        recent[nextSlot] = matcher;
+        nextSlot = (nextSlot + 1) % recent.size();
+    }
+    return matcher->count(text, stopAtFirst, start, initialCount, state, wholeText);
+}
+
+int baht_motabi9(std::u16string_view word, std::u16string_view text, bool first) {
+    const int n = static_cast<int>(word.size());
+    const int L = static_cast<int>(text.size());
+    if (n == 0 || L < 1)
+        return 0;
+    const auto S = [&](int i) -> char16_t { return i >= 1 && i <= L ? text[i - 1] : u'\0'; };
+    int i = 1;
+    int count = 0;
+    while (i <= L) {
+        while (i < L && S(i) != word[0])
+            ++i;
+        int matchedChars = 0;
+        int a = 0;
+        while (matchedChars < n && i <= L && S(i) == word[matchedChars]) {
+            ++i;
+            ++matchedChars;
+            if (matchedChars == 1)
+                a = i;
+        }
+        if (matchedChars == n) {
+            if (!isLetterOrMarks10(S(a - 2)) && !isLetterOrMarks10(S(i))) {
+                if (first)
+                    return 1;
+                ++count;
+            }
+        } else if (matchedChars > 0) {
+            i = a;
+        } else {
+            ++i; // the first character did not match here
+        }
+    }
+    return count;
+}
+
+} // namespace mizwar
