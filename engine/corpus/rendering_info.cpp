@@ -1,0 +1,31 @@
+#include "corpus/rendering_info.h"
+
+#include <array>
+
+namespace mizwar {
+
+namespace {
+
+constexpr std::array<RenderingInfo, 6> kRenderings{{
+    {TextRendering::FirstScript, u"N4", u"Shift+F1", u"الرسم الأول", false},
+    {TextRendering::FirstScriptDotless, u"_N4", u"Shift+F2", u"الرسم الأول من دون تنقيط", true},
+    {TextRendering::Uthmani, u"N5", u"Shift+F3", u"الرسم العثماني", false},
+    {TextRendering::UthmaniWithoutMarks, u"N140", u"Shift+F4", u"الرسم العثماني من دون تشكيل",
+     false},
+    {TextRendering::Standard, u"N137", u"Shift+F5", u"الرسم الإملائي", false},
+    {TextRendering::StandardWithoutMarks, u"N141", u"Shift+F6", u"الرسم الإملائي من دون تشكيل",
+     false},
+}};
+
+} // namespace
+
+const RenderingInfo& renderingInfo(TextRendering rendering) {
+    return kRenderings[static_cast<std::size_t>(renderingCode(rendering) - u'1')];
+}
+
+std::u16string mainWindowCaption(TextRendering rendering) {
+    return std::u16string(u"Mizwar - إصدار الإعراب 4.4.3 - ") +
+           std::u16string(renderingInfo(rendering).caption);
+}
+
+} // namespace mizwar
