@@ -13,6 +13,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mizwar::cli {
 namespace {
@@ -20,8 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "code --text TEXT [--table FILE] [--scheme NAME] [--distinct] [--rendering 1..6] [--words] "
-    "[--json]   code value of a text under a code table";
+    "code --text TEXT [--table FILE] [--scheme NAME] [--distinct] [--rendering 1..6]"
+    " [--alphabet hija|abjad|separated|kubar] [--nabra yaa|alef|none] [--words] [--json]"
+    "   code value of a text under a code table";
 
 // The data folder: $MIZWAR_HOME, else $XDG_DATA_HOME/mizwar (an absolute path only), else
 // ~/.local/share/mizwar.
@@ -74,6 +77,29 @@ struct CodeArgs {
     bool words = false;
     bool json = false;
     char16_t rendering = u'3';
+    std::optional<AlphabetMode> alphabet;
+    std::optional<NabraMode> nabra;
+};
+
+template <typename T, std::size_t N>
+std::optional<T> lookUp(const std::string& value, const std::pair<const char*, T> (&table)[N]) {
+    for (const auto& [name, v] : table)
+        if (value == name)
+            return v;
+    return std::nullopt;
+}
+
+// The same words as the count command uses.
+constexpr std::pair<const char*, AlphabetMode> kAlphabets[] = {
+    {"hija", AlphabetMode::Hija},
+    {"abjad", AlphabetMode::Abjad},
+    {"separated", AlphabetMode::AllSeparated},
+    {"kubar", AlphabetMode::Kubar},
+};
+constexpr std::pair<const char*, NabraMode> kNabras[] = {
+    {"yaa", NabraMode::AsYaa},
+    {"alef", NabraMode::AsAlefMaqsura},
+    {"none", NabraMode::NotALetter},
 };
 
 std::optional<CodeArgs> parseArgs(const std::vector<std::string>& args) {
@@ -100,6 +126,14 @@ std::optional<CodeArgs> parseArgs(const std::vector<std::string>& args) {
                 args[k + 1][0] > '6')
                 return std::nullopt;
             a.rendering = static_cast<char16_t>(args[++k][0]);
+        } else if (arg == "--alphabet") {
+            a.alphabet = k + 1 < args.size() ? lookUp(args[++k], kAlphabets) : std::nullopt;
+            if (!a.alphabet)
+                return std::nullopt;
+        } else if (arg == "--nabra") {
+            a.nabra = k + 1 < args.size() ? lookUp(args[++k], kNabras) : std::nullopt;
+            if (!a.nabra)
+                return std::nullopt;
         } else if (arg == "--distinct") {
             a.distinct = true;
         } else if (arg == "--words") {
@@ -153,6 +187,11 @@ int runCode(CommandContext& ctx) {
     CodeValueOptions options;
     options.distinctOnly = args->distinct;
     options.counting.rendering = args->rendering;
+    // Through the menu commands, so that `kubar` keeps the Nabra counted as alef maqsura.
+    if (args->nabra)
+        chooseNabraMode(options.counting, *args->nabra);
+    if (args->alphabet)
+        chooseAlphabetMode(options.counting, *args->alphabet);
 
     const std::u16string text = utf8ToUtf16(*args->text);
     const LongInteger value = CodeValue(text, file.table, scheme, options);

@@ -73,6 +73,16 @@ TEST_F(CodeCommand, WordsAndJson) {
     EXPECT_EQ(run({"--text", "بسم ب", "--words"}).out, "بسم\t38\nب\t2\n40\t2.2.2.5\n");
 }
 
+TEST_F(CodeCommand, CountingOptionsReachTheLetterSum) {
+    // A Nabra (alef maqsura, dagger alef, kaf) in the Uthmani rendering: its own row (0 here) by
+    // default, the value of ya (28) when the Nabra counts as ya, 6 in `kubar` mode.
+    EXPECT_EQ(run({"--text", "ىٰك"}).out, "22\t2.11\n");
+    EXPECT_EQ(run({"--text", "ىٰك", "--nabra", "yaa"}).out, "50\t2.5.5\n");
+    EXPECT_EQ(run({"--text", "ىٰك", "--nabra", "yaa", "--rendering", "5"}).out, "22\t2.11\n");
+    EXPECT_EQ(run({"--text", "ىٰك", "--alphabet", "kubar"}).out, "28\t2.2.7\n");
+    EXPECT_EQ(run({"--text", "ببب", "--distinct"}).out, "2\t2\n");
+}
+
 TEST_F(CodeCommand, AValueBeyondSixtyFourBitsIsPrintedWhole) {
     const std::string alefs = [] {
         std::string s;
