@@ -63,6 +63,84 @@ bool markMatchesSlow(char16_t p, char16_t s, const CompiledQuery& q) {
     }
 }
 
+using BlockTable = std::array<std::uint64_t, 4>;
+
+void addToBlock(BlockTable& table, std::u16string_view chars) {
+    for (char16_t c : chars)
+        if (c >= kArabicBlock && c < kArabicBlock + 256) {
+            const unsigned i = c - kArabicBlock;
+            table[i >> 6] |= std::uint64_t{1} << (i & 63);
+        }
+}
+
+// The characters of the Arabic block that CharMatches(p, s) accepts, gathered from the sets
+// that rule reads rather than by asking it 256 times.
+BlockTable letterBlockTable(char16_t p, const SearchOptions& o, const CompiledQuery& q) {
+    BlockTable table{};
+    addToBlock(table, {&p, 1});
+    const std::pair<bool, std::u16string_view> unifications[] = {
+        {o.UnifyAlefs.effective, AlefSet}, {o.UnifyHamzas.effective, HamzaSet},
+        {o.UnifyYaas.effective, YaaSet},   {o.UnifyHaas.effective, HaaSet},
+        {o.UnifyWaws.effective, WawSet},
+    };
+    for (const auto& [on, set] : unifications)
+        if (on && InSet(set, p))
+            addToBlock(table, set);
+    if (p == kAnyLetter) {
+        for (unsigned k = 0; k < 256; ++k) {
+            const auto c = static_cast<char16_t>(kArabicBlock + k);
+            if (isLetter(c) && c != kSmallYeh)
+                addToBlock(table, {&c, 1});
+        }
+    }
+    switch (p) {
+    case u'/':
+        addToBlock(table, JoiningLetters);
+        break;
+    case u'\\':
+        addToBlock(table, NonJoiningWithHamza);
+        break;
+    case u':':
+        addToBlock(table, DottedLetters);
+        break;
+    case u'|':
+        addToBlock(table, UndottedLetters);
+        break;
+    case u'\u061B':
+        addToBlock(table, OneDotLetters);
+        break;
+    default:
+        if (isLetterPlaceholder(p))
+            addToBlock(table, q.LetterClassSets[p - u'a']);
+        break;
+    }
+    return table;
+}
+
+BlockTable markBlockTable(char16_t p, const CompiledQuery& q) {
+    BlockTable table{};
+    addToBlock(table, {&p, 1});
+    switch (p) {
+    case u'~':
+        addToBlock(table, Marks7);
+        break;
+    case u'^':
+        addToBlock(table, Marks8);
+        break;
+    case u'%':
+        addToBlock(table, ShortVowels);
+        break;
+    case u'@':
+        addToBlock(table, TanwinSet);
+        break;
+    default:
+        if (isMarkPlaceholder(p))
+            addToBlock(table, q.MarkClassSets[p - u'p']);
+        break;
+    }
+    return table;
+}
+
 } // namespace
 
 struct PatternMatcher::Tables {
@@ -136,14 +214,10 @@ void PatternMatcher::prepare() {
         e.kind = kindOf(e.ch);
         if (e.kind != Kind::Mark && e.kind != Kind::Other)
             continue;
-        const auto test = [&](char16_t s) {
-            return e.kind == Kind::Mark ? markMatchesSlow(e.ch, s, *query_)
-                                        : CharMatches(e.ch, s, o, &query_->LetterClassSets);
-        };
-        for (unsigned k = 0; k < 256; ++k)
-            if (test(static_cast<char16_t>(kArabicBlock + k)))
-                e.arabic[k >> 6] |= std::uint64_t{1} << (k & 63);
-        e.space = test(u' ');
+        e.space = e.kind == Kind::Mark ? markMatchesSlow(e.ch, u' ', *query_)
+                                       : CharMatches(e.ch, u' ', o, &query_->LetterClassSets);
+        e.arabic = e.kind == Kind::Mark ? markBlockTable(e.ch, *query_)
+                                        : letterBlockTable(e.ch, o, *query_);
     }
     tb.later.assign(pattern_.size(), {});
     tb.built = true;
@@ -355,7 +429,7 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
             } else if (++stuckSteps > stuckLimit) {
                 break; // a circle that never moves on: the attempt fails
             }
-            if (started && b <= L + 2) {
+            if (shortcuts_ && started && b <= L + 2) {
                 std::uint64_t& slot = tb.slotAttempt[b];
                 if (slot >= callBase && slot != attempt) {
                     if (tb.slotT[b] == t && tb.slotAte[b] == ateLetter) {
@@ -575,7 +649,7 @@ int baht_tashkil(std::u16string_view pattern, std::u16string_view text, bool sto
                  int initialCount, const SearchOptions& options, const CompiledQuery& query,
                  MatchState& state, WholeTextPass* wholeText) {
     // Callers count one pattern over thousands of verses: keep the last few prepared.
-    thread_local std::array<std::shared_ptr<PatternMatcher>, 4> recent;
+    thread_local std::array<std::shared_ptr<PatternMatcher>, 16> recent;
     thread_local std::size_t nextSlot = 0;
     std::shared_ptr<PatternMatcher> matcher;
     for (const auto& candidate : recent)

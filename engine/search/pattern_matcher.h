@@ -78,6 +78,11 @@ public:
     }
     bool busy() const { return busy_; }
 
+    // Whether attempts may take over the outcome of an earlier attempt that reached the same
+    // place in the same state (on by default). Counts and positions are the same either way;
+    // without it some patterns take time quadratic in the text. Off only to check that.
+    void setShortcuts(bool on) { shortcuts_ = on; }
+
 private:
     struct Tables;
     void prepare();
@@ -88,6 +93,7 @@ private:
     const CompiledQuery* query_;
     std::unique_ptr<Tables> tables_;
     bool busy_ = false;
+    bool shortcuts_ = true;
 };
 
 // Counts the hits of `pattern` in `text` from position `start` (1 for a whole text), the count

@@ -266,6 +266,30 @@ TEST(PatternMatcher, ShapesThatWouldGoRoundInCirclesStillEnd) {
     EXPECT_EQ(baht_tashkil(u"*؟*", u"كتب قال", false, 1, 0, o, q, st), 2);
 }
 
+TEST(PatternMatcher, AgreesWithCharMatchesOnEveryArabicCharacter) {
+    CompiledQuery q;
+    q.LetterClassSets[0] = u"بت";
+    q.LetterClassSets[1] = u"ءا ";
+    for (const SearchOptions& o :
+         {makeOptions(), makeOptions({Opt::Alefs, Opt::Hamzas, Opt::Yaas, Opt::Haas, Opt::Waws})}) {
+        for (char16_t p : std::u16string(u"ابتأإآٱءؤئىيةهو؟/\\:|؛ab")) {
+            PatternMatcher matcher(std::u16string(1, p), o, q);
+            for (unsigned code = 0x0600; code <= 0x0700; ++code) {
+                const char16_t s = code == 0x0700 ? u' ' : static_cast<char16_t>(code);
+                // Characters the matcher steps over where a letter is expected.
+                if (std::u16string_view(
+                        u"\u064E\u064B\u064F\u064C\u0650\u064D\u0652\u0651\u06E6\u0670")
+                        .find(s) != std::u16string_view::npos)
+                    continue;
+                MatchState st;
+                const bool found = matcher.count(std::u16string(1, s), false, 1, 0, st) == 1;
+                EXPECT_EQ(found, CharMatches(p, s, o, &q.LetterClassSets))
+                    << show(std::u16string(1, p)) << " U+" << std::hex << code;
+            }
+        }
+    }
+}
+
 TEST(BahtMotabi9, CountsWholeWordsOnly) {
     EXPECT_EQ(baht_motabi9(u"كتب", u"كتب الكتب كتبه كتب", false), 2);
     EXPECT_EQ(baht_motabi9(u"كتب", u"كتبَ", false), 0); // a mark after it: not whole

@@ -1,0 +1,74 @@
+// libFuzzer target for the query compiler and the matcher: any bytes become options, a query and
+// a text; compiling and matching them must never crash, hang or touch memory outside the text.
+
+#include "search/compiled_query.h"
+#include "search/pattern_matcher.h"
+#include "search/search_options.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// Bytes are read as characters of what a user can type, so the fuzzer spends its time on the
+// pattern language rather than on characters that only ever mismatch.
+const std::u16string kAlphabet = u"ابتثجحخدذرزسشصضطظعغفقكلمنهويءأإآٱةؤئىـ"
+                                 u"\u064E\u064B\u064F\u064C\u0650\u064D\u0652\u0651\u0670\u06E6"
+                                 u"\u065E\u0656\u0657؟*=^~%@/\\:|؛(){}0123456789.-<>×÷ abpz\n";
+
+std::u16string decode(const std::uint8_t* data, std::size_t size) {
+    std::u16string s;
+    s.reserve(size);
+    for (std::size_t i = 0; i < size; ++i)
+        s.push_back(kAlphabet[data[i] % kAlphabet.size()]);
+    return s;
+}
+
+mizwar::SearchOptions optionsFrom(std::uint16_t bits) {
+    mizwar::SearchOptions o;
+    o.Exact.set(bits & 1);
+    o.AllowShadda.set(!(bits & 2));
+    o.AllowDaggerAlef.set(!(bits & 4));
+    o.UnifyAlefs.set(bits & 8);
+    o.UnifyHamzas.set(bits & 16);
+    o.UnifyYaas.set(bits & 32);
+    o.UnifyHaas.set(bits & 64);
+    o.UnifyWaws.set(bits & 128);
+    o.IgnoreSpaces.set(bits & 256);
+    o.NumberSearch.set(bits & 512);
+    o.najma_kalimat = bits & 1024;
+    o.IndependenceMode.set((bits >> 11) % 7);
+    return o;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 3)
+        return 0;
+    const auto bits = static_cast<std::uint16_t>(data[0] | data[1] << 8);
+    // The third byte says how much of the rest is the query; the remainder is the text.
+    const std::size_t queryLength = std::min<std::size_t>(data[2], size - 3);
+    const std::u16string query = decode(data + 3, queryLength);
+    const std::u16string text = decode(data + 3 + queryLength, size - 3 - queryLength);
+    const mizwar::SearchOptions options = optionsFrom(bits);
+
+    mizwar::CompiledQuery q;
+    const std::u16string main = mizwar::CompileQuery(query, options, q);
+    mizwar::MatchState state;
+    state.RecordHits = true;
+    state.RecordPerHit = (bits & 0x8000) != 0;
+    mizwar::baht_tashkil(main, text, false, 1, 0, options, q, state);
+    for (const auto& part : q.Parts)
+        mizwar::baht_tashkil(part.Pattern, text, false, 1, 0, options, q, state);
+    for (const auto& element : q.Elements)
+        mizwar::baht_tashkil(element.Pattern, text, true, 1, 0, options, q, state);
+    // The raw query as a pattern reaches shapes the compiler never writes.
+    mizwar::baht_tashkil(mizwar::CompilePattern(query, options), text, false, 1, 0, options, q,
+                         state);
+    mizwar::baht_motabi9(query, text, false);
+    (void)mizwar::PatternLetterCount(query, options);
+    (void)mizwar::WordLengthPattern(query);
+    return 0;
+}
