@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,14 @@ std::string localeSortKey(std::u16string_view text);
 
 // Compares two texts in the same order: negative, zero or positive.
 int localeCompare(std::u16string_view a, std::u16string_view b);
+
+// The first level of the same order (letters, digits and signs, not marks or case), as a string
+// of weights: texts whose primary keys differ compare as their primary keys do, so a sort needs
+// the full comparison only among texts with equal primary keys. Much cheaper to make than a full
+// sort key: the weights of each character are looked up once and kept. Nothing for a text with a
+// character whose weights cannot be made this way (then only full comparisons are sound).
+std::optional<std::u16string> localePrimaryKey(std::u16string_view text);
+// The same, appended to `out` (so that many keys can share one buffer); false as above.
+bool appendLocalePrimaryKey(std::u16string_view text, std::u16string& out);
 
 } // namespace mizwar

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <numeric>
 
 namespace mizwar {
@@ -197,14 +197,44 @@ std::vector<std::u16string> buildSortKeys(TableMode mode, int column,
 }
 
 std::vector<std::size_t> sortedOrder(const std::vector<std::u16string>& keys, bool descending) {
-    std::vector<std::string> collationKeys;
-    collationKeys.reserve(keys.size());
+    // Primary keys decide almost every comparison; only keys equal at that level (the same
+    // letters with other marks, or the same text twice) are compared in full.
+    // All primary keys live in one buffer; key i is buffer[start[i] .. start[i + 1]).
+    std::size_t total = 0;
     for (const std::u16string& k : keys)
-        collationKeys.push_back(localeSortKey(k));
+        total += k.size();
+    std::u16string buffer;
+    buffer.reserve(total + total / 8);
+    std::vector<std::size_t> start;
+    start.reserve(keys.size() + 1);
+    bool usable = true;
+    for (const std::u16string& k : keys) {
+        start.push_back(buffer.size());
+        usable = appendLocalePrimaryKey(k, buffer) && usable;
+    }
+    start.push_back(buffer.size());
     std::vector<std::size_t> order(keys.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
+    if (!usable) {
+        // Some character has no usable primary weights: full sort keys for every row.
+        std::vector<std::string> full;
+        full.reserve(keys.size());
+        for (const std::u16string& k : keys)
+            full.push_back(localeSortKey(k));
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return full[a] < full[b]; });
+        if (descending)
+            std::reverse(order.begin(), order.end());
+        return order;
+    }
+    auto primary = [&](std::size_t i) {
+        return std::u16string_view(buffer).substr(start[i], start[i + 1] - start[i]);
+    };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return collationKeys[a] < collationKeys[b];
+        const int byPrimary = primary(a).compare(primary(b));
+        if (byPrimary != 0)
+            return byPrimary < 0;
+        return localeCompare(keys[a], keys[b]) < 0;
     });
     if (descending)
         std::reverse(order.begin(), order.end());
@@ -212,14 +242,29 @@ std::vector<std::size_t> sortedOrder(const std::vector<std::u16string>& keys, bo
 }
 
 std::u16string percentageCell(double value) {
-    if (!std::isfinite(value) || value < 0)
+    if (!std::isfinite(value) || value < 0 || value > 1e12)
         value = 0;
-    char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, "%09.5f", value);
-    std::u16string out;
-    for (int i = 0; i < n && i < static_cast<int>(sizeof buffer); ++i)
-        out += static_cast<char16_t>(buffer[i]);
-    return out;
+    // Rounded to five decimals, then written as digits: at least three before the point.
+    const auto scaled = static_cast<std::uint64_t>(std::llround(value * 100000.0));
+    std::uint64_t whole = scaled / 100000;
+    std::uint64_t fraction = scaled % 100000;
+    char16_t buffer[40];
+    char16_t* end = buffer + 40;
+    char16_t* p = end;
+    for (int i = 0; i < 5; ++i) {
+        *--p = static_cast<char16_t>(u'0' + fraction % 10);
+        fraction /= 10;
+    }
+    *--p = u'.';
+    int digits = 0;
+    do {
+        *--p = static_cast<char16_t>(u'0' + whole % 10);
+        whole /= 10;
+        ++digits;
+    } while (whole != 0);
+    for (; digits < 3; ++digits)
+        *--p = u'0';
+    return std::u16string(p, end);
 }
 
 } // namespace mizwar

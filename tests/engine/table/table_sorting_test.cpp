@@ -1,6 +1,7 @@
 #include "table/locale_order.h"
 #include "table/table_sorting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -36,6 +37,37 @@ TEST(LocaleOrder, IgnoresCaseButNotMarksOrLetters) {
     EXPECT_LT(localeCompare(u"ا", u"ي"), 0);
     // Zero-padded numbers compare as numbers.
     EXPECT_LT(localeSortKey(u"009:0001"), localeSortKey(u"010:0001"));
+}
+
+TEST(LocaleOrder, SortingByPrimaryKeysFirstGivesTheFullOrder) {
+    // Texts that differ in letters, in marks only, in case only, or not at all.
+    const std::u16string alphabet = u"ابتةثىيءأإآلم َُِّْ0123456789aAbB:.";
+    std::vector<std::u16string> texts;
+    unsigned seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int i = 0; i < 400; ++i) {
+        std::u16string t;
+        const unsigned length = 1 + next() % 6;
+        for (unsigned k = 0; k < length; ++k)
+            t += alphabet[next() % alphabet.size()];
+        texts.push_back(t);
+    }
+    texts.push_back(u"كَتَبَ");
+    texts.push_back(u"كتب");
+    texts.push_back(u"كُتُب");
+    std::vector<std::size_t> expected(texts.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        expected[i] = i;
+    std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+        return localeCompare(texts[a], texts[b]) < 0;
+    });
+    const std::vector<std::size_t> got = sortedOrder(texts, false);
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(localeCompare(texts[got[i]], texts[expected[i]]), 0) << i;
 }
 
 TEST(SortKeys, VerseModeWordsKeyHasTheDocumentedFields) {
