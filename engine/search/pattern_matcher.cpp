@@ -648,6 +648,13 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
 int baht_tashkil(std::u16string_view pattern, std::u16string_view text, bool stopAtFirst, int start,
                  int initialCount, const SearchOptions& options, const CompiledQuery& query,
                  MatchState& state, WholeTextPass* wholeText) {
+    // A long text (a surah, the whole text) is worth a fresh matcher, and keeping its working
+    // memory in the cache would hold megabytes for nothing.
+    constexpr std::size_t kCachedTextLimit = 16384;
+    if (text.size() > kCachedTextLimit) {
+        PatternMatcher matcher(pattern, options, query);
+        return matcher.count(text, stopAtFirst, start, initialCount, state, wholeText);
+    }
     // Callers count one pattern over thousands of verses: keep the last few prepared.
     thread_local std::array<std::shared_ptr<PatternMatcher>, 16> recent;
     thread_local std::size_t nextSlot = 0;

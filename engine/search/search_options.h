@@ -57,6 +57,11 @@ std::span<const OptionControlText> OptionCheckBoxes();
 // The seven independence radio buttons; the index is the button's Tag (the mode number).
 std::span<const OptionControlText> IndependenceButtons();
 
+// The hint of `bayna` in the root-search state and back in the ordinary state.
+inline constexpr std::u16string_view kBaynaHintRootState = u"يعمل مع الخيارات الأربعة الأخيرة فقط";
+inline constexpr std::u16string_view kBaynaHintOrdinaryState =
+    u"تفعيل البحث بين كل (آيات/سُور) القرآن الكريم";
+
 // What a click asks of the rest of the program besides the options themselves.
 struct ClickEffects {
     // Run the word-sorting window's search again (when it is showing and its box is not empty).

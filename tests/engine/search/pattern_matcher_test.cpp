@@ -133,6 +133,13 @@ std::vector<Case> cases() {
         {"mode 3 with a trailing star: only the start must be free", u"كتب*", makeOptions({}, 3),
          kBoundaries, 2, u"3.0.4.10."},
 
+        {"a word-length pattern as whole words", u"؟؟ ؟؟؟", makeOptions({}, 3),
+         u"قل كتب ثم قال كتبه", 2, u"6.0.6.7."},
+        {"the same pattern inside words too", u"؟؟ ؟؟؟", makeOptions({}, 0), u"قل كتب ثم قال كتبه",
+         3, u"6.0.6.7.6.11."},
+        {"the floating hamza: a joining letter, hamza, any letter", u"/(ء)؟", makeOptions(),
+         u"شيءا سوء ا", 1, u"3.1."},
+
         // ---- number search -------------------------------------------------------------------
         {"equal digits are equal letters", u"م1ت1ن", makeOptions({Opt::Numbers}),
          u"يَمُوتُونَ تَمُوتُونَ بِمَيِّتِينَ مَاتِينَ", 3, u"7.2.7.13.9.24."},
