@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace mizwar {
+
+// Replaces the file at `path` with `bytes` so that a crash or a full disk never leaves half a
+// file: the bytes go to a new temporary file beside it, are flushed to the disk, and the
+// temporary file is then renamed over the old one. When `path` is a symbolic link the file it
+// points to is replaced. Returns false (and leaves the old file as it was) on any failure.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace mizwar
