@@ -46,13 +46,24 @@ std::u16string_view unquote(std::u16string_view v) {
     return v;
 }
 
-std::u16string decodeUtf16(std::string_view bytes, bool littleEndian) {
+std::u16string decodeUtf16(std::string_view bytes, bool littleEndian, bool& clean) {
     std::u16string out;
     out.reserve(bytes.size() / 2);
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const auto a = static_cast<unsigned char>(bytes[i]);
         const auto b = static_cast<unsigned char>(bytes[i + 1]);
         out.push_back(static_cast<char16_t>(littleEndian ? (b << 8 | a) : (a << 8 | b)));
+    }
+    // A lone half of a surrogate pair is no character: U+FFFD, as for bad UTF-8 bytes.
+    for (size_t i = 0; i < out.size(); ++i) {
+        const bool high = out[i] >= 0xD800 && out[i] <= 0xDBFF;
+        const bool low = out[i] >= 0xDC00 && out[i] <= 0xDFFF;
+        if (high && i + 1 < out.size() && out[i + 1] >= 0xDC00 && out[i + 1] <= 0xDFFF)
+            ++i; // a whole pair
+        else if (high || low) {
+            out[i] = 0xFFFD;
+            clean = false;
+        }
     }
     return out;
 }
@@ -139,7 +150,7 @@ bool IniFile::parse(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         byteOrderMark_ = true;
         clean = bytes.size() % 2 == 0;
-        text = decodeUtf16(bytes.substr(2), bytes[0] == '\xFF');
+        text = decodeUtf16(bytes.substr(2), bytes[0] == '\xFF', clean);
     } else {
         if (bytes.starts_with("\xEF\xBB\xBF")) {
             byteOrderMark_ = true;

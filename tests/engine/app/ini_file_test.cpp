@@ -113,6 +113,11 @@ TEST(IniFile, AcceptsByteOrderMarksAndWindowsLineEnds) {
         utf16.push_back(static_cast<char>(c >> 8));
     }
     EXPECT_EQ(parsed(utf16).readText(u"F1", u"FN", u""), u"أميري");
+
+    // A lone half of a surrogate pair reads as U+FFFD and marks the file as damaged.
+    IniFile lone;
+    EXPECT_FALSE(lone.parse(std::string("\xFF\xFE[\0a\0]\0\n\0k\0=\0\x00\xD8", 16)));
+    EXPECT_EQ(lone.readText(u"a", u"k", u""), u"\uFFFD");
 }
 
 TEST(IniFile, WritingKeepsEverythingElseInPlace) {
