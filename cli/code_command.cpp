@@ -2,6 +2,9 @@
 //                 [--words] [--json]
 // Prints the code value of a text under a code table.
 
+#include "app/data_folder.h"
+#include "app/ini_file.h"
+#include "app/settings.h"
 #include "app/utf.h"
 #include "codes/code_file.h"
 #include "codes/code_value.h"
@@ -26,19 +29,11 @@ constexpr const char* kUsage =
     " [--alphabet hija|abjad|separated|kubar] [--nabra yaa|alef|none] [--words] [--json]"
     "   code value of a text under a code table";
 
-// The data folder: $MIZWAR_HOME, else $XDG_DATA_HOME/mizwar (an absolute path only), else
-// ~/.local/share/mizwar.
+// The data folder, from the environment ($MIZWAR_HOME, $XDG_DATA_HOME/mizwar or
+// ~/.local/share/mizwar). Only read here: the command never creates or moves anything.
 std::optional<fs::path> dataFolder() {
-    const char* home = std::getenv("MIZWAR_HOME");
-    if (home && *home)
-        return fs::path(home);
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / "mizwar";
-    const char* user = std::getenv("HOME");
-    if (user && *user)
-        return fs::path(user) / ".local" / "share" / "mizwar";
-    return std::nullopt;
+    return DataFolder::locationFrom(std::getenv("MIZWAR_HOME"), std::getenv("XDG_DATA_HOME"),
+                                    std::getenv("HOME"));
 }
 
 std::string jsonString(std::string_view s) {
@@ -177,7 +172,14 @@ int runCode(CommandContext& ctx) {
 
     // The scheme: as named, else the saved table's own name (loading a saved table makes its
     // name the scheme), else the plain letter sum.
-    std::u16string schemeName;
+    // With the table in use, the scheme and the distinct-letters switch are the program's own,
+    // from its settings file.
+    Settings::CodeWindow saved;
+    if (!args->table) {
+        if (const auto folder = dataFolder())
+            saved = Settings::readFrom(IniFile(*folder / "ini.ini")).codeWindow;
+    }
+    std::u16string schemeName = saved.tableName;
     if (args->scheme)
         schemeName = utf8ToUtf16(*args->scheme);
     else if (args->table && tablePath.extension() == ".zelvo")
@@ -185,7 +187,7 @@ int runCode(CommandContext& ctx) {
     const CodeScheme scheme(schemeName);
 
     CodeValueOptions options;
-    options.distinctOnly = args->distinct;
+    options.distinctOnly = args->distinct || saved.repetitionOption;
     options.counting.rendering = args->rendering;
     // Through the menu commands, so that `kubar` keeps the Nabra counted as alef maqsura.
     if (args->nabra)

@@ -1,14 +1,11 @@
 #include "codes/code_file.h"
 
+#include "app/atomic_write.h"
 #include "app/utf.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace mizwar {
@@ -167,39 +164,7 @@ std::string formatCodeFile(const CodeTable& table) {
 }
 
 bool writeCodeFile(const std::filesystem::path& path, const CodeTable& table) {
-    const std::string bytes = formatCodeFile(table);
-    std::string tempName = path.filename().string();
-    tempName.insert(tempName.begin(), '.');
-    tempName.append(".XXXXXX");
-    std::string temp = (path.parent_path() / tempName).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            done += static_cast<std::size_t>(n);
-    }
-    // mkstemp makes the file readable by its owner only; a code file is an ordinary file.
-    ok = ok && ::fchmod(fd, 0644) == 0;
-    // The data must be on disk before the rename makes it the file's content.
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        std::error_code ec;
-        std::filesystem::rename(temp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-    }
-    return ok;
+    return writeFileAtomically(path, formatCodeFile(table));
 }
 
 } // namespace mizwar

@@ -54,6 +54,17 @@ TEST_F(CodeCommand, FindsTheDataFolderUnderXdgDataHomeWithoutMizwarHome) {
     EXPECT_EQ(r.out, "10\t2.5\n");
 }
 
+TEST_F(CodeCommand, TheTableInUseComesWithTheSchemeAndSwitchOfTheSettings) {
+    std::ofstream(home_ / "ini.ini") << "[F9]\nIS=حساب التجزئة\ndtik=0\n";
+    EXPECT_EQ(run({"--text", "قال ربي"}).out, "33\t3.11\n");
+    EXPECT_EQ(run({"--text", "قال ربي", "--scheme", ""}).out, "85\t5.17\n");
+    std::ofstream(home_ / "ini.ini") << "[f9]\nis=\nDTIK=1\n";
+    EXPECT_EQ(run({"--text", "ببب"}).out, "2\t2\n");
+    // A named table does not take the settings of the table in use.
+    EXPECT_EQ(run({"--text", "ببب", "--table", (home_ / "shifra" / "shifro").string()}).out,
+              "6\t2.3\n");
+}
+
 TEST_F(CodeCommand, ASavedTableNamesItsScheme) {
     const fs::path saved = home_ / "shifra" / "حساب التجزئة.zelvo";
     ASSERT_TRUE(mizwar::writeCodeFile(saved, numberedTable()));
