@@ -1,5 +1,6 @@
 #include "counting/counting_primitives.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <vector>
@@ -61,6 +62,21 @@ static_assert(allInArabicBlock(SunLetters) && allInArabicBlock(DottedLetters) &&
 constexpr std::uint64_t kSunMask = arabicMask(SunLetters);
 constexpr std::uint64_t kDottedMask = arabicMask(DottedLetters);
 constexpr std::uint64_t kLuminousMask = arabicMask(LuminousLetters);
+
+// DotValue of U+0620..U+065F, by the character's offset, for the one-pass dot count.
+constexpr std::array<std::uint8_t, 64> kDots = [] {
+    std::array<std::uint8_t, 64> dots{};
+    for (char16_t c = 0x0620; c < 0x0660; ++c) {
+        const std::u16string_view one = u"بجخذزضظغفن", two = u"تةقي", three = u"ثش";
+        dots[c - 0x0620] = InSet(one, c) ? 1 : InSet(two, c) ? 2 : InSet(three, c) ? 3 : 0;
+    }
+    return dots;
+}();
+
+int dotsOf(char16_t c) {
+    const unsigned k = static_cast<unsigned>(c) - 0x0620u;
+    return k < 64 ? kDots[k] : 0;
+}
 
 std::int64_t countLuminous(std::u16string_view text) {
     std::int64_t n = 0;
@@ -350,7 +366,7 @@ std::int64_t CountDots(std::u16string_view text, const CountingOptions& o) {
         if (c == kAlefMaqsura)
             n += nabraAsYaa(text, i + 1, o) ? 2 : 0;
         else
-            n += DotValue(c);
+            n += dotsOf(c);
     }
     return n;
 }

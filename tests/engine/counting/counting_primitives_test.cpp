@@ -47,6 +47,18 @@ TEST(CountLetters, BismCountsItsLettersMarksDotsAndSunLetters) {
     EXPECT_EQ(CountUndottedLetters(kBism, o), 2);
 }
 
+TEST(CountDots, AgreesWithDotValueOverTheArabicBlock) {
+    std::u16string text;
+    std::int64_t expected = 0;
+    for (char16_t c = 0x0600; c < 0x0700; ++c) {
+        text += c;
+        expected += DotValue(c);
+    }
+    text += u"abc 12";
+    EXPECT_EQ(CountDots(text, uthmani()), expected);
+    EXPECT_EQ(expected, 10 * 1 + 4 * 2 + 2 * 3);
+}
+
 TEST(CountLetters, DaggerAlefCountsAsAMarkOnlyWithN183AndNeverAsALetter) {
     CountingOptions o = uthmani();
     EXPECT_EQ(CountLetters(kRahman, o), 6);
