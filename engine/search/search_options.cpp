@@ -130,6 +130,20 @@ bool SearchOptions::enabled(OptionControl control) const {
     }
 }
 
+void SearchOptions::setRootSearchState(bool on) {
+    if (rootSearchState_ && !on)
+        leftRootSearchState_ = true;
+    rootSearchState_ = on;
+}
+
+std::u16string_view SearchOptions::hint(OptionControl control) const {
+    if (control == OptionControl::bayna && rootSearchState_)
+        return kBaynaHintRootState;
+    if (control == OptionControl::bayna && leftRootSearchState_)
+        return kBaynaHintOrdinaryState;
+    return kCheckBoxes[static_cast<int>(control)].hint;
+}
+
 ClickEffects SearchOptions::click(OptionControl control, bool isChecked) {
     ClickEffects effects;
     effects.rerunSortingSearch = true;

@@ -110,6 +110,14 @@ public:
     // boxes; `bayna` disables `nataij`.
     bool enabled(OptionControl control) const;
 
+    // The panel shows the root modes instead of this group in the root-search state; `bayna`
+    // then says it works only with the last four root modes, and on the way back takes a
+    // shorter form of its first hint.
+    void setRootSearchState(bool on);
+    bool rootSearchState() const { return rootSearchState_; }
+    // The hint a box shows (empty when it has none).
+    std::u16string_view hint(OptionControl control) const;
+
     // A click on a check box that leaves it `checked`. Writes both copies of its option and
     // applies the handler's further changes; returns what the rest of the program must do.
     ClickEffects click(OptionControl control, bool checked);
@@ -142,6 +150,8 @@ private:
 
     bool unificationBoxesEnabled_ = true;
     bool rememberedOverlap_ = false;
+    bool rootSearchState_ = false;
+    bool leftRootSearchState_ = false;
 };
 
 // Fardh_motabik for the lifetime of the object.

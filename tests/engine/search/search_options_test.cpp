@@ -30,6 +30,16 @@ TEST(SearchOptions, ControlsCarryTheirCaptionsAndHints) {
     EXPECT_EQ(test::show(motabi.caption), "مطابق");
     EXPECT_EQ(test::show(IndependenceButtons()[3].name), "most");
     EXPECT_EQ(test::show(IndependenceButtons()[3].caption), "مستقل من الجهتين");
+
+    SearchOptions o;
+    EXPECT_EQ(test::show(o.hint(OptionControl::bayna)),
+              "تفعيل البحث بين كل (آيات/سُور) القرآن الكريم أي المصحف كاملا كآية واحدة");
+    o.setRootSearchState(true);
+    EXPECT_EQ(test::show(o.hint(OptionControl::bayna)), "يعمل مع الخيارات الأربعة الأخيرة فقط");
+    o.setRootSearchState(false);
+    EXPECT_EQ(test::show(o.hint(OptionControl::bayna)),
+              "تفعيل البحث بين كل (آيات/سُور) القرآن الكريم");
+    EXPECT_EQ(test::show(o.hint(OptionControl::haa)), "تجاهل الفرق بين _ ه ة _");
 }
 
 TEST(SearchOptions, ExactClearsAndDisablesTheAllowancesAndGivesBackOnlyTwo) {
