@@ -26,7 +26,11 @@ std::string lowerAscii(std::string s) {
 // The path inside an Arabic sentence, kept in its own left-to-right island so that its slashes
 // and Latin letters are not reordered by the right-to-left text around it.
 std::u16string isolatedPath(const fs::path& path) {
-    return u"\u2068" + utf8ToUtf16(path.string()) + u"\u2069";
+    // Built by appending: GCC 12 at -O3 misreads "literal + string" as an overlapping copy.
+    std::u16string out = u"\u2068";
+    out += utf8ToUtf16(path.string());
+    out += u'\u2069';
+    return out;
 }
 
 std::u16string folderFailure(const fs::path& folder) {
