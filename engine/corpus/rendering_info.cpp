@@ -7,13 +7,12 @@ namespace mizwar {
 namespace {
 
 constexpr std::array<RenderingInfo, 6> kRenderings{{
-    {TextRendering::FirstScript, u"N4", u"Shift+F1", u"الرسم الأول", false},
-    {TextRendering::FirstScriptDotless, u"_N4", u"Shift+F2", u"الرسم الأول من دون تنقيط", true},
-    {TextRendering::Uthmani, u"N5", u"Shift+F3", u"الرسم العثماني", false},
-    {TextRendering::UthmaniWithoutMarks, u"N140", u"Shift+F4", u"الرسم العثماني من دون تشكيل",
-     false},
-    {TextRendering::Standard, u"N137", u"Shift+F5", u"الرسم الإملائي", false},
-    {TextRendering::StandardWithoutMarks, u"N141", u"Shift+F6", u"الرسم الإملائي من دون تشكيل",
+    {TextRendering::FirstScript, "N4", "Shift+F1", u"الرسم الأول", false},
+    {TextRendering::FirstScriptDotless, "_N4", "Shift+F2", u"الرسم الأول من دون تنقيط", true},
+    {TextRendering::Uthmani, "N5", "Shift+F3", u"الرسم العثماني", false},
+    {TextRendering::UthmaniWithoutMarks, "N140", "Shift+F4", u"الرسم العثماني من دون تشكيل", false},
+    {TextRendering::Standard, "N137", "Shift+F5", u"الرسم الإملائي", false},
+    {TextRendering::StandardWithoutMarks, "N141", "Shift+F6", u"الرسم الإملائي من دون تشكيل",
      false},
 }};
 
@@ -21,6 +20,10 @@ constexpr std::array<RenderingInfo, 6> kRenderings{{
 
 const RenderingInfo& renderingInfo(TextRendering rendering) {
     return kRenderings[static_cast<std::size_t>(renderingCode(rendering) - u'1')];
+}
+
+std::span<const RenderingInfo> renderingItems() {
+    return kRenderings;
 }
 
 std::u16string mainWindowCaption(TextRendering rendering) {

@@ -2,6 +2,7 @@
 
 #include "corpus/corpus_types.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,19 @@ namespace mizwar {
 // shortcut and caption, and whether its letters are drawn without dots.
 struct RenderingInfo {
     TextRendering rendering;
-    std::u16string_view itemName; // "N4", "_N4", "N5", "N140", "N137", "N141"
-    std::u16string_view shortcut; // "Shift+F1" .. "Shift+F6"
-    std::u16string_view caption;  // "الرسم العثماني" …
-    bool dotlessDisplay;          // only rendering '2': same text, letters shown without dots
+    std::string_view itemName;   // "N4", "_N4", "N5", "N140", "N137", "N141"
+    std::string_view shortcut;   // "Shift+F1" .. "Shift+F6"
+    std::u16string_view caption; // "الرسم العثماني" …
+    bool dotlessDisplay;         // only rendering '2': same text, letters shown without dots
 };
 
 const RenderingInfo& renderingInfo(TextRendering rendering);
+// The six renderings in menu order ('1'..'6').
+std::span<const RenderingInfo> renderingItems();
+
+// The menu `N44` that holds the rendering items.
+inline constexpr std::string_view kRenderingMenuName = "N44";
+inline constexpr std::u16string_view kRenderingMenuCaption = u"اختيار الرسم القرآني";
 
 // The main window's caption: "Mizwar - إصدار الإعراب 4.4.3 - " + the rendering's caption.
 std::u16string mainWindowCaption(TextRendering rendering);
