@@ -54,10 +54,15 @@ TEST(SkeletonFold, DropsMarksAndHamzaAndFoldsTheLetterForms) {
         std::u16string in, out;
     };
     const Case cases[] = {
-        {u"ٱلْجِنَّةِ", u"الجنه"}, {u"ءَامَنُوا", u"امنوا"},   {u"أَإِا", u"ااا"}, {u"مُؤْمِنٌ سُئِلَ", u"مومن سيل"},
-        {u"هَدَىٰكُمْ", u"هديكم"}, {u"إِبْرَٰهِـۦمَ", u"ابرهـم"}, // dagger alef and small yeh dropped, tatweel
-                                                       // kept
-        {u"وَ قَالَ", u"و قال"},                          // spaces untouched: the word division stays
+        {u"ٱلْجِنَّةِ", u"الجنه"},
+        {u"ءَامَنُوا", u"امنوا"},
+        {u"أَإِا", u"ااا"},
+        {u"مُؤْمِنٌ سُئِلَ", u"مومن سيل"},
+        {u"هَدَىٰكُمْ", u"هديكم"},
+        // The dagger alef and the small yeh are dropped, the tatweel kept.
+        {u"إِبْرَٰهِـۦمَ", u"ابرهـم"},
+        // Spaces are untouched: the word division stays.
+        {u"وَ قَالَ", u"و قال"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(skeletonFold(c.in), c.out);
