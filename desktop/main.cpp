@@ -1,12 +1,11 @@
-#include <QApplication>
+#include "app/program.h"
 
-#include "app/main_frame.h"
+#include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mizwar"));
+    QApplication::setApplicationVersion(QStringLiteral("4.4.3"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    mizwar::desktop::MainFrame frame;
-    frame.show();
-    return QApplication::exec();
+    return mizwar::desktop::runProgram(app);
 }

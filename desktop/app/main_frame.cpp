@@ -1,11 +1,286 @@
 #include "app/main_frame.h"
 
+#include "app/category_panel.h"
+#include "app/category_panel_group.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
 namespace mizwar::desktop {
 
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ButtonSpec {
+    int number;
+    const char16_t* caption; // two lines: the command, then its key
+    const char16_t* hint;
+};
+
+// The buttons of the top row, in the order they stand from the search box outwards (right to
+// left): the search button first, then the toggle, then the others as the toggle lines them up.
+constexpr ButtonSpec kButtons[] = {
+    {1, u"بحث\nEnter", u"للبحث في الآيات/السور المعروضة فقطCtrl+Enter"},
+    {6, u">", u"لتوسعة مربع البحث"},
+    {7, u"إحصاء الجذور\nF1",
+     u"يعمل مع الرسم الأول والرسم العثماني مع خيار القرآن الكريم الافتراضي"},
+    {5, u"فصل الواو\nF2",
+     u"عرض كل آيات وسور القرآن الكريم بدمج واو العطف أو فصلها حسب ما هو مكتوب على هذا الزر"},
+    {8, u"عرض الكلمات\nAlt + S", u"عرض كل كلمات القرآن الكريم"},
+    {3, u"عرض الآيات\nF3", u"عرض كل آيات القرآن الكريم - 6236 آية -"},
+    {2, u"عرض السور\nF4", u"عرض كل سور القرآن الكريم - 114 سورة -"},
+    {4, u"الانتقال لآية\nF5", u"الذهاب إلى آية معينة في جدول الآيات"},
+};
+
+// The buttons that the toggle BitBtn6 hides and shows again.
+constexpr int kToggledButtons[] = {4, 2, 3, 8, 5, 7, 1};
+
+struct PanelSpec {
+    const char* objectName;
+    const char16_t* caption;
+};
+
+constexpr PanelSpec kPanels[] = {
+    {"CategoryPanel1", u"خيارات الإحصاء"}, {"CategoryPanel2", u"مربع الحروف"},
+    {"CategoryPanel3", u"خيارات البحث"},   {"CategoryPanel4", u"أرشيف مربع البحث"},
+    {"CategoryPanel5", u"بيانات"},         {"CategoryPanel6", u"الفرز بين كلمتين في المصحف"},
+};
+
+struct MenuSpec {
+    MainMenu which;
+    const char* objectName;
+    const char16_t* caption;
+};
+
+// The menu bar from right to left. Menus without a documented name carry a descriptive one.
+constexpr MenuSpec kMenus[] = {
+    {MainMenu::VerseStatistics, "N8", u"إحصاء الآيات  "},
+    {MainMenu::WordStatistics, "N7", u"إحصاء الكلمات والحروف    "},
+    {MainMenu::Rendering, "N44", u"اختيار الرسم القرآني"},
+    {MainMenu::LinguisticStatistics, "N395", u"إحصائيات لغوية مهمة"},
+    {MainMenu::CopyData, "N37", u"نسخ البيانات"},
+    {MainMenu::Tools, "ToolsMenu", u"أدوات البرنامج    "},
+    {MainMenu::Help, "HelpMenu", u"مساعدة"},
+};
+
+const QString kSearchBoxHint =
+    u"هذا مربع البحث : أدخل الحرف أو الكلمة أو العبارة أو الحركة التي تريد البحث عنها"_s + u'\n' +
+    u"للتعرف على الرموز والخيارات التي يتيحها البرنامج اضغط زر الفأرة الأيمن"_s;
+
+const QString kVerseTableHint = u"هذا جدول الآيات : لتفحص الخيارات الممكنة اضغط زر الفأرة الأيمن"_s;
+
+// Defaults until the settings give their own values.
+constexpr int kOptionsColumnWidth = 200;
+constexpr int kUpperPanelHeight = 490;
+constexpr int kDisplayFontSize = 28;
+constexpr int kVerseTableFontSize = 15;
+constexpr int kVerseTableRowHeight = 30;
+constexpr int kHintMilliseconds = 20000;
+
+QTextEdit* makeDisplayBox(const char* objectName, int pointSize, QWidget* parent) {
+    auto* box = new QTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(objectName));
+    box->setAcceptRichText(false);
+    box->setFont(QFont(u"Amiri Quran"_s, pointSize));
+    QTextOption option = box->document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    box->document()->setDefaultTextOption(option);
+    return box;
+}
+
+} // namespace
+
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Mizwar"));
+    setObjectName(u"TForm1"_s);
+    setWindowTitle(u"Mizwar"_s);
     setLayoutDirection(Qt::RightToLeft);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(u"MainPanel"_s);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 2);
+    layout->setSpacing(4);
+    setCentralWidget(central);
+
+    buildTopRow(central, layout);
+    buildCentre();
+    layout->addWidget(sideSplitter_, 1);
+    buildBottomRow(central, layout);
+    buildMenuBar();
+    setOptionsColumnOnLeft(true);
+}
+
+void MainFrame::buildTopRow(QWidget* parent, QVBoxLayout* layout) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(3);
+
+    searchBox_ = new QLineEdit(parent);
+    searchBox_->setObjectName(u"Edit1"_s);
+    searchBox_->setFont(QFont(u"Amiri"_s, 18));
+    searchBox_->setToolTip(kSearchBoxHint);
+    searchBox_->setToolTipDuration(kHintMilliseconds);
+    searchBox_->setClearButtonEnabled(false);
+    searchBox_->setMinimumWidth(240);
+    row->addWidget(searchBox_, 1);
+
+    for (const ButtonSpec& spec : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf16(spec.caption), parent);
+        button->setObjectName(u"BitBtn"_s + QString::number(spec.number));
+        button->setToolTip(QString::fromUtf16(spec.hint));
+        button->setToolTipDuration(kHintMilliseconds);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        if (spec.number == 6)
+            button->setFixedWidth(28);
+        else
+            button->setMinimumWidth(92);
+        buttons_[spec.number - 1] = button;
+        row->addWidget(button);
+    }
+    connect(button(6), &QPushButton::clicked, this, &MainFrame::toggleButtons);
+    layout->addLayout(row);
+}
+
+void MainFrame::buildCentre() {
+    sideSplitter_ = new QSplitter(Qt::Horizontal);
+    sideSplitter_->setObjectName(u"Splitter3"_s);
+    sideSplitter_->setChildrenCollapsible(false);
+
+    optionsColumn_ = new CategoryPanelGroup(sideSplitter_);
+    optionsColumn_->setMinimumWidth(120);
+    for (const PanelSpec& spec : kPanels) {
+        CategoryPanel* panel = optionsColumn_->addPanel(QString::fromLatin1(spec.objectName),
+                                                        QString::fromUtf16(spec.caption));
+        panel->setCollapsed(true);
+    }
+
+    centreSplitter_ = new QSplitter(Qt::Vertical, sideSplitter_);
+    centreSplitter_->setObjectName(u"CentreSplitter"_s);
+    centreSplitter_->setChildrenCollapsible(false);
+
+    auto* upperPanel = new QWidget(centreSplitter_);
+    upperPanel->setObjectName(u"UpperPanel"_s);
+    upperPanelLayout_ = new QVBoxLayout(upperPanel);
+    upperPanelLayout_->setContentsMargins(0, 0, 0, 0);
+    upperPanelLayout_->setSpacing(2);
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(2);
+    displayBox_ = makeDisplayBox("RichEdit1", kDisplayFontSize, upperPanel);
+    smallDisplayBox_ = makeDisplayBox("RichEdit3", kDisplayFontSize - 8, upperPanel);
+    smallDisplayBox_->setReadOnly(true);
+    smallDisplayBox_->hide();
+    boxes->addWidget(displayBox_, 3);
+    boxes->addWidget(smallDisplayBox_, 1);
+    upperPanelLayout_->addLayout(boxes, 1);
+
+    verseTable_ = new QTableView(centreSplitter_);
+    verseTable_->setObjectName(u"StringGrid1"_s);
+    // The verse table's model comes with the table subsystem; until then it shows nothing.
+    emptyModel_ = new QStandardItemModel(0, 0, this);
+    verseTable_->setModel(emptyModel_);
+    verseTable_->setToolTip(kVerseTableHint);
+    verseTable_->setFont(QFont(u"Times New Roman"_s, kVerseTableFontSize));
+    verseTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    verseTable_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    verseTable_->verticalHeader()->hide();
+    verseTable_->verticalHeader()->setDefaultSectionSize(kVerseTableRowHeight);
+    verseTable_->setWordWrap(false);
+
+    centreSplitter_->addWidget(upperPanel);
+    centreSplitter_->addWidget(verseTable_);
+    centreSplitter_->setSizes({kUpperPanelHeight, 300});
+}
+
+void MainFrame::buildBottomRow(QWidget* parent, QVBoxLayout* layout) {
+    auto* row = new QHBoxLayout;
+    infoLabel_ = new QLabel(parent);
+    infoLabel_->setObjectName(u"Label2"_s);
+    infoLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    infoLabel_->setMinimumHeight(24);
+    QFont labelFont = infoLabel_->font();
+    labelFont.setPointSize(labelFont.pointSize() + 2);
+    infoLabel_->setFont(labelFont);
+    row->addWidget(infoLabel_, 1);
+
+    gauge_ = new QProgressBar(parent);
+    gauge_->setObjectName(u"Gauge1"_s);
+    gauge_->setRange(0, 100);
+    gauge_->setValue(0);
+    gauge_->setFixedWidth(220);
+    gauge_->hide(); // shown only while a long fill runs
+    row->addWidget(gauge_);
+    layout->addLayout(row);
+}
+
+void MainFrame::buildMenuBar() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(u"MainMenu1"_s);
+    for (const MenuSpec& spec : kMenus) {
+        QMenu* menu = bar->addMenu(QString::fromUtf16(spec.caption));
+        menu->setObjectName(QString::fromLatin1(spec.objectName));
+        menus_[static_cast<std::size_t>(spec.which)] = menu;
+    }
+    // The fixed linguistic queries belong to the root state, which is off at start.
+    menu(MainMenu::LinguisticStatistics)->menuAction()->setVisible(false);
+}
+
+QPushButton* MainFrame::button(int n) const {
+    Q_ASSERT(n >= 1 && n <= 8);
+    return buttons_[static_cast<std::size_t>(n - 1)];
+}
+
+CategoryPanel* MainFrame::categoryPanel(int n) const {
+    Q_ASSERT(n >= 1 && n <= 6);
+    return optionsColumn_->panels()[static_cast<std::size_t>(n - 1)];
+}
+
+QMenu* MainFrame::menu(MainMenu which) const {
+    return menus_[static_cast<std::size_t>(which)];
+}
+
+void MainFrame::setOptionsColumnOnLeft(bool left) {
+    optionsColumnOnLeft_ = left;
+    // The window reads right to left, so the splitter's first widget stands at the right edge.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const bool columnFirst = left != rtl;
+    sideSplitter_->insertWidget(columnFirst ? 0 : 1, optionsColumn_);
+    sideSplitter_->setStretchFactor(sideSplitter_->indexOf(optionsColumn_), 0);
+    sideSplitter_->setStretchFactor(sideSplitter_->indexOf(centreSplitter_), 1);
+    QList<int> sizes{kOptionsColumnWidth, 1000};
+    if (!columnFirst)
+        std::swap(sizes[0], sizes[1]);
+    sideSplitter_->setSizes(sizes);
+}
+
+void MainFrame::toggleButtons() {
+    buttonsHidden_ = !buttonsHidden_;
+    for (int n : kToggledButtons)
+        button(n)->setVisible(!buttonsHidden_);
+    button(6)->setText(buttonsHidden_ ? u"<"_s : u">"_s);
+}
+
+void MainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    menu(MainMenu::WordStatistics)->setTitle(u"إحصاء الكلمات والحروف    "_s);
+    // The statistics options belong to the root state, which is off at start.
+    categoryPanel(1)->hide();
+    emit firstShown();
 }
 
 } // namespace mizwar::desktop

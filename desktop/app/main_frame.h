@@ -1,14 +1,102 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QStandardItemModel;
+class QTableView;
+class QTextEdit;
+class QVBoxLayout;
 
 namespace mizwar::desktop {
 
-// The main window (TForm1): search box, display boxes, verse table, options column, menu bar.
+class CategoryPanel;
+class CategoryPanelGroup;
+
+// The menus of the main window's menu bar, in their order on the bar.
+enum class MainMenu {
+    VerseStatistics,      // N8: searches that compare verses with one another
+    WordStatistics,       // N7: word and letter statistics, positions in the text
+    Rendering,            // N44: the text renderings and the corpus options
+    LinguisticStatistics, // N395: fixed root queries, shown only in the root state
+    CopyData,             // N37: copy and export
+    Tools,                // the program's tools: codes, numbers, notebook, settings
+    Help,                 // manual, hints, about
+};
+
+// The main window (TForm1) as a frame: search box and buttons on top, the display boxes above the
+// verse table in the centre, the options column at the side, the information label and the
+// progress gauge at the bottom, and the menu bar. It holds no behaviour of its own beyond the
+// layout; each subsystem adds its menu items, panel contents and handlers through an installer
+// function kept beside its views.
 class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainFrame(QWidget* parent = nullptr);
+
+    QLineEdit* searchBox() const { return searchBox_; }             // Edit1
+    QTextEdit* displayBox() const { return displayBox_; }           // RichEdit1
+    QTextEdit* smallDisplayBox() const { return smallDisplayBox_; } // RichEdit3, hidden at start
+    QTableView* verseTable() const { return verseTable_; }          // StringGrid1
+    QLabel* infoLabel() const { return infoLabel_; }                // Label2
+    QProgressBar* gauge() const { return gauge_; }                  // Gauge1, hidden when idle
+
+    // BitBtn1 .. BitBtn8 (n = 1..8).
+    QPushButton* button(int n) const;
+
+    CategoryPanelGroup* optionsColumn() const { return optionsColumn_; } // CategoryPanelGroup1
+    // CategoryPanel1 .. CategoryPanel6 (n = 1..6).
+    CategoryPanel* categoryPanel(int n) const;
+
+    QMenu* menu(MainMenu which) const;
+
+    // The upper part of the centre: the display boxes. The chart and the wide letter box are
+    // added below them by their subsystems.
+    QVBoxLayout* upperPanelLayout() const { return upperPanelLayout_; }
+
+    // The options column stands at the left edge (true) or the right edge of the window.
+    void setOptionsColumnOnLeft(bool left);
+    bool optionsColumnOnLeft() const { return optionsColumnOnLeft_; }
+
+    // BitBtn6: hides the other buttons so that the search box gets their room, or shows them.
+    void toggleButtons();
+    bool buttonsHidden() const { return buttonsHidden_; }
+
+signals:
+    // Emitted once, when the window is shown for the first time.
+    void firstShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildTopRow(QWidget* parent, QVBoxLayout* layout);
+    void buildCentre();
+    void buildBottomRow(QWidget* parent, QVBoxLayout* layout);
+    void buildMenuBar();
+
+    QLineEdit* searchBox_ = nullptr;
+    QTextEdit* displayBox_ = nullptr;
+    QTextEdit* smallDisplayBox_ = nullptr;
+    QTableView* verseTable_ = nullptr;
+    QStandardItemModel* emptyModel_ = nullptr;
+    QLabel* infoLabel_ = nullptr;
+    QProgressBar* gauge_ = nullptr;
+    std::array<QPushButton*, 8> buttons_{};
+    CategoryPanelGroup* optionsColumn_ = nullptr;
+    QSplitter* sideSplitter_ = nullptr;   // Splitter3: options column | centre
+    QSplitter* centreSplitter_ = nullptr; // upper panel above the verse table
+    QVBoxLayout* upperPanelLayout_ = nullptr;
+    std::array<QMenu*, 7> menus_{};
+    bool optionsColumnOnLeft_ = true;
+    bool buttonsHidden_ = false;
+    bool shownOnce_ = false;
 };
 
 } // namespace mizwar::desktop

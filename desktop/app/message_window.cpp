@@ -1,0 +1,50 @@
+#include "app/message_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mizwar::desktop {
+
+using namespace Qt::StringLiterals;
+
+MessageWindow::MessageWindow(QWidget* parent)
+    : SecondaryWindow("TForm10", u"Mizwar"_s, parent), sentence_(new QLabel(this)),
+      okButton_(new QPushButton(u"موافق"_s, this)) {
+    setModal(true);
+    setSizeGripEnabled(false);
+    sentence_->setObjectName(u"Label1"_s);
+    sentence_->setWordWrap(true);
+    sentence_->setAlignment(Qt::AlignCenter);
+    sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont font = sentence_->font();
+    font.setPointSize(font.pointSize() + 3);
+    sentence_->setFont(font);
+    sentence_->setMinimumWidth(360);
+
+    okButton_->setObjectName(u"BitBtn1"_s);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(okButton_);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sentence_, 1);
+    layout->addLayout(buttons);
+    resize(420, 160);
+}
+
+QString MessageWindow::sentence() const {
+    return sentence_->text();
+}
+
+void MessageWindow::showNotice(const QString& sentence) {
+    sentence_->setText(sentence);
+    okButton_->setFocus();
+    exec();
+}
+
+} // namespace mizwar::desktop

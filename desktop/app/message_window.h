@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/secondary_window.h"
+
+class QLabel;
+class QPushButton;
+
+namespace mizwar::desktop {
+
+// TForm10: the modal message window through which every message reaches the user, one Arabic
+// sentence and an OK button.
+class MessageWindow : public SecondaryWindow {
+    Q_OBJECT
+public:
+    explicit MessageWindow(QWidget* parent = nullptr);
+
+    // Shows the sentence and waits until the user closes the window.
+    void showNotice(const QString& sentence);
+
+    QString sentence() const;
+    QPushButton* okButton() const { return okButton_; }
+
+private:
+    QLabel* sentence_;
+    QPushButton* okButton_;
+};
+
+} // namespace mizwar::desktop

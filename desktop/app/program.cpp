@@ -1,0 +1,82 @@
+#include "app/program.h"
+
+#include "app/app_commands.h"
+#include "app/main_frame.h"
+#include "app/screenshot.h"
+#include "app/secondary_window.h"
+#include "app/window_set.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QScreen>
+#include <cstdio>
+
+namespace mizwar::desktop {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The size of the main window in pictures, so that pictures of different runs compare.
+constexpr QSize kScreenshotSize{1280, 800};
+
+void printLine(const QString& line) {
+    std::fputs(line.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+void placeMainWindow(MainFrame& frame) {
+    const QScreen* screen = frame.screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QSize size = kScreenshotSize.boundedTo(available.size());
+    frame.resize(size);
+    frame.move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+} // namespace
+
+int runProgram(QApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Mizwar: search and count in the text of the Quran."_s);
+    parser.addHelpOption();
+    const QCommandLineOption screenshot(
+        u"screenshot"_s, u"Show the program, write the window to FILE as a PNG and exit."_s,
+        u"FILE"_s);
+    const QCommandLineOption screenshotWindow(
+        u"screenshot-window"_s,
+        u"With --screenshot: picture the window of this class name instead of the main one."_s,
+        u"NAME"_s);
+    parser.addOption(screenshot);
+    parser.addOption(screenshotWindow);
+    parser.process(app);
+
+    MainFrame frame;
+    WindowSet windows(frame);
+    installAppCommands(frame, windows);
+
+    if (!parser.isSet(screenshot)) {
+        placeMainWindow(frame);
+        frame.show();
+        return QApplication::exec();
+    }
+
+    frame.resize(kScreenshotSize);
+    frame.show();
+    QWidget* target = &frame;
+    const QString name = parser.value(screenshotWindow);
+    if (!name.isEmpty() && name != frame.objectName()) {
+        target = windows.find(name);
+        if (!target) {
+            printLine(u"لا توجد نافذة بهذا الاسم: "_s + name);
+            return 2;
+        }
+    }
+    const QString file = parser.value(screenshot);
+    if (!writeScreenshot(*target, file)) {
+        printLine(u"تعذرت كتابة الصورة في الملف: "_s + file);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace mizwar::desktop

@@ -1,0 +1,44 @@
+#include "app/quick_hints_window.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace mizwar::desktop {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One hint a line, the Arabic first so that every line reads from the right.
+const char16_t* const kHints =
+    u"- البحث : اكتب الحرف أو الكلمة أو العبارة أو الحركة في مربع البحث ثم اضغط Enter\n"
+    u"- البحث في الآيات أو السور المعروضة في الجدول فقط : Ctrl + Enter\n"
+    u"- إحصاء الجذور : F1\n"
+    u"- دمج واو العطف أو فصلها : F2\n"
+    u"- عرض الآيات : F3\n"
+    u"- عرض السور : F4\n"
+    u"- الانتقال لآية : F5\n"
+    u"- عرض كل كلمات القرآن الكريم : Alt + S\n"
+    u"- الانتقال إلى مربع البحث وتحديد ما فيه : +\n"
+    u"- الانتقال إلى أرشيف مربع البحث : /\n"
+    u"- لوحة المفاتيح : Ctrl + D\n"
+    u"- الانتقال إلى سطر أو آية معينة : نقر مزدوج على الجدول\n"
+    u"- الخيارات الممكنة : زر الفأرة الأيمن على مربع البحث أو جدول الآيات أو مربع العرض\n";
+
+} // namespace
+
+QuickHintsWindow::QuickHintsWindow(QWidget* parent)
+    : SecondaryWindow("Tnasaih_sarii3a", u"معلومات سريعة لتشغيل البرنامج"_s, parent) {
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName(u"Memo1"_s);
+    text->setReadOnly(true);
+    text->setPlainText(QString::fromUtf16(kHints));
+    QFont font = text->font();
+    font.setPointSize(font.pointSize() + 4);
+    text->setFont(font);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    setWindowState(Qt::WindowMaximized);
+}
+
+} // namespace mizwar::desktop

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+namespace mizwar::desktop {
+
+// Where a window stands when the settings hold nothing for it: the keys h, w, t, l of its
+// settings section, in pixels.
+struct StoredGeometry {
+    const char* section;
+    int height;
+    int width;
+    int top;
+    int left;
+};
+
+// A secondary window of the program: created once at start, right after the main window, and
+// kept until exit; shown and hidden on demand. Its class name is its objectName.
+class SecondaryWindow : public QDialog {
+    Q_OBJECT
+public:
+    SecondaryWindow(const char* className, const QString& caption, QWidget* parent);
+
+    // The window's stored geometry with its defaults, for windows that keep one in the settings.
+    const std::optional<StoredGeometry>& storedGeometry() const { return storedGeometry_; }
+
+protected:
+    // Places the window at its default geometry and remembers where it is stored.
+    void setStoredGeometry(const StoredGeometry& geometry);
+
+private:
+    std::optional<StoredGeometry> storedGeometry_;
+};
+
+} // namespace mizwar::desktop

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/secondary_window.h"
+
+namespace mizwar::desktop {
+
+// TForm15: the statistics of a typed or pasted text. A window shell for now; its subsystem fills
+// it.
+class TypedTextWindowView : public SecondaryWindow {
+    Q_OBJECT
+public:
+    explicit TypedTextWindowView(QWidget* parent = nullptr);
+};
+
+} // namespace mizwar::desktop

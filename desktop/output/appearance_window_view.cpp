@@ -1,0 +1,10 @@
+#include "output/appearance_window_view.h"
+
+namespace mizwar::desktop {
+
+using namespace Qt::StringLiterals;
+
+AppearanceWindowView::AppearanceWindowView(QWidget* parent)
+    : SecondaryWindow("TForm11", u"تـنسيقات وألوان"_s, parent) {}
+
+} // namespace mizwar::desktop

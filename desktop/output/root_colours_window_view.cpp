@@ -1,0 +1,10 @@
+#include "output/root_colours_window_view.h"
+
+namespace mizwar::desktop {
+
+using namespace Qt::StringLiterals;
+
+RootColoursWindowView::RootColoursWindowView(QWidget* parent)
+    : SecondaryWindow("TAlwan_jodour", u"ألوان الجذور"_s, parent) {}
+
+} // namespace mizwar::desktop

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/secondary_window.h"
+
+namespace mizwar::desktop {
+
+// TForm13: the saved verse and surah lists. A window shell for now; its subsystem fills it.
+class SavedListsWindowView : public SecondaryWindow {
+    Q_OBJECT
+public:
+    explicit SavedListsWindowView(QWidget* parent = nullptr);
+};
+
+} // namespace mizwar::desktop

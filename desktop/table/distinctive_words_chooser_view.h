@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/secondary_window.h"
+
+namespace mizwar::desktop {
+
+// TIkhtiayr_soar_2: the surah chooser of the words that set a surah apart from the others. A window
+// shell for now; its subsystem fills it.
+class DistinctiveWordsChooserView : public SecondaryWindow {
+    Q_OBJECT
+public:
+    explicit DistinctiveWordsChooserView(QWidget* parent = nullptr);
+};
+
+} // namespace mizwar::desktop

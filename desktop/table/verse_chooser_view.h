@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/secondary_window.h"
+
+namespace mizwar::desktop {
+
+// TForm8: the verse chooser. A window shell for now; its subsystem fills it.
+class VerseChooserView : public SecondaryWindow {
+    Q_OBJECT
+public:
+    explicit VerseChooserView(QWidget* parent = nullptr);
+};
+
+} // namespace mizwar::desktop

@@ -1,0 +1,10 @@
+#include "tools/comparison_window_view.h"
+
+namespace mizwar::desktop {
+
+using namespace Qt::StringLiterals;
+
+ComparisonWindowView::ComparisonWindowView(QWidget* parent)
+    : SecondaryWindow("Tmo9raana", u"الـمـقـارنـة"_s, parent) {}
+
+} // namespace mizwar::desktop

@@ -1,0 +1,10 @@
+#include "tools/number_bases_window_view.h"
+
+namespace mizwar::desktop {
+
+using namespace Qt::StringLiterals;
+
+NumberBasesWindowView::NumberBasesWindowView(QWidget* parent)
+    : SecondaryWindow("TBase", u"أنظمة التعداد التسعة - إيجاد الدور للقسمة العشرية"_s, parent) {}
+
+} // namespace mizwar::desktop

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/secondary_window.h"
+
+namespace mizwar::desktop {
+
+// Ttikrar_atikrar: the repetition of repetition. A window shell for now; its subsystem fills it.
+class RepetitionWindowView : public SecondaryWindow {
+    Q_OBJECT
+public:
+    explicit RepetitionWindowView(QWidget* parent = nullptr);
+};
+
+} // namespace mizwar::desktop
