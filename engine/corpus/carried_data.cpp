@@ -1,0 +1,100 @@
+#include "corpus/carried_data.h"
+
+#include "app/utf.h"
+#include "corpus/data_report.h"
+
+#include <fstream>
+#include <sstream>
+
+// The files datagen made, embedded by the build (see datagen/CMakeLists.txt).
+extern "C" {
+extern const char mizwar_carried_fas_begin[];
+extern const char mizwar_carried_fas_end[];
+extern const char mizwar_carried_imlai_fsl_begin[];
+extern const char mizwar_carried_imlai_fsl_end[];
+extern const char mizwar_carried_lw_dmj_begin[];
+extern const char mizwar_carried_lw_dmj_end[];
+extern const char mizwar_carried_blw_dmj_begin[];
+extern const char mizwar_carried_blw_dmj_end[];
+extern const char mizwar_carried_ma_istifhamia_begin[];
+extern const char mizwar_carried_ma_istifhamia_end[];
+extern const char mizwar_carried_data_report_txt_begin[];
+extern const char mizwar_carried_data_report_txt_end[];
+extern const char mizwar_carried_data_report_json_begin[];
+extern const char mizwar_carried_data_report_json_end[];
+}
+
+namespace mizwar {
+
+namespace {
+
+std::string_view embedded(const char* begin, const char* end) {
+    return std::string_view(begin, static_cast<size_t>(end - begin));
+}
+
+// UTF-8 text to lines: an optional byte-order mark is skipped, LF or CR LF end a line, and a
+// final line end does not start another (empty) line.
+std::vector<std::u16string> linesOf(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    std::vector<std::u16string> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(utf8ToUtf16(line));
+        pos = end + 1;
+    }
+    return lines;
+}
+
+CarriedData decodeEmbedded() {
+    CarriedData data;
+    data.uthmaniSeparated = linesOf(embedded(mizwar_carried_fas_begin, mizwar_carried_fas_end));
+    data.standardSeparated =
+        linesOf(embedded(mizwar_carried_imlai_fsl_begin, mizwar_carried_imlai_fsl_end));
+    data.tags = linesOf(embedded(mizwar_carried_lw_dmj_begin, mizwar_carried_lw_dmj_end));
+    data.roots = linesOf(embedded(mizwar_carried_blw_dmj_begin, mizwar_carried_blw_dmj_end));
+    data.maIstifhamia =
+        linesOf(embedded(mizwar_carried_ma_istifhamia_begin, mizwar_carried_ma_istifhamia_end));
+    return data;
+}
+
+// Replaces `list` by the lines of `file` when the file exists and can be read.
+void replaceFromFile(std::vector<std::u16string>& list, const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    list = linesOf(buffer.str());
+}
+
+} // namespace
+
+const CarriedData& embeddedCarriedData() {
+    static const CarriedData data = decodeEmbedded();
+    return data;
+}
+
+void applyOverrideFiles(CarriedData& data, const std::filesystem::path& folder) {
+    replaceFromFile(data.tags, folder / "j.txt");
+    replaceFromFile(data.roots, folder / "b.txt");
+}
+
+std::string_view dataReportText() {
+    return embedded(mizwar_carried_data_report_txt_begin, mizwar_carried_data_report_txt_end);
+}
+
+std::string_view dataReportJson() {
+    return embedded(mizwar_carried_data_report_json_begin, mizwar_carried_data_report_json_end);
+}
+
+} // namespace mizwar

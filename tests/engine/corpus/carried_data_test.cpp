@@ -1,0 +1,122 @@
+#include "corpus/carried_data.h"
+#include "corpus/data_report.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <numeric>
+
+namespace mizwar {
+namespace {
+
+constexpr size_t kVerses = 6236;
+
+size_t wordCount(const std::u16string& line) {
+    size_t n = 0;
+    bool inWord = false;
+    for (char16_t c : line) {
+        if (c == u' ') {
+            inWord = false;
+        } else if (!inWord) {
+            inWord = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+// Words of a separated line once the conjunction waw is merged back: a standalone "وَ" (or, in
+// the Uthmani text, "وَّ") that has a word after it joins that word.
+size_t mergedWordCount(const std::u16string& line, bool uthmani) {
+    std::vector<std::u16string> words;
+    size_t pos = 0;
+    while (pos <= line.size()) {
+        size_t end = std::min(line.find(u' ', pos), line.size());
+        words.push_back(line.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    size_t merged = words.size();
+    for (size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i] == u"\u0648\u064E" || (uthmani && words[i] == u"\u0648\u0651\u064E"))
+            --merged;
+    return merged;
+}
+
+TEST(CarriedData, EveryTextHasOneLinePerVerse) {
+    const CarriedData& data = embeddedCarriedData();
+    EXPECT_EQ(data.uthmaniSeparated.size(), kVerses);
+    EXPECT_EQ(data.standardSeparated.size(), kVerses);
+    EXPECT_EQ(data.maIstifhamia.size(), 116u);
+}
+
+TEST(CarriedData, LinesHaveSingleSpacesAndNoneAtTheEnds) {
+    const CarriedData& data = embeddedCarriedData();
+    for (const auto* list : {&data.uthmaniSeparated, &data.standardSeparated}) {
+        for (const auto& line : *list) {
+            ASSERT_FALSE(line.empty());
+            EXPECT_NE(line.front(), u' ');
+            EXPECT_NE(line.back(), u' ');
+            EXPECT_EQ(line.find(u"  "), std::u16string::npos);
+        }
+    }
+}
+
+TEST(CarriedData, OneTagAndOneRootPerMergedUthmaniWord) {
+    const CarriedData& data = embeddedCarriedData();
+    size_t merged = 0;
+    for (const auto& line : data.uthmaniSeparated)
+        merged += mergedWordCount(line, true);
+    EXPECT_EQ(data.tags.size(), merged);
+    EXPECT_EQ(data.roots.size(), merged);
+    for (const auto& root : data.roots)
+        EXPECT_FALSE(root.empty());
+}
+
+TEST(CarriedData, WawSplitsOfTheTagsGiveTheSeparatedWordCount) {
+    const CarriedData& data = embeddedCarriedData();
+    size_t separated = 0;
+    for (const auto& line : data.uthmaniSeparated)
+        separated += wordCount(line);
+    size_t splits = 0;
+    for (const auto& tag : data.tags)
+        if (tag.rfind(u"/و/", 0) == 0 || tag.rfind(u"/وَ/", 0) == 0)
+            ++splits;
+    EXPECT_EQ(data.tags.size() + splits, separated);
+}
+
+TEST(CarriedData, LastVerseSeparatesItsWaw) {
+    const CarriedData& data = embeddedCarriedData();
+    // The Uthmani text writes the shadda before the vowel it carries (U+0651 U+064E).
+    EXPECT_EQ(data.uthmaniSeparated.back(),
+              u"\u0645\u0650\u0646\u064E \u0627\u0644\u0652\u062C\u0650\u0646\u0651\u064E"
+              u"\u0629\u0650 \u0648\u064E \u0627\u0644\u0646\u0651\u064E\u0627\u0633\u0650");
+}
+
+TEST(CarriedData, OverrideFilesReplaceTagsAndRoots) {
+    const auto folder = std::filesystem::path(MIZWAR_TEST_HOME) / "carried_override";
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(folder / "j.txt");
+    std::filesystem::remove(folder / "b.txt");
+    CarriedData data = embeddedCarriedData();
+    applyOverrideFiles(data, folder); // neither file: nothing changes
+    EXPECT_EQ(data.tags.size(), embeddedCarriedData().tags.size());
+
+    std::ofstream(folder / "j.txt", std::ios::binary) << "\xEF\xBB\xBF/ب/./\r\n/ثم/./حر/\r\n";
+    applyOverrideFiles(data, folder);
+    ASSERT_EQ(data.tags.size(), 2u);
+    EXPECT_EQ(data.tags[0], u"/ب/./");
+    EXPECT_EQ(data.tags[1], u"/ثم/./حر/");
+    EXPECT_EQ(data.roots.size(), embeddedCarriedData().roots.size()); // no b.txt
+
+    std::ofstream(folder / "b.txt", std::ios::binary) << "رحم\n\nمِن";
+    applyOverrideFiles(data, folder);
+    EXPECT_EQ(data.roots, (std::vector<std::u16string>{u"رحم", u"", u"مِن"}));
+}
+
+TEST(CarriedData, DataReportIsEmbedded) {
+    EXPECT_NE(dataReportText().find("uthmani.words_merged"), std::string_view::npos);
+    EXPECT_NE(dataReportJson().find("\"dropped_code_points\""), std::string_view::npos);
+}
+
+} // namespace
+} // namespace mizwar
