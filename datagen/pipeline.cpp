@@ -228,8 +228,11 @@ GeneratedData generateCarriedData(const SourceTexts& src) {
     const auto& join = interrogativeMaJoinVerses();
     for (size_t k = 0; k < join.size(); ++k) {
         const auto it = verseIndex.find(join[k]);
-        if (it == verseIndex.end())
-            throw std::runtime_error("interrogative-ma verse missing from the corpus");
+        if (it == verseIndex.end()) {
+            out.notes.push_back("interrogative-ma verse " + where(join[k].first, join[k].second) +
+                                " is not in the sources; its lines are left empty");
+            continue;
+        }
         const size_t v = it->second;
         const auto& words = tokenWords[v];
         const auto mergedWords = splitWords(uthmaniMerged[v]);
@@ -261,8 +264,12 @@ GeneratedData generateCarriedData(const SourceTexts& src) {
     const auto& splitVerses = interrogativeMaSplitVerses();
     for (size_t k = 0; k < splitVerses.size(); ++k) {
         const auto it = verseIndex.find(splitVerses[k]);
-        if (it == verseIndex.end())
-            throw std::runtime_error("interrogative-ma verse missing from the corpus");
+        if (it == verseIndex.end()) {
+            out.notes.push_back("interrogative-ma verse " +
+                                where(splitVerses[k].first, splitVerses[k].second) +
+                                " is not in the sources; its lines are left empty");
+            continue;
+        }
         const size_t v = it->second;
         const auto& words = tokenWords[v];
         const auto mergedWords = splitWords(uthmaniMerged[v]);

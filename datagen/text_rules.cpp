@@ -69,6 +69,14 @@ std::u16string UthmaniCharacterMapper::map(std::u16string_view text) {
     auto before = [&](size_t i, size_t back) -> char16_t {
         return i >= back ? text[i - back] : u' ';
     };
+    // The lengthening of the pronoun (hu, hi) stands at the end of its word, at most followed
+    // by a maddah; elsewhere ("إِبْرَٰهِۦمَ") the small letter is a letter of the word.
+    auto endsWord = [&](size_t i) {
+        size_t j = i + 1;
+        if (j < text.size() && text[j] == 0x0653)
+            ++j;
+        return j >= text.size() || text[j] == u' ';
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (c == u' ' || (c >= 0x0621 && c <= 0x064A && c != 0x0640) ||
@@ -102,7 +110,7 @@ std::u16string UthmaniCharacterMapper::map(std::u16string_view text) {
             out += u'\u0621';
             break;
         case 0x06E5:
-            if (before(i, 1) == 0x064F && before(i, 2) == 0x0647) {
+            if (before(i, 1) == 0x064F && before(i, 2) == 0x0647 && endsWord(i)) {
                 count(c, 0, "small waw lengthening the pronoun ha: not a letter");
             } else {
                 count(c, 0x0648, "small waw standing for a pronounced waw");
@@ -110,7 +118,7 @@ std::u16string UthmaniCharacterMapper::map(std::u16string_view text) {
             }
             break;
         case 0x06E6:
-            if (before(i, 1) == 0x0650 && before(i, 2) == 0x0647) {
+            if (before(i, 1) == 0x0650 && before(i, 2) == 0x0647 && endsWord(i)) {
                 count(c, 0, "small yeh lengthening the pronoun hi: not a letter");
             } else {
                 count(c, 0x064A, "small yeh standing for a pronounced yeh");

@@ -91,6 +91,8 @@ std::vector<std::u16string> suffixSegments(const Segment& s) {
             return {u"يَ"};
         return {u"ي"};
     }
+    if (per == "1" && s.feature("NUM") == "P" && (bare == u"ن" || bare == u"نا"))
+        return {u"نا"}; // "نَٰ" with a dagger alef
     if ((bare == u"ني" || bare == u"نى" || bare == u"ن") && per == "1")
         return {u"نِ", u"ي"};
     if (bare == u"يه")

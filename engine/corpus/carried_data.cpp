@@ -52,7 +52,9 @@ std::vector<std::u16string> linesOf(std::string_view text) {
     return lines;
 }
 
-CarriedData decodeEmbedded() {
+} // namespace
+
+CarriedData decodeEmbeddedCarriedData() {
     CarriedData data;
     data.uthmaniSeparated = linesOf(embedded(mizwar_carried_fas_begin, mizwar_carried_fas_end));
     data.standardSeparated =
@@ -63,6 +65,8 @@ CarriedData decodeEmbedded() {
         linesOf(embedded(mizwar_carried_ma_istifhamia_begin, mizwar_carried_ma_istifhamia_end));
     return data;
 }
+
+namespace {
 
 // Replaces `list` by the lines of `file` when the file exists and can be read.
 void replaceFromFile(std::vector<std::u16string>& list, const std::filesystem::path& file) {
@@ -80,7 +84,7 @@ void replaceFromFile(std::vector<std::u16string>& list, const std::filesystem::p
 } // namespace
 
 const CarriedData& embeddedCarriedData() {
-    static const CarriedData data = decodeEmbedded();
+    static const CarriedData data = decodeEmbeddedCarriedData();
     return data;
 }
 

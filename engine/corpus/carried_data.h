@@ -24,6 +24,9 @@ struct CarriedData {
 // The embedded data, decoded on first use.
 const CarriedData& embeddedCarriedData();
 
+// Decodes the embedded data afresh (what the first call above does once; for measuring).
+CarriedData decodeEmbeddedCarriedData();
+
 // "j.txt" and "b.txt" in `folder` (the current directory at start), when present, replace the
 // tag list and the root list: plain UTF-8 text, one entry per line, loaded without any check.
 void applyOverrideFiles(CarriedData& data, const std::filesystem::path& folder);
