@@ -66,6 +66,8 @@ std::vector<int> alignWords(const std::vector<std::u16string>& from,
         b[j] = alignmentKey(to[j]);
 
     // cost[i][j]: best cost of aligning from[i..] with to[j..]; step = the move taken there.
+    // Costs are doubled edit distances; joining two words costs a little more than skipping a
+    // word that matches nothing, so only words that share letters are joined.
     // Moves: 1 one-to-one, 2 one-to-two, 3 two-to-one, 4 skip a `from` word, 5 skip a `to` word.
     constexpr int kInf = std::numeric_limits<int>::max() / 4;
     std::vector<std::vector<int>> cost(n + 1, std::vector<int>(m + 1, kInf));
@@ -86,9 +88,9 @@ std::vector<int> alignWords(const std::vector<std::u16string>& from,
             if (i < n && j < m)
                 consider(2 * editDistance(a[i], b[j]) + cost[i + 1][j + 1], 1);
             if (i < n && j + 1 < m)
-                consider(2 * editDistance(a[i], b[j] + b[j + 1]) + 1 + cost[i + 1][j + 2], 2);
+                consider(2 * editDistance(a[i], b[j] + b[j + 1]) + 3 + cost[i + 1][j + 2], 2);
             if (i + 1 < n && j < m)
-                consider(2 * editDistance(a[i] + a[i + 1], b[j]) + 1 + cost[i + 2][j + 1], 3);
+                consider(2 * editDistance(a[i] + a[i + 1], b[j]) + 3 + cost[i + 2][j + 1], 3);
             if (i < n)
                 consider(2 * static_cast<int>(a[i].size()) + 2 + cost[i + 1][j], 4);
             if (j < m)

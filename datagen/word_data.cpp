@@ -26,9 +26,9 @@ const std::set<std::string> kParticleTags = {
 const std::map<std::string, std::u16string> kParticleLemmaCodes = {
     {"<in~", u"إنّ"},    {"<in", u"إن"},    {">an~", u"أنّ"},     {">an", u"أن"},
     {"ka>an~", u"كأنّ"}, {"ka>an", u"كأن"}, {"la`kin~", u"لكنّ"}, {"la`kin", u"لكن"},
-    {"naEam", u"نَعم"},  {"kam", u"كَم"},    {"min", u"مِن"},      {"rub~a", u"رب"},
+    {"naEam", u"نَعم"},  {"kam", u"كَم"},    {"min", u"مِن"},      {"r~ub", u"رب"},
     {"man", u"مَن"},     {"vam~", u"ثَم"},   {"niEoma", u"نِعم"},  {"bi}osa", u"بئس"},
-    {"EasaY`", u"عس"},
+    {"EasaY", u"عس"},
 };
 
 // The prefix as a head segment, by its corpus label.
@@ -260,7 +260,7 @@ const std::map<std::u16string, std::string>& WordDataBuilder::derivedCodeRules()
         {u"نَعم", "stem lemma naEam"},
         {u"كَم", "stem lemma kam"},
         {u"مِن", "stem lemma min"},
-        {u"رب", "stem lemma rub~a"},
+        {u"رب", "stem lemma r~ub"},
         {u"سه", "an INTG stem or the A:INTG+ prefix"},
         {u"شط", "a COND stem"},
         {u"حص", "a RES or EXP stem"},
@@ -332,7 +332,7 @@ const std::map<std::u16string, std::string>& WordDataBuilder::derivedCodeRules()
         {u"ضع4", "imperfect verb written with the prefix teh"},
         {u"نِعم", "stem lemma niEoma"},
         {u"بئس", "stem lemma bi}osa"},
-        {u"عس", "stem lemma EasaY`"},
+        {u"عس", "stem lemma EasaY"},
         {u"فع", "a V stem"},
         {u"ضي", "ASPECT:PERF"},
         {u"ضع", "ASPECT:IMPF"},

@@ -65,9 +65,10 @@ TEST(MergeWaw, JoinsOnlyAStandaloneWaw) {
         {u"وَ قَالَ", u"وَقَالَ", false},
         {u"مِنَ الْجِنَّةِ وَ النَّاسِ", u"مِنَ الْجِنَّةِ وَالنَّاسِ", false},
         {u"هُوَ الرَّحْمَٰنُ", u"هُوَ الرَّحْمَٰنُ", false}, // the waw ends a longer word
-        {u"غَفُورٌ وَّ رَحِيمٌ", u"غَفُورٌ وَّرَحِيمٌ", true},
-        {u"غَفُورٌ وَّ رَحِيمٌ", u"غَفُورٌ وَّ رَحِيمٌ", false}, // rule 2 is Uthmani only
-        {u"قَالَ وَ", u"قَالَ وَ", true},              // nothing follows
+        {u"غَفُورٌ \u0648\u0651\u064E رَحِيمٌ", u"غَفُورٌ \u0648\u0651\u064Eرَحِيمٌ", true},
+        {u"غَفُورٌ \u0648\u0651\u064E رَحِيمٌ", u"غَفُورٌ \u0648\u0651\u064E رَحِيمٌ",
+         false},                    // rule 2 is Uthmani only
+        {u"قَالَ وَ", u"قَالَ وَ", true}, // nothing follows
     };
     for (const auto& c : cases)
         EXPECT_EQ(mergeWaw(c.in, c.uthmani), c.out);

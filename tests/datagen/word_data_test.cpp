@@ -83,7 +83,7 @@ TEST(WordData, CodesStateWhatTheCorpusSays) {
     for (const auto* code : {u"سم", u"كر", u"رح", u"رد", u"ذك", u"سق0", u"لق0", u"ج1"})
         EXPECT_TRUE(hasCode(adjective, code));
     EXPECT_FALSE(hasCode(adjective, u"عف"));
-    EXPECT_EQ(adjective.substr(0, 8), u"/رحم/./");
+    EXPECT_EQ(adjective.substr(0, 7), u"/رحم/./");
 }
 
 TEST(WordData, LemmasThatReadAlikeKeepTheirVowels) {
