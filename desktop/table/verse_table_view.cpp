@@ -1,0 +1,265 @@
+#include "table/verse_table_view.h"
+
+#include "app/main_frame.h"
+#include "table/arrow_header.h"
+#include "table/flash_label.h"
+#include "table/verse_table.h"
+#include "table/verse_table_model.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace mizwar::desktop {
+
+namespace {
+
+QString qs(const std::u16string& s) {
+    return QString::fromStdU16String(s);
+}
+
+} // namespace
+
+VerseTableView::VerseTableView(MainFrame& frame, const CorpusStore& corpus, Prompts& prompts)
+    : QObject(&frame), frame_(frame), prompts_(prompts),
+      table_(std::make_unique<VerseTable>(corpus)) {
+    grid_ = frame.verseTable();
+    model_ = new VerseTableModel(*table_, this);
+    header_ = new ArrowHeader(grid_);
+    grid_->setHorizontalHeader(header_);
+    grid_->setModel(model_);
+    grid_->setLayoutDirection(Qt::RightToLeft);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSortingEnabled(false);
+    grid_->setWordWrap(false);
+    viewport_ = grid_->viewport();
+    grid_->installEventFilter(this);
+    viewport_->installEventFilter(this);
+
+    VerseTable& t = *table_;
+    t.hooks().focusTable = [this] { grid_->setFocus(); };
+    t.hooks().focusSearchBox = [this] { frame_.searchBox()->setFocus(); };
+
+    connect(header_, &QHeaderView::sectionClicked, this, &VerseTableView::headerClicked);
+    connect(header_, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (!syncing_ && size > 0)
+            table_->setColumnWidth(column, size);
+    });
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!syncing_ && current.isValid())
+                    currentRowChanged(current.row() + 1);
+            });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        // The selection model is kept across resets; nothing to reconnect.
+    });
+
+    connect(frame.button(2), &QPushButton::clicked, this, &VerseTableView::showAllSurahs);
+    connect(frame.button(3), &QPushButton::clicked, this, &VerseTableView::showAllVerses);
+    // Until the go-to dialog exists, BitBtn4 opens the go-to-line box of the table.
+    connect(frame.button(4), &QPushButton::clicked, this, &VerseTableView::goToLine);
+
+    auto shortcut = [&frame](QKeySequence keys, auto slot) {
+        auto* s = new QShortcut(keys, &frame);
+        s->setContext(Qt::WindowShortcut);
+        QObject::connect(s, &QShortcut::activated, slot);
+    };
+    shortcut(QKeySequence(Qt::Key_F3), [this] {
+        if (frame_.button(3)->isEnabled())
+            showAllVerses();
+    });
+    shortcut(QKeySequence(Qt::Key_F4), [this] {
+        if (frame_.button(2)->isEnabled())
+            showAllSurahs();
+    });
+    shortcut(QKeySequence(Qt::Key_F5), [this] {
+        if (frame_.button(4)->isEnabled())
+            goToLine();
+    });
+    shortcut(QKeySequence(Qt::ShiftModifier | Qt::KeypadModifier | Qt::Key_Minus),
+             [this] { goToLine(); });
+    shortcut(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus),
+             [this] { grid_->setFocus(); });
+}
+
+VerseTableView::~VerseTableView() = default;
+
+// ---- Commands -----------------------------------------------------------------------------------
+
+void VerseTableView::showAllVerses() {
+    table_->ShowAllVerses();
+    refresh();
+}
+
+void VerseTableView::showAllSurahs() {
+    table_->ShowAllSurahs();
+    refresh();
+}
+
+void VerseTableView::goToLine() {
+    table_->GoToLine(prompts_, false);
+    showCurrentRow();
+    showDisplay();
+}
+
+void VerseTableView::headerClicked(int column) {
+    // A header click made while a key is held down asks for the column's statistics; the keys
+    // that can be held while clicking are the modifiers.
+    const bool statisticsRequest = QApplication::keyboardModifiers() != Qt::NoModifier;
+    table_->HeaderClick(column, statisticsRequest, prompts_);
+    refresh();
+}
+
+// ---- Showing the model
+// ----------------------------------------------------------------------------
+
+void VerseTableView::refresh() {
+    syncing_ = true;
+    model_->reload();
+    applyColumns();
+    syncing_ = false;
+    showCurrentRow();
+    showDisplay();
+    frame_.infoLabel()->setText(qs(table_->infoLabel()));
+    applyControls();
+}
+
+void VerseTableView::applyColumns() {
+    const VerseTable& t = *table_;
+    for (int c = 0; c < kTableColumns; ++c) {
+        const int width = t.columnWidth(c);
+        const bool hidden = c >= t.visibleColumns() || width <= 0;
+        grid_->setColumnHidden(c, hidden);
+        if (!hidden)
+            grid_->setColumnWidth(c, width);
+    }
+    header_->setArrow(t.sortState().arrowColumn(), t.sortState().descending);
+    grid_->setToolTip(qs(t.controls().tableHint));
+}
+
+void VerseTableView::showCurrentRow() {
+    const int row = table_->currentRow();
+    if (row < 1 || row > table_->rowCount())
+        return;
+    syncing_ = true;
+    const QModelIndex index = model_->index(row - 1, table_->mode() == TableMode::Verses ? 2 : 1);
+    grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    grid_->scrollTo(index);
+    syncing_ = false;
+}
+
+void VerseTableView::showDisplay() {
+    const DisplayBoxState& d = table_->display();
+    QTextEdit* box = frame_.displayBox();
+    const QString text = qs(d.text);
+    if (box->toPlainText() != text)
+        box->setPlainText(text);
+    QTextCursor cursor(box->document());
+    cursor.setPosition(static_cast<int>(d.selectionStart));
+    if (d.selectionLength > 0)
+        cursor.setPosition(static_cast<int>(d.selectionStart + d.selectionLength),
+                           QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    frame_.smallDisplayBox()->setVisible(table_->controls().smallDisplayBoxShown);
+}
+
+void VerseTableView::applyControls() {
+    const TableControls& c = table_->controls();
+    frame_.button(2)->setEnabled(c.showAllSurahsEnabled);
+    frame_.button(3)->setEnabled(c.showAllVersesEnabled);
+    frame_.button(4)->setEnabled(c.goToEnabled);
+    frame_.button(4)->setText(qs(c.goToCaption));
+    if (!c.goToHint.empty())
+        frame_.button(4)->setToolTip(qs(c.goToHint));
+}
+
+// ---- The user on the grid ----------------------------------------------------------------------
+
+void VerseTableView::currentRowChanged(int row) {
+    table_->ShowRow(row);
+    showDisplay();
+}
+
+void VerseTableView::selectionFinished() {
+    const QModelIndexList rows = grid_->selectionModel()->selectedRows();
+    int top = table_->currentRow();
+    int bottom = top;
+    if (!rows.isEmpty()) {
+        top = bottom = rows.front().row() + 1;
+        for (const QModelIndex& i : rows) {
+            top = std::min(top, i.row() + 1);
+            bottom = std::max(bottom, i.row() + 1);
+        }
+    }
+    table_->setSelection(top, bottom);
+    frame_.infoLabel()->setText(qs(table_->selectionInfoLine()));
+}
+
+void VerseTableView::moveRow(bool forward) {
+    const int row = table_->currentRow();
+    if (const auto message = table_->edgeMessage(row, forward)) {
+        FlashLabel(qs(*message), *frame_.infoLabel(), true, 300);
+        return;
+    }
+    const int next = forward ? row + 1 : row - 1;
+    if (next < 1 || next > table_->rowCount())
+        return;
+    const QModelIndex index = model_->index(next - 1, grid_->currentIndex().column());
+    grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    grid_->scrollTo(index);
+}
+
+bool VerseTableView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::KeyPress && !table_->isEmpty()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            // The grid reads from right to left: Left and Down go to the next row, Right and Up
+            // to the previous one.
+            switch (key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Down:
+                moveRow(true);
+                return true;
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+                moveRow(false);
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    if (watched == grid_ && event->type() == QEvent::KeyRelease)
+        selectionFinished();
+    // (The viewport is compared as a pointer kept from the start: while the grid is being
+    // destroyed it can no longer be asked for it.)
+    if (watched == viewport_) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            selectionFinished();
+        if (event->type() == QEvent::MouseButtonDblClick && !table_->isEmpty()) {
+            goToLine();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+VerseTableView& installVerseTable(MainFrame& frame, const CorpusStore& corpus, Prompts& prompts) {
+    auto* view = new VerseTableView(frame, corpus, prompts);
+    view->showAllVerses();
+    return *view;
+}
+
+} // namespace mizwar::desktop

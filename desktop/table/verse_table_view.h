@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class QTableView;
+
+namespace mizwar {
+class CorpusStore;
+class Prompts;
+class VerseTable;
+} // namespace mizwar
+
+namespace mizwar::desktop {
+
+class ArrowHeader;
+class MainFrame;
+class VerseTableModel;
+
+// The verse table `StringGrid1` of the main window as a thin view over the engine's VerseTable:
+// the grid, its header with the sort arrow, the keys and mouse actions on it, the display box
+// showing the current row, the information label `Label2` and the buttons `BitBtn2` (all surahs),
+// `BitBtn3` (all verses) and `BitBtn4` (go to).
+class VerseTableView final : public QObject {
+    Q_OBJECT
+public:
+    VerseTableView(MainFrame& frame, const CorpusStore& corpus, Prompts& prompts);
+    ~VerseTableView() override;
+
+    VerseTable& table() { return *table_; }
+
+    // Shows what the engine model holds now: rows, columns, current row, display box, label,
+    // buttons. Every command ends with it.
+    void refresh();
+
+    // The commands, as the buttons, keys and menus run them.
+    void showAllVerses();
+    void showAllSurahs();
+    void goToLine();
+    void headerClicked(int column);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyColumns();
+    void showCurrentRow();
+    void showDisplay();
+    void applyControls();
+    void currentRowChanged(int row);
+    void selectionFinished();
+    void moveRow(bool forward);
+
+    MainFrame& frame_;
+    Prompts& prompts_;
+    std::unique_ptr<VerseTable> table_;
+    QTableView* grid_ = nullptr;
+    QObject* viewport_ = nullptr;
+    VerseTableModel* model_ = nullptr;
+    ArrowHeader* header_ = nullptr;
+    bool syncing_ = false; // the view is being set from the model: no commands back
+};
+
+// Puts the verse table into the main window and fills it with all verses.
+VerseTableView& installVerseTable(MainFrame& frame, const CorpusStore& corpus, Prompts& prompts);
+
+} // namespace mizwar::desktop
