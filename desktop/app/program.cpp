@@ -5,6 +5,8 @@
 #include "app/screenshot.h"
 #include "app/secondary_window.h"
 #include "app/window_set.h"
+#include "corpus/corpus_store.h"
+#include "table/verse_table_view.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -53,6 +55,9 @@ int runProgram(QApplication& app) {
     MainFrame frame;
     WindowSet windows(frame);
     installAppCommands(frame, windows);
+    // The text in memory, kept for the life of the program, and the verse table over it.
+    static const CorpusStore corpus = CorpusStore::fromEmbeddedData();
+    installVerseTable(frame, corpus, windows.prompts());
 
     if (!parser.isSet(screenshot)) {
         placeMainWindow(frame);
