@@ -1,0 +1,150 @@
+// The corpus rules on the text the program carries. Where the design quotes figures of its own
+// text, ours come from the data report datagen writes when it makes the carried data (Tanzil
+// Uthmani and Simple 1.0.2, Quranic Arabic Corpus morphology 0.4): Tanzil writes 37:130 as two
+// words where the corpus has one, so both Uthmani word counts are 2 lower than the design's
+// (77,430 merged, 86,965 separated against 77,432 and 86,967), the standard text is 2 lower too
+// (77,797 against 77,799), the waw splits agree (9,535), and the merged Uthmani `WholeText` has
+// 688,363 characters against 688,277 (different treatment of small letters).
+
+#include "corpus/corpus_store.h"
+#include "corpus/interrogative_ma.h"
+#include "corpus/line_transforms.h"
+#include "counting/counting_primitives.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace mizwar {
+namespace {
+
+std::int64_t wordsOf(const std::vector<std::u16string>& lines) {
+    std::int64_t words = 0;
+    for (const auto& line : lines)
+        words += wordsOfLine(line);
+    return words;
+}
+
+class CarriedCorpus : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        store_ = std::make_unique<CorpusStore>(CorpusStore::fromEmbeddedData());
+    }
+    static void TearDownTestSuite() { store_.reset(); }
+    static const CorpusStore& store() { return *store_; }
+
+private:
+    static inline std::unique_ptr<CorpusStore> store_;
+};
+
+TEST_F(CarriedCorpus, MergeWawGivesTheWordCountsOfOurData) {
+    const auto& s = store();
+    EXPECT_EQ(s.baseLines(BaseLineList::UthmaniSeparated).size(), 6236u);
+    EXPECT_EQ(s.baseLines(BaseLineList::UthmaniMerged).size(), 6236u);
+    EXPECT_EQ(wordsOf(s.baseLines(BaseLineList::UthmaniMerged)), 77430);
+    EXPECT_EQ(wordsOf(s.baseLines(BaseLineList::UthmaniSeparated)), 86965);
+    EXPECT_EQ(wordsOf(s.baseLines(BaseLineList::StandardMerged)), 77797);
+    EXPECT_EQ(wordsOf(s.baseLines(BaseLineList::StandardSeparated)), 87332);
+    // One tag string and one root per merged Uthmani word.
+    EXPECT_EQ(s.lw_dmj().size(), 77430u);
+    EXPECT_EQ(s.blw_dmj().size(), 77430u);
+    EXPECT_EQ(s.WholeText().size(), 688363u);
+}
+
+TEST_F(CarriedCorpus, TheLastVerseAndALineThatBeginsWithWaw) {
+    const auto& s = store();
+    EXPECT_EQ(s.baseLines(BaseLineList::UthmaniSeparated)[6235], u"مِنَ الْجِنَّةِ وَ النَّاسِ");
+    EXPECT_EQ(s.ActiveLine(6236), u"مِنَ الْجِنَّةِ وَالنَّاسِ");
+    // 2:4 begins with "وَ ": the character before its waw is a line break.
+    EXPECT_TRUE(s.baseLines(BaseLineList::UthmaniSeparated)[10].starts_with(u"وَ الَّذِينَ"));
+    EXPECT_TRUE(s.ActiveLine(11).starts_with(u"وَالَّذِينَ"));
+}
+
+TEST_F(CarriedCorpus, FoldingKeepsTheWordDivision) {
+    const auto& s = store();
+    for (std::size_t i = 0; i < 6236; ++i) {
+        ASSERT_EQ(wordsOfLine(s.baseLines(BaseLineList::FirstScriptMerged)[i]),
+                  wordsOfLine(s.baseLines(BaseLineList::UthmaniMerged)[i]))
+            << i + 1;
+        ASSERT_EQ(wordsOfLine(s.baseLines(BaseLineList::FirstScriptSeparated)[i]),
+                  wordsOfLine(s.baseLines(BaseLineList::UthmaniSeparated)[i]))
+            << i + 1;
+    }
+}
+
+TEST_F(CarriedCorpus, SeparatedTagsMatchTheSeparatedWords) {
+    const auto& s = store();
+    EXPECT_EQ(s.SeparatedTags().size(), 86965u);
+    EXPECT_EQ(s.SeparatedRoots().size(), 86965u);
+    for (const auto waw : {WawMode::Merged, WawMode::Separated}) {
+        const auto& lines = waw == WawMode::Merged ? s.baseLines(BaseLineList::UthmaniMerged)
+                                                   : s.baseLines(BaseLineList::UthmaniSeparated);
+        for (std::size_t i = 0; i < 6236; ++i) {
+            ASSERT_EQ(wordsOfLine(s.verseTagLines(waw)[i]), wordsOfLine(lines[i])) << i + 1;
+            ASSERT_EQ(wordsOfLine(s.verseRootLines(waw)[i]), wordsOfLine(lines[i])) << i + 1;
+        }
+    }
+    // The last separated tag of the last verse belongs to "النَّاسِ", after the waw's own entry.
+    EXPECT_EQ(s.SeparatedRoots()[s.SeparatedRoots().size() - 2], u"و");
+}
+
+TEST_F(CarriedCorpus, IndexesAndCounts) {
+    const auto& s = store();
+    EXPECT_EQ(s.SurahLabel(8), u"002-البقرة");
+    EXPECT_EQ(s.VerseInSurah(8), 1);
+    EXPECT_EQ(s.VerseInSurah(6236), 6);
+    EXPECT_EQ(s.VerseEnds()[6236], static_cast<std::int64_t>(s.WholeText().size()) + 1);
+    // 2:1 "الم" counts exactly 3 letters while the basmala is off.
+    EXPECT_EQ(s.CorpusCounts().verses[7].letters, 3);
+    EXPECT_EQ(s.RunningCounts().surahs[113].wordsUpTo, 77430);
+    EXPECT_EQ(s.RunningCounts().verses[6235].lettersUpTo,
+              CountLetters(s.WholeText(), s.countingOptions()));
+    EXPECT_EQ(s.CorpusCounts().surahs[0].words, 29);
+}
+
+TEST(CarriedCorpusOptions, BasmalaRoundTripInTheUthmaniText) {
+    CorpusStore store = CorpusStore::fromEmbeddedData();
+    const auto merged = store.mergedLines();
+    const auto separated = store.separatedLines();
+    const auto tags = store.TagsOfSurah(2);
+
+    ASSERT_TRUE(store.SetBasmala(true).changed);
+    const std::u16string basmala = merged[0] + u" ";
+    EXPECT_EQ(store.ActiveLine(8), basmala + u"الم");
+    EXPECT_NE(store.CorpusCounts().verses[7].letters, 3);
+    for (const SurahNo s : {95, 97}) {
+        const std::u16string& line = store.ActiveLine(CorpusTables::FirstVerseOf(s));
+        EXPECT_EQ(line.substr(0, 2), u"ب\u0651") << s;
+        EXPECT_EQ(line.substr(2, basmala.size() - 1), basmala.substr(1)) << s;
+    }
+    EXPECT_EQ(store.ActiveLine(CorpusTables::FirstVerseOf(9)), merged[1235]);
+    EXPECT_EQ(store.RunningCounts().surahs[113].wordsUpTo, 77430 + 112 * 4);
+    EXPECT_TRUE(store.TagsOfSurah(2).starts_with(store.verseTagLines(WawMode::Merged)[0] + u" "));
+    EXPECT_FALSE(store.SetBasmala(true).changed);
+
+    ASSERT_TRUE(store.SetBasmala(false).changed);
+    EXPECT_EQ(store.mergedLines(), merged);
+    EXPECT_EQ(store.separatedLines(), separated);
+    EXPECT_EQ(store.TagsOfSurah(2), tags);
+    EXPECT_EQ(store.CorpusCounts().verses[7].letters, 3);
+}
+
+TEST(CarriedCorpusOptions, InterrogativeMaWithoutMarksInRenderingFour) {
+    CorpusOptions options;
+    options.rendering = TextRendering::UthmaniWithoutMarks;
+    CorpusStore store = CorpusStore::fromEmbeddedData(options);
+    ASSERT_EQ(store.ma_istifhamia().size(), 116u);
+    store.SetInterrogativeMa(InterrogativeMaMode::Joined);
+    const auto verses = InterrogativeMaTable::verses(InterrogativeMaMode::Joined);
+    for (std::size_t k = 0; k < verses.size(); ++k) {
+        const std::u16string& line = store.ActiveLine(verses[k]);
+        EXPECT_EQ(line, StripMarks(store.ma_istifhamia()[k])) << verses[k];
+        EXPECT_FALSE(HasDiacritic(line)) << verses[k];
+    }
+    // The standard orthography does not offer the modes.
+    store.SetRendering(TextRendering::Standard);
+    EXPECT_FALSE(store.interrogativeMaOffered());
+    EXPECT_EQ(store.mergedLines(), store.baseLines(BaseLineList::StandardMerged));
+}
+
+} // namespace
+} // namespace mizwar
