@@ -31,7 +31,13 @@ void BM_SwitchRendering(benchmark::State& state) {
         benchmark::DoNotOptimize(store.WholeText().data());
     }
 }
-BENCHMARK(BM_SwitchRendering)->DenseRange(1, 6, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchRendering)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SwitchWawMode(benchmark::State& state) {
     CorpusStore store = CorpusStore::fromEmbeddedData();
