@@ -1,6 +1,7 @@
-// mizwar-cli code --text TEXT [--table FILE] [--scheme NAME] [--distinct] [--rendering 1..6]
-//                 [--words] [--json]
-// Prints the code value of a text under a code table.
+// mizwar-cli code (--text TEXT | --verse S:V | --surah S [--verses]) [--table FILE]
+//                 [--scheme NAME] [corpus and counting options] [--words] [--json]
+// Prints the code value of a text, a verse or a surah under a code table; --words adds each
+// word's value, --verses each verse's value of the surah.
 
 #include "app/data_folder.h"
 #include "app/ini_file.h"
@@ -9,8 +10,10 @@
 #include "codes/code_file.h"
 #include "codes/code_value.h"
 #include "command.h"
+#include "corpus/corpus_store.h"
 #include "counting/number_text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -25,9 +28,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "code --text TEXT [--table FILE] [--scheme NAME] [--distinct] [--rendering 1..6]"
+    "code (--text TEXT | --verse S:V | --surah S [--verses]) [--table FILE] [--scheme NAME]"
+    " [--distinct] [--rendering 1..6] [--waw merged|separated] [--basmala] [--ma 1|2|3]"
     " [--alphabet hija|abjad|separated|kubar] [--nabra yaa|alef|none] [--words] [--json]"
-    "   code value of a text under a code table";
+    "   code value of a text, verse or surah under a code table";
 
 // The data folder, from the environment ($MIZWAR_HOME, $XDG_DATA_HOME/mizwar or
 // ~/.local/share/mizwar). Only read here: the command never creates or moves anything.
@@ -66,14 +70,20 @@ std::string factorsOf(const LongInteger& value) {
 
 struct CodeArgs {
     std::optional<std::string> text;
+    std::optional<std::string> verse; // "S:V"
+    std::optional<std::string> surah; // "S"
     std::optional<std::string> table;
     std::optional<std::string> scheme;
     bool distinct = false;
     bool words = false;
+    bool verses = false;
     bool json = false;
     char16_t rendering = u'3';
     std::optional<AlphabetMode> alphabet;
     std::optional<NabraMode> nabra;
+    WawMode waw = WawMode::Merged;
+    bool basmala = false;
+    InterrogativeMaMode ma = InterrogativeMaMode::AsStored;
 };
 
 template <typename T, std::size_t N>
@@ -96,6 +106,15 @@ constexpr std::pair<const char*, NabraMode> kNabras[] = {
     {"alef", NabraMode::AsAlefMaqsura},
     {"none", NabraMode::NotALetter},
 };
+constexpr std::pair<const char*, WawMode> kWaws[] = {
+    {"merged", WawMode::Merged},
+    {"separated", WawMode::Separated},
+};
+constexpr std::pair<const char*, InterrogativeMaMode> kMas[] = {
+    {"1", InterrogativeMaMode::Joined},
+    {"2", InterrogativeMaMode::Separated},
+    {"3", InterrogativeMaMode::AsStored},
+};
 
 std::optional<CodeArgs> parseArgs(const std::vector<std::string>& args) {
     CodeArgs a;
@@ -107,49 +126,107 @@ std::optional<CodeArgs> parseArgs(const std::vector<std::string>& args) {
             into = args[++k];
             return true;
         };
+        auto choice = [&](auto& into, const auto& table) {
+            if (k + 1 >= args.size())
+                return false;
+            const auto v = lookUp(args[++k], table);
+            if (v)
+                into = *v;
+            return v.has_value();
+        };
+        bool ok = true;
         if (arg == "--text") {
-            if (!value(a.text))
-                return std::nullopt;
+            ok = value(a.text);
+        } else if (arg == "--verse") {
+            ok = value(a.verse);
+        } else if (arg == "--surah") {
+            ok = value(a.surah);
         } else if (arg == "--table") {
-            if (!value(a.table) || a.table->empty())
-                return std::nullopt;
+            ok = value(a.table) && !a.table->empty();
         } else if (arg == "--scheme") {
-            if (!value(a.scheme))
-                return std::nullopt;
+            ok = value(a.scheme);
         } else if (arg == "--rendering") {
-            if (k + 1 >= args.size() || args[k + 1].size() != 1 || args[k + 1][0] < '1' ||
-                args[k + 1][0] > '6')
-                return std::nullopt;
-            a.rendering = static_cast<char16_t>(args[++k][0]);
+            ok = k + 1 < args.size() && args[k + 1].size() == 1 && args[k + 1][0] >= '1' &&
+                 args[k + 1][0] <= '6';
+            if (ok)
+                a.rendering = static_cast<char16_t>(args[++k][0]);
         } else if (arg == "--alphabet") {
-            a.alphabet = k + 1 < args.size() ? lookUp(args[++k], kAlphabets) : std::nullopt;
-            if (!a.alphabet)
-                return std::nullopt;
+            ok = choice(a.alphabet, kAlphabets);
         } else if (arg == "--nabra") {
-            a.nabra = k + 1 < args.size() ? lookUp(args[++k], kNabras) : std::nullopt;
-            if (!a.nabra)
-                return std::nullopt;
+            ok = choice(a.nabra, kNabras);
+        } else if (arg == "--waw") {
+            ok = choice(a.waw, kWaws);
+        } else if (arg == "--ma") {
+            ok = choice(a.ma, kMas);
+        } else if (arg == "--basmala") {
+            a.basmala = true;
         } else if (arg == "--distinct") {
             a.distinct = true;
         } else if (arg == "--words") {
             a.words = true;
+        } else if (arg == "--verses") {
+            a.verses = true;
         } else if (arg == "--json") {
             a.json = true;
         } else {
-            return std::nullopt;
+            ok = false;
         }
+        if (!ok)
+            return std::nullopt;
     }
-    if (!a.text)
+    // Exactly one of the three texts; the verse partition needs a surah.
+    const int sources = (a.text ? 1 : 0) + (a.verse ? 1 : 0) + (a.surah ? 1 : 0);
+    if (sources != 1 || (a.verses && !a.surah))
         return std::nullopt;
     return a;
 }
 
+// A whole number written in ASCII digits, within [low, high].
+std::optional<int> numberIn(std::string_view s, int low, int high) {
+    if (s.empty() || s.size() > 4 ||
+        !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int n = std::stoi(std::string(s));
+    if (n < low || n > high)
+        return std::nullopt;
+    return n;
+}
+
+// "S:V" as a VerseNo.
+std::optional<VerseNo> verseOf(std::string_view sv) {
+    const auto colon = sv.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const auto s = numberIn(sv.substr(0, colon), 1, kSurahTotal);
+    if (!s)
+        return std::nullopt;
+    const auto v = numberIn(sv.substr(colon + 1), 1, CorpusTables::VerseCount(*s));
+    if (!v)
+        return std::nullopt;
+    return CorpusTables::FirstVerseOf(*s) + *v - 1;
+}
+
+std::string verseLabel(VerseNo v) {
+    return std::to_string(CorpusTables::SurahOf(v)) + ":" +
+           std::to_string(CorpusTables::VerseInSurah(v));
+}
+
 int runCode(CommandContext& ctx) {
     const auto args = parseArgs(ctx.args);
-    if (!args) {
-        ctx.err << "mizwar-cli: " << kUsage << "\n";
+    auto badUsage = [&](const std::string& why) {
+        if (!why.empty())
+            ctx.err << "mizwar-cli code: " << why << "\n";
+        ctx.err << "usage: mizwar-cli " << kUsage << "\n";
         return kBadUsage;
-    }
+    };
+    if (!args)
+        return badUsage("");
+    std::optional<VerseNo> verse;
+    std::optional<SurahNo> surah;
+    if (args->verse && !(verse = verseOf(*args->verse)))
+        return badUsage("no verse " + *args->verse + " in the text");
+    if (args->surah && !(surah = numberIn(*args->surah, 1, kSurahTotal)))
+        return badUsage("no surah " + *args->surah + " in the text (1..114)");
 
     // The table: the named file, or the one in use ("shifra/shifro" in the data folder).
     fs::path tablePath;
@@ -195,14 +272,46 @@ int runCode(CommandContext& ctx) {
     if (args->alphabet)
         chooseAlphabetMode(options.counting, *args->alphabet);
 
-    const std::u16string text = utf8ToUtf16(*args->text);
+    // The text: as given, or a verse or surah of the corpus under the corpus options.
+    std::u16string text;
+    std::vector<std::pair<VerseNo, LongInteger>> verseValues;
+    LongInteger versesTotal;
+    if (args->text) {
+        text = utf8ToUtf16(*args->text);
+    } else {
+        CorpusOptions corpusOptions;
+        corpusOptions.rendering = *renderingFromCode(args->rendering);
+        corpusOptions.waw = args->waw;
+        corpusOptions.basmala = args->basmala;
+        corpusOptions.interrogativeMa = args->ma;
+        const CorpusStore corpus = CorpusStore::fromEmbeddedData(corpusOptions, options.counting);
+        if (verse) {
+            text = corpus.ActiveLine(*verse);
+        } else {
+            text = corpus.SurahTexts()[static_cast<std::size_t>(*surah - 1)];
+            if (args->verses) {
+                const VerseNo first = CorpusTables::FirstVerseOf(*surah);
+                for (VerseNo v = first; v < first + CorpusTables::VerseCount(*surah); ++v) {
+                    verseValues.emplace_back(
+                        v, CodeValue(corpus.ActiveLine(v), file.table, scheme, options));
+                    versesTotal += verseValues.back().second;
+                }
+            }
+        }
+    }
+
     const LongInteger value = CodeValue(text, file.table, scheme, options);
     const auto words = args->words ? codeValuesOfWords(text, file.table, scheme, options)
                                    : std::vector<WordCodeValue>{};
 
     if (args->json) {
         auto& o = ctx.out;
-        o << "{\"text\":" << jsonString(*args->text)
+        o << "{";
+        if (verse)
+            o << "\"verse\":\"" << verseLabel(*verse) << "\",";
+        if (surah)
+            o << "\"surah\":" << *surah << ",";
+        o << "\"text\":" << jsonString(utf16ToUtf8(text))
           << ",\"table\":" << jsonString(tablePath.string())
           << ",\"tableFound\":" << (file.state == CodeFileState::Read ? "true" : "false")
           << ",\"scheme\":" << jsonString(utf16ToUtf8(schemeName))
@@ -216,10 +325,20 @@ int runCode(CommandContext& ctx) {
             }
             o << "]";
         }
+        if (args->verses) {
+            o << ",\"verses\":[";
+            for (std::size_t k = 0; k < verseValues.size(); ++k) {
+                o << (k ? "," : "") << "{\"verse\":\"" << verseLabel(verseValues[k].first)
+                  << "\",\"value\":" << jsonString(verseValues[k].second.toString()) << "}";
+            }
+            o << "],\"versesTotal\":" << jsonString(versesTotal.toString());
+        }
         o << "}\n";
     } else {
         for (const auto& w : words)
             ctx.out << utf16ToUtf8(w.word) << "\t" << w.value.toString() << "\n";
+        for (const auto& [v, vv] : verseValues)
+            ctx.out << verseLabel(v) << "\t" << vv.toString() << "\n";
         ctx.out << value.toString() << "\t" << factorsOf(value) << "\n";
     }
     if (file.state == CodeFileState::Missing && !args->json)

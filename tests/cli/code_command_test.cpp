@@ -1,6 +1,7 @@
 #include "cli/cli_runner.h"
 #include "codes/code_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -92,6 +93,31 @@ TEST_F(CodeCommand, CountingOptionsReachTheLetterSum) {
     EXPECT_EQ(run({"--text", "ىٰك", "--nabra", "yaa", "--rendering", "5"}).out, "22\t2.11\n");
     EXPECT_EQ(run({"--text", "ىٰك", "--alphabet", "kubar"}).out, "28\t2.2.7\n");
     EXPECT_EQ(run({"--text", "ببب", "--distinct"}).out, "2\t2\n");
+}
+
+TEST_F(CodeCommand, VersesAndSurahsOfTheText) {
+    // بسم الله الرحمن الرحيم: 38 + 73 + 89 + 92 with the letters numbered 1..28.
+    const CliRun verse = run({"--verse", "1:1", "--rendering", "6"});
+    EXPECT_EQ(verse.exitCode, 0) << verse.err;
+    EXPECT_EQ(verse.out, "292\t2.2.73\n");
+
+    // The letter sum of a surah is the sum of its verses' sums.
+    const CliRun surah = run({"--surah", "1", "--verses", "--json"});
+    EXPECT_EQ(surah.exitCode, 0) << surah.err;
+    EXPECT_NE(surah.out.find("{\"verse\":\"1:1\",\"value\":\"292\"}"), std::string::npos);
+    EXPECT_NE(surah.out.find("{\"verse\":\"1:7\","), std::string::npos);
+    const auto valueAt = surah.out.find("\"value\":\"", surah.out.find("\"scheme\""));
+    const auto totalAt = surah.out.find("\"versesTotal\":\"");
+    ASSERT_NE(totalAt, std::string::npos);
+    const std::string value =
+        surah.out.substr(valueAt + 9, surah.out.find('"', valueAt + 9) - valueAt - 9);
+    const std::string total =
+        surah.out.substr(totalAt + 15, surah.out.find('"', totalAt + 15) - totalAt - 15);
+    EXPECT_EQ(value, total);
+
+    const CliRun lines = run({"--surah", "1", "--verses"});
+    EXPECT_EQ(std::count(lines.out.begin(), lines.out.end(), '\n'), 8);
+    EXPECT_EQ(lines.out.rfind("1:7\t", std::string::npos) != std::string::npos, true);
 }
 
 TEST_F(CodeCommand, AValueBeyondSixtyFourBitsIsPrintedWhole) {
