@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace mizwar::desktop {
 
@@ -120,6 +121,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(sideSplitter_, 1);
     buildBottomRow(central, layout);
     buildMenuBar();
+    setOptionsColumnWidth(kOptionsColumnWidth);
     setOptionsColumnOnLeft(true);
 }
 
@@ -201,7 +203,10 @@ void MainFrame::buildCentre() {
 
     centreSplitter_->addWidget(upperPanel);
     centreSplitter_->addWidget(verseTable_);
-    centreSplitter_->setSizes({kUpperPanelHeight, 300});
+    // The upper panel keeps its height; the verse table takes what the window gains or loses.
+    centreSplitter_->setStretchFactor(0, 0);
+    centreSplitter_->setStretchFactor(1, 1);
+    setUpperPanelHeight(kUpperPanelHeight);
 }
 
 void MainFrame::buildBottomRow(QWidget* parent, QVBoxLayout* layout) {
@@ -252,16 +257,42 @@ QMenu* MainFrame::menu(MainMenu which) const {
 }
 
 void MainFrame::setOptionsColumnOnLeft(bool left) {
+    const int width = optionsColumnWidth();
     optionsColumnOnLeft_ = left;
     // The window reads right to left, so the splitter's first widget stands at the right edge.
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const bool columnFirst = left != rtl;
-    sideSplitter_->insertWidget(columnFirst ? 0 : 1, optionsColumn_);
+    sideSplitter_->insertWidget(left != rtl ? 0 : 1, optionsColumn_);
     sideSplitter_->setStretchFactor(sideSplitter_->indexOf(optionsColumn_), 0);
     sideSplitter_->setStretchFactor(sideSplitter_->indexOf(centreSplitter_), 1);
-    QList<int> sizes{kOptionsColumnWidth, 1000};
-    if (!columnFirst)
-        std::swap(sizes[0], sizes[1]);
+    setOptionsColumnWidth(width);
+}
+
+// Until the window is laid out the splitters report no sizes; the wanted ones are kept instead.
+int MainFrame::upperPanelHeight() const {
+    const int actual = centreSplitter_->sizes().value(0);
+    return actual > 0 ? actual : upperPanelHeight_;
+}
+
+void MainFrame::setUpperPanelHeight(int height) {
+    upperPanelHeight_ = height;
+    const QList<int> sizes = centreSplitter_->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), height + 300);
+    centreSplitter_->setSizes({height, total - height});
+}
+
+int MainFrame::optionsColumnWidth() const {
+    const int actual = sideSplitter_->sizes().value(sideSplitter_->indexOf(optionsColumn_));
+    return actual > 0 ? actual : optionsColumnWidth_;
+}
+
+void MainFrame::setOptionsColumnWidth(int width) {
+    optionsColumnWidth_ = width;
+    const int column = sideSplitter_->indexOf(optionsColumn_);
+    QList<int> sizes = sideSplitter_->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), width + 1000);
+    sizes = {0, 0};
+    sizes[column] = width;
+    sizes[1 - column] = total - width;
     sideSplitter_->setSizes(sizes);
 }
 

@@ -60,6 +60,13 @@ public:
     // added below them by their subsystems.
     QVBoxLayout* upperPanelLayout() const { return upperPanelLayout_; }
 
+    // Height of the upper panel (display boxes and chart) and width of the options column, in
+    // pixels, as the user left them with the splitters.
+    int upperPanelHeight() const;
+    void setUpperPanelHeight(int height);
+    int optionsColumnWidth() const;
+    void setOptionsColumnWidth(int width);
+
     // The options column stands at the left edge (true) or the right edge of the window.
     void setOptionsColumnOnLeft(bool left);
     bool optionsColumnOnLeft() const { return optionsColumnOnLeft_; }
@@ -94,6 +101,8 @@ private:
     QSplitter* centreSplitter_ = nullptr; // upper panel above the verse table
     QVBoxLayout* upperPanelLayout_ = nullptr;
     std::array<QMenu*, 7> menus_{};
+    int upperPanelHeight_ = 0;
+    int optionsColumnWidth_ = 0;
     bool optionsColumnOnLeft_ = true;
     bool buttonsHidden_ = false;
     bool shownOnce_ = false;

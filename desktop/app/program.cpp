@@ -1,9 +1,14 @@
 #include "app/program.h"
 
 #include "app/app_commands.h"
+#include "app/data_folder.h"
+#include "app/frame_settings.h"
+#include "app/ini_file.h"
 #include "app/main_frame.h"
+#include "app/prompts.h"
 #include "app/screenshot.h"
 #include "app/secondary_window.h"
+#include "app/settings.h"
 #include "app/window_set.h"
 #include "corpus/corpus_store.h"
 #include "table/verse_table_view.h"
@@ -11,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 
 namespace mizwar::desktop {
@@ -52,17 +58,34 @@ int runProgram(QApplication& app) {
     parser.addOption(screenshotWindow);
     parser.process(app);
 
+    // Creation: the data folder and the settings first, then the windows in their order, each
+    // taking its stored values.
+    const DataFolder folder = DataFolder::prepare();
+    IniFile ini(folder.settingsFile());
+    Settings settings = Settings::readFrom(ini);
+
     MainFrame frame;
     WindowSet windows(frame);
     installAppCommands(frame, windows);
     // The text in memory, kept for the life of the program, and the verse table over it.
     static const CorpusStore corpus = CorpusStore::fromEmbeddedData();
     installVerseTable(frame, corpus, windows.prompts());
+    applyFrameSettings(settings, frame, windows);
 
     if (!parser.isSet(screenshot)) {
         placeMainWindow(frame);
         frame.show();
-        return QApplication::exec();
+        if (!folder.ok()) {
+            // Said once the window stands; the program goes on with the text it carries.
+            QTimer::singleShot(0, &frame, [&] { windows.prompts().showNotice(folder.failure()); });
+        }
+        const int code = QApplication::exec();
+        // Exit: every window's place and the main window's options go back to the settings.
+        takeFrameSettings(settings, frame, windows);
+        settings.writeAtExit(ini, /*tableListsVerses=*/true, /*tableEmpty=*/false);
+        if (folder.ok())
+            ini.save();
+        return code;
     }
 
     frame.resize(kScreenshotSize);

@@ -15,7 +15,17 @@ SecondaryWindow::SecondaryWindow(const char* className, const QString& caption, 
 
 void SecondaryWindow::setStoredGeometry(const StoredGeometry& geometry) {
     storedGeometry_ = geometry;
-    setGeometry(geometry.left, geometry.top, geometry.width, geometry.height);
+    placeAt(geometry.height, geometry.width, geometry.top, geometry.left);
+}
+
+void SecondaryWindow::placeAt(int height, int width, int top, int left) {
+    move(left, top);
+    resize(width, height);
+}
+
+StoredGeometry SecondaryWindow::placement() const {
+    const char* section = storedGeometry_ ? storedGeometry_->section : "";
+    return {section, height(), width(), y(), x()};
 }
 
 } // namespace mizwar::desktop

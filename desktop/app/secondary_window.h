@@ -25,6 +25,11 @@ public:
     // The window's stored geometry with its defaults, for windows that keep one in the settings.
     const std::optional<StoredGeometry>& storedGeometry() const { return storedGeometry_; }
 
+    // Height, width, top and left as the settings keep them: the size of the window's inside
+    // and the place of its outer corner, so that a stored geometry comes back unchanged.
+    void placeAt(int height, int width, int top, int left);
+    StoredGeometry placement() const;
+
 protected:
     // Places the window at its default geometry and remembers where it is stored.
     void setStoredGeometry(const StoredGeometry& geometry);

@@ -1,0 +1,102 @@
+#include "app/frame_settings.h"
+
+#include "app/category_panel.h"
+#include "app/main_frame.h"
+#include "app/secondary_window.h"
+#include "app/settings.h"
+#include "app/window_set.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTableView>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace mizwar::desktop {
+
+namespace {
+
+QColor toQColor(VclColour colour) {
+    return QColor::fromRgb(colour.toRgb());
+}
+
+void setColours(QWidget& widget, VclColour text, VclColour back) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Text, toQColor(text));
+    palette.setColor(QPalette::Base, toQColor(back));
+    widget.setPalette(palette);
+}
+
+void setPointSize(QWidget& widget, int size) {
+    QFont font = widget.font();
+    font.setPointSize(std::max(size, 1));
+    widget.setFont(font);
+}
+
+// The secondary window (the one in use) whose geometry the settings keep under that window.
+SecondaryWindow* windowOf(const WindowSet& windows, SavedWindow saved) {
+    const std::u16string_view section = Settings::geometrySection(saved);
+    const QString wanted = QString::fromUtf16(section.data(), qsizetype(section.size()));
+    for (auto it = windows.windows().rbegin(); it != windows.windows().rend(); ++it) {
+        const auto& stored = (*it)->storedGeometry();
+        if (stored && QString::fromLatin1(stored->section) == wanted)
+            return *it;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void applyFrameSettings(const Settings& settings, MainFrame& frame, WindowSet& windows) {
+    const Settings::Main& main = settings.main;
+    const Settings::Appearance& look = settings.appearance;
+
+    frame.setOptionsColumnOnLeft(main.optionsOnLeft);
+    frame.setOptionsColumnWidth(main.optionsColumnWidth);
+    for (int n = 1; n <= 6; ++n)
+        frame.categoryPanel(n)->setCollapsed(main.panelsCollapsed[std::size_t(n - 1)]);
+    frame.setUpperPanelHeight(main.upperPanelHeight);
+
+    setColours(*frame.searchBox(), look.searchTextColour, look.searchBackColour);
+    setColours(*frame.displayBox(), look.displayTextColour, look.displayBackColour);
+    setColours(*frame.smallDisplayBox(), look.displayTextColour, look.displayBackColour);
+    setPointSize(*frame.displayBox(), look.displayFontSize);
+    setPointSize(*frame.smallDisplayBox(), look.displayFontSize - 8);
+
+    QTableView& table = *frame.verseTable();
+    table.setFont(
+        QFont(QString::fromStdU16String(look.tableFontName), std::max(1, look.tableFontSize)));
+    setColours(table, look.tableTextColour, look.tableBackColour);
+    table.verticalHeader()->setDefaultSectionSize(std::max(1, look.tableRowHeight));
+
+    for (std::size_t i = 0; i < kSavedWindowCount; ++i) {
+        const auto saved = static_cast<SavedWindow>(i);
+        SecondaryWindow* window = windowOf(windows, saved);
+        if (!window)
+            continue;
+        const WindowGeometry& g = settings.geometry(saved);
+        window->placeAt(g.height, g.width, g.top, g.left);
+    }
+}
+
+void takeFrameSettings(Settings& settings, const MainFrame& frame, const WindowSet& windows) {
+    Settings::Main& main = settings.main;
+    main.optionsColumnWidth = frame.optionsColumnWidth();
+    main.upperPanelHeight = frame.upperPanelHeight();
+    for (int n = 1; n <= 6; ++n)
+        main.panelsCollapsed[std::size_t(n - 1)] = frame.categoryPanel(n)->isCollapsed();
+
+    for (std::size_t i = 0; i < kSavedWindowCount; ++i) {
+        const auto saved = static_cast<SavedWindow>(i);
+        const SecondaryWindow* window = windowOf(windows, saved);
+        if (!window)
+            continue;
+        const StoredGeometry place = window->placement();
+        settings.geometry(saved) = {place.height, place.width, place.top, place.left};
+    }
+}
+
+} // namespace mizwar::desktop

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace mizwar {
+struct Settings;
+}
+
+namespace mizwar::desktop {
+
+class MainFrame;
+class WindowSet;
+
+// The settings that shape the windows themselves: the side and width of the options column,
+// the folded panels, the height of the upper panel, the fonts and colours of the boxes and the
+// table, and the place and size of the secondary windows that keep one.
+
+// At start: puts the stored values on the windows.
+void applyFrameSettings(const Settings& settings, MainFrame& frame, WindowSet& windows);
+
+// At exit: takes back what the user changed with the mouse (splitters, panels, window places).
+void takeFrameSettings(Settings& settings, const MainFrame& frame, const WindowSet& windows);
+
+} // namespace mizwar::desktop

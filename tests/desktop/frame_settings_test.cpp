@@ -1,0 +1,56 @@
+// The stored settings shape the windows at start and take back their changes at exit.
+
+#include "app/category_panel.h"
+#include "app/category_panel_group.h"
+#include "app/frame_settings.h"
+#include "app/main_frame.h"
+#include "app/secondary_window.h"
+#include "app/settings.h"
+#include "app/window_set.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace mizwar;
+using namespace mizwar::desktop;
+
+class FrameSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storedValuesShapeTheWindowsAndComeBack() {
+        Settings stored;
+        stored.main.optionsOnLeft = false;
+        stored.main.optionsColumnWidth = 260;
+        stored.main.upperPanelHeight = 350;
+        stored.main.panelsCollapsed = {true, true, false, true, true, true};
+        stored.geometry(SavedWindow::TForm3) = {700, 650, 40, 120};
+
+        MainFrame frame;
+        WindowSet windows(frame);
+        applyFrameSettings(stored, frame, windows);
+        frame.resize(1280, 800);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+        QVERIFY(!frame.optionsColumnOnLeft());
+        QVERIFY(frame.optionsColumn()->mapTo(&frame, QPoint(0, 0)).x() > 600);
+        QCOMPARE(frame.optionsColumnWidth(), 260);
+        QCOMPARE(frame.upperPanelHeight(), 350);
+        QVERIFY(!frame.categoryPanel(3)->isCollapsed());
+        QVERIFY(frame.categoryPanel(4)->isCollapsed());
+        SecondaryWindow* sorting = windows.find(u"TForm3"_s);
+        QCOMPARE(sorting->pos(), QPoint(120, 40));
+        QCOMPARE(sorting->size(), QSize(650, 700));
+
+        Settings taken;
+        takeFrameSettings(taken, frame, windows);
+        QCOMPARE(taken.main.optionsColumnWidth, 260);
+        QCOMPARE(taken.main.upperPanelHeight, 350);
+        QVERIFY(taken.main.panelsCollapsed == stored.main.panelsCollapsed);
+        QVERIFY(taken.windows == stored.windows);
+    }
+};
+
+QTEST_MAIN(FrameSettingsTest)
+#include "frame_settings_test.moc"
