@@ -10,6 +10,7 @@
 #include "codes/code_file.h"
 #include "codes/code_value.h"
 #include "command.h"
+#include "option_words.h"
 #include "corpus/corpus_store.h"
 #include "counting/number_text.h"
 
@@ -86,26 +87,6 @@ struct CodeArgs {
     InterrogativeMaMode ma = InterrogativeMaMode::AsStored;
 };
 
-template <typename T, std::size_t N>
-std::optional<T> lookUp(const std::string& value, const std::pair<const char*, T> (&table)[N]) {
-    for (const auto& [name, v] : table)
-        if (value == name)
-            return v;
-    return std::nullopt;
-}
-
-// The same words as the count command uses.
-constexpr std::pair<const char*, AlphabetMode> kAlphabets[] = {
-    {"hija", AlphabetMode::Hija},
-    {"abjad", AlphabetMode::Abjad},
-    {"separated", AlphabetMode::AllSeparated},
-    {"kubar", AlphabetMode::Kubar},
-};
-constexpr std::pair<const char*, NabraMode> kNabras[] = {
-    {"yaa", NabraMode::AsYaa},
-    {"alef", NabraMode::AsAlefMaqsura},
-    {"none", NabraMode::NotALetter},
-};
 constexpr std::pair<const char*, WawMode> kWaws[] = {
     {"merged", WawMode::Merged},
     {"separated", WawMode::Separated},

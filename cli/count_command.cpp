@@ -3,6 +3,7 @@
 
 #include "app/utf.h"
 #include "command.h"
+#include "option_words.h"
 #include "counting/counting_primitives.h"
 
 #include <cstdint>
@@ -66,25 +67,6 @@ std::string jsonString(const std::string& s) {
     return out + "\"";
 }
 
-template <typename T, std::size_t N>
-std::optional<T> lookUp(const std::string& value, const std::pair<const char*, T> (&table)[N]) {
-    for (const auto& [name, v] : table)
-        if (value == name)
-            return v;
-    return std::nullopt;
-}
-
-constexpr std::pair<const char*, AlphabetMode> kAlphabets[] = {
-    {"hija", AlphabetMode::Hija},
-    {"abjad", AlphabetMode::Abjad},
-    {"separated", AlphabetMode::AllSeparated},
-    {"kubar", AlphabetMode::Kubar},
-};
-constexpr std::pair<const char*, NabraMode> kNabras[] = {
-    {"yaa", NabraMode::AsYaa},
-    {"alef", NabraMode::AsAlefMaqsura},
-    {"none", NabraMode::NotALetter},
-};
 // The code measure needs a code table, which this command does not load.
 constexpr std::pair<const char*, ColumnMeasureChoice> kMeasures[] = {
     {"letters", ColumnMeasureChoice::Letters},
