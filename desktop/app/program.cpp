@@ -8,9 +8,9 @@
 #include "app/prompts.h"
 #include "app/screenshot.h"
 #include "app/secondary_window.h"
+#include "app/session.h"
 #include "app/settings.h"
 #include "app/window_set.h"
-#include "corpus/corpus_store.h"
 #include "table/verse_table_view.h"
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 namespace mizwar::desktop {
 
@@ -62,14 +63,17 @@ int runProgram(QApplication& app) {
     // taking its stored values.
     const DataFolder folder = DataFolder::prepare();
     IniFile ini(folder.settingsFile());
-    Settings settings = Settings::readFrom(ini);
 
+    // The text in memory under the stored options, the verse table over it and the other state
+    // the windows share. Declared before the windows so that it outlives them: a widget being
+    // destroyed may still reach the table.
+    std::optional<Session> sessionSlot;
     MainFrame frame;
     WindowSet windows(frame);
+    Session& session = sessionSlot.emplace(Settings::readFrom(ini), windows.prompts());
+    Settings& settings = session.settings();
     installAppCommands(frame, windows);
-    // The text in memory, kept for the life of the program, and the verse table over it.
-    static const CorpusStore corpus = CorpusStore::fromEmbeddedData();
-    installVerseTable(frame, corpus, windows.prompts());
+    installVerseTable(frame, session);
     applyFrameSettings(settings, frame, windows);
 
     if (!parser.isSet(screenshot)) {

@@ -1,6 +1,7 @@
 #include "table/verse_table_view.h"
 
 #include "app/main_frame.h"
+#include "app/session.h"
 #include "table/arrow_header.h"
 #include "table/flash_label.h"
 #include "table/verse_table.h"
@@ -28,11 +29,10 @@ QString qs(const std::u16string& s) {
 
 } // namespace
 
-VerseTableView::VerseTableView(MainFrame& frame, const CorpusStore& corpus, Prompts& prompts)
-    : QObject(&frame), frame_(frame), prompts_(prompts),
-      table_(std::make_unique<VerseTable>(corpus)) {
+VerseTableView::VerseTableView(MainFrame& frame, Session& session)
+    : QObject(&frame), frame_(frame), prompts_(session.prompts()), table_(session.table()) {
     grid_ = frame.verseTable();
-    model_ = new VerseTableModel(*table_, this);
+    model_ = new VerseTableModel(table_, this);
     header_ = new ArrowHeader(grid_);
     grid_->setHorizontalHeader(header_);
     grid_->setModel(model_);
@@ -46,14 +46,14 @@ VerseTableView::VerseTableView(MainFrame& frame, const CorpusStore& corpus, Prom
     grid_->installEventFilter(this);
     viewport_->installEventFilter(this);
 
-    VerseTable& t = *table_;
+    VerseTable& t = table_;
     t.hooks().focusTable = [this] { grid_->setFocus(); };
     t.hooks().focusSearchBox = [this] { frame_.searchBox()->setFocus(); };
 
     connect(header_, &QHeaderView::sectionClicked, this, &VerseTableView::headerClicked);
     connect(header_, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (!syncing_ && size > 0)
-            table_->setColumnWidth(column, size);
+            table_.setColumnWidth(column, size);
     });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -97,17 +97,17 @@ VerseTableView::~VerseTableView() = default;
 // ---- Commands -----------------------------------------------------------------------------------
 
 void VerseTableView::showAllVerses() {
-    table_->ShowAllVerses();
+    table_.ShowAllVerses();
     refresh();
 }
 
 void VerseTableView::showAllSurahs() {
-    table_->ShowAllSurahs();
+    table_.ShowAllSurahs();
     refresh();
 }
 
 void VerseTableView::goToLine() {
-    table_->GoToLine(prompts_, false);
+    table_.GoToLine(prompts_, false);
     showCurrentRow();
     showDisplay();
 }
@@ -116,7 +116,7 @@ void VerseTableView::headerClicked(int column) {
     // A header click made while a key is held down asks for the column's statistics; the keys
     // that can be held while clicking are the modifiers.
     const bool statisticsRequest = QApplication::keyboardModifiers() != Qt::NoModifier;
-    table_->HeaderClick(column, statisticsRequest, prompts_);
+    table_.HeaderClick(column, statisticsRequest, prompts_);
     refresh();
 }
 
@@ -130,12 +130,12 @@ void VerseTableView::refresh() {
     syncing_ = false;
     showCurrentRow();
     showDisplay();
-    frame_.infoLabel()->setText(qs(table_->infoLabel()));
+    frame_.infoLabel()->setText(qs(table_.infoLabel()));
     applyControls();
 }
 
 void VerseTableView::applyColumns() {
-    const VerseTable& t = *table_;
+    const VerseTable& t = table_;
     for (int c = 0; c < kTableColumns; ++c) {
         const int width = t.columnWidth(c);
         const bool hidden = c >= t.visibleColumns() || width <= 0;
@@ -148,11 +148,11 @@ void VerseTableView::applyColumns() {
 }
 
 void VerseTableView::showCurrentRow() {
-    const int row = table_->currentRow();
-    if (row < 1 || row > table_->rowCount())
+    const int row = table_.currentRow();
+    if (row < 1 || row > table_.rowCount())
         return;
     syncing_ = true;
-    const QModelIndex index = model_->index(row - 1, table_->mode() == TableMode::Verses ? 2 : 1);
+    const QModelIndex index = model_->index(row - 1, table_.mode() == TableMode::Verses ? 2 : 1);
     grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                         QItemSelectionModel::Rows);
     grid_->scrollTo(index);
@@ -160,7 +160,7 @@ void VerseTableView::showCurrentRow() {
 }
 
 void VerseTableView::showDisplay() {
-    const DisplayBoxState& d = table_->display();
+    const DisplayBoxState& d = table_.display();
     QTextEdit* box = frame_.displayBox();
     const QString text = qs(d.text);
     if (box->toPlainText() != text)
@@ -171,11 +171,11 @@ void VerseTableView::showDisplay() {
         cursor.setPosition(static_cast<int>(d.selectionStart + d.selectionLength),
                            QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
-    frame_.smallDisplayBox()->setVisible(table_->controls().smallDisplayBoxShown);
+    frame_.smallDisplayBox()->setVisible(table_.controls().smallDisplayBoxShown);
 }
 
 void VerseTableView::applyControls() {
-    const TableControls& c = table_->controls();
+    const TableControls& c = table_.controls();
     frame_.button(2)->setEnabled(c.showAllSurahsEnabled);
     frame_.button(3)->setEnabled(c.showAllVersesEnabled);
     frame_.button(4)->setEnabled(c.goToEnabled);
@@ -187,13 +187,13 @@ void VerseTableView::applyControls() {
 // ---- The user on the grid ----------------------------------------------------------------------
 
 void VerseTableView::currentRowChanged(int row) {
-    table_->ShowRow(row);
+    table_.ShowRow(row);
     showDisplay();
 }
 
 void VerseTableView::selectionFinished() {
     const QModelIndexList rows = grid_->selectionModel()->selectedRows();
-    int top = table_->currentRow();
+    int top = table_.currentRow();
     int bottom = top;
     if (!rows.isEmpty()) {
         top = bottom = rows.front().row() + 1;
@@ -202,18 +202,18 @@ void VerseTableView::selectionFinished() {
             bottom = std::max(bottom, i.row() + 1);
         }
     }
-    table_->setSelection(top, bottom);
-    frame_.infoLabel()->setText(qs(table_->selectionInfoLine()));
+    table_.setSelection(top, bottom);
+    frame_.infoLabel()->setText(qs(table_.selectionInfoLine()));
 }
 
 void VerseTableView::moveRow(bool forward) {
-    const int row = table_->currentRow();
-    if (const auto message = table_->edgeMessage(row, forward)) {
+    const int row = table_.currentRow();
+    if (const auto message = table_.edgeMessage(row, forward)) {
         FlashLabel(qs(*message), *frame_.infoLabel(), true, 300);
         return;
     }
     const int next = forward ? row + 1 : row - 1;
-    if (next < 1 || next > table_->rowCount())
+    if (next < 1 || next > table_.rowCount())
         return;
     const QModelIndex index = model_->index(next - 1, grid_->currentIndex().column());
     grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
@@ -222,7 +222,7 @@ void VerseTableView::moveRow(bool forward) {
 }
 
 bool VerseTableView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == QEvent::KeyPress && !table_->isEmpty()) {
+    if (watched == grid_ && event->type() == QEvent::KeyPress && !table_.isEmpty()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             // The grid reads from right to left: Left and Down go to the next row, Right and Up
@@ -248,7 +248,7 @@ bool VerseTableView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == viewport_) {
         if (event->type() == QEvent::MouseButtonRelease)
             selectionFinished();
-        if (event->type() == QEvent::MouseButtonDblClick && !table_->isEmpty()) {
+        if (event->type() == QEvent::MouseButtonDblClick && !table_.isEmpty()) {
             goToLine();
             return true;
         }
@@ -256,8 +256,8 @@ bool VerseTableView::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-VerseTableView& installVerseTable(MainFrame& frame, const CorpusStore& corpus, Prompts& prompts) {
-    auto* view = new VerseTableView(frame, corpus, prompts);
+VerseTableView& installVerseTable(MainFrame& frame, Session& session) {
+    auto* view = new VerseTableView(frame, session);
     view->showAllVerses();
     return *view;
 }

@@ -6,8 +6,8 @@
 class QTableView;
 
 namespace mizwar {
-class CorpusStore;
 class Prompts;
+class Session;
 class VerseTable;
 } // namespace mizwar
 
@@ -24,10 +24,10 @@ class VerseTableModel;
 class VerseTableView final : public QObject {
     Q_OBJECT
 public:
-    VerseTableView(MainFrame& frame, const CorpusStore& corpus, Prompts& prompts);
+    VerseTableView(MainFrame& frame, Session& session);
     ~VerseTableView() override;
 
-    VerseTable& table() { return *table_; }
+    VerseTable& table() { return table_; }
 
     // Shows what the engine model holds now: rows, columns, current row, display box, label,
     // buttons. Every command ends with it.
@@ -53,7 +53,7 @@ private:
 
     MainFrame& frame_;
     Prompts& prompts_;
-    std::unique_ptr<VerseTable> table_;
+    VerseTable& table_; // the session's
     QTableView* grid_ = nullptr;
     QObject* viewport_ = nullptr;
     VerseTableModel* model_ = nullptr;
@@ -62,6 +62,6 @@ private:
 };
 
 // Puts the verse table into the main window and fills it with all verses.
-VerseTableView& installVerseTable(MainFrame& frame, const CorpusStore& corpus, Prompts& prompts);
+VerseTableView& installVerseTable(MainFrame& frame, Session& session);
 
 } // namespace mizwar::desktop

@@ -1,4 +1,5 @@
 #include "app/main_frame.h"
+#include "app/session.h"
 #include "corpus/carried_data.h"
 #include "corpus/corpus_store.h"
 #include "engine/table/fake_prompts.h"
@@ -39,9 +40,10 @@ class VerseTableViewTest : public QObject {
     Q_OBJECT
 private slots:
     void showsAllVersesAtStart() {
-        MainFrame frame;
         table_test::FakePrompts prompts;
-        VerseTableView& view = installVerseTable(frame, corpus(), prompts);
+        Session session(Settings{}, prompts, corpus());
+        MainFrame frame;
+        VerseTableView& view = installVerseTable(frame, session);
         QTableView* grid = frame.verseTable();
         QCOMPARE(grid->model()->rowCount(), 6236);
         QVERIFY(grid->isColumnHidden(0));
@@ -57,9 +59,10 @@ private slots:
     }
 
     void switchesToSurahsAndBack() {
-        MainFrame frame;
         table_test::FakePrompts prompts;
-        installVerseTable(frame, corpus(), prompts);
+        Session session(Settings{}, prompts, corpus());
+        MainFrame frame;
+        installVerseTable(frame, session);
         QTableView* grid = frame.verseTable();
         grid->setColumnWidth(4, 400);
         frame.button(2)->click();
@@ -75,9 +78,10 @@ private slots:
     }
 
     void headerClicksSortAndReverse() {
-        MainFrame frame;
         table_test::FakePrompts prompts;
-        VerseTableView& view = installVerseTable(frame, corpus(), prompts);
+        Session session(Settings{}, prompts, corpus());
+        MainFrame frame;
+        VerseTableView& view = installVerseTable(frame, session);
         view.headerClicked(5);
         QAbstractItemModel* model = frame.verseTable()->model();
         QCOMPARE(model->data(model->index(0, 5)).toString(), QStringLiteral("7"));
@@ -89,9 +93,10 @@ private slots:
     }
 
     void goToLineMovesTheCurrentRow() {
-        MainFrame frame;
         table_test::FakePrompts prompts;
-        VerseTableView& view = installVerseTable(frame, corpus(), prompts);
+        Session session(Settings{}, prompts, corpus());
+        MainFrame frame;
+        VerseTableView& view = installVerseTable(frame, session);
         prompts.queueAnswer(u"42.20");
         view.goToLine();
         QCOMPARE(frame.verseTable()->currentIndex().row(), 4291);
