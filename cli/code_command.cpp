@@ -10,9 +10,11 @@
 #include "codes/code_file.h"
 #include "codes/code_value.h"
 #include "command.h"
-#include "option_words.h"
 #include "corpus/corpus_store.h"
+#include "corpus_options.h"
 #include "counting/number_text.h"
+#include "option_words.h"
+#include "verse_spec.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,25 +43,6 @@ std::optional<fs::path> dataFolder() {
                                     std::getenv("HOME"));
 }
 
-std::string jsonString(std::string_view s) {
-    std::string out = "\"";
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 // The prime factors of a value small enough to factor at once; empty otherwise.
 std::string factorsOf(const LongInteger& value) {
     constexpr std::int64_t kFactorLimit = 1'000'000'000'000'000; // 10^15: at most ~10^7 trials
@@ -79,27 +62,23 @@ struct CodeArgs {
     bool words = false;
     bool verses = false;
     bool json = false;
-    char16_t rendering = u'3';
+    CorpusOptions corpus;
     std::optional<AlphabetMode> alphabet;
     std::optional<NabraMode> nabra;
-    WawMode waw = WawMode::Merged;
-    bool basmala = false;
-    InterrogativeMaMode ma = InterrogativeMaMode::AsStored;
-};
-
-constexpr std::pair<const char*, WawMode> kWaws[] = {
-    {"merged", WawMode::Merged},
-    {"separated", WawMode::Separated},
-};
-constexpr std::pair<const char*, InterrogativeMaMode> kMas[] = {
-    {"1", InterrogativeMaMode::Joined},
-    {"2", InterrogativeMaMode::Separated},
-    {"3", InterrogativeMaMode::AsStored},
 };
 
 std::optional<CodeArgs> parseArgs(const std::vector<std::string>& args) {
     CodeArgs a;
     for (std::size_t k = 0; k < args.size(); ++k) {
+        std::string error;
+        switch (takeCorpusOption(args, k, a.corpus, error)) {
+        case OptionParse::Taken:
+            continue;
+        case OptionParse::Bad:
+            return std::nullopt;
+        case OptionParse::NotCorpusOption:
+            break;
+        }
         const std::string& arg = args[k];
         auto value = [&](std::optional<std::string>& into) {
             if (k + 1 >= args.size() || into)
@@ -126,21 +105,10 @@ std::optional<CodeArgs> parseArgs(const std::vector<std::string>& args) {
             ok = value(a.table) && !a.table->empty();
         } else if (arg == "--scheme") {
             ok = value(a.scheme);
-        } else if (arg == "--rendering") {
-            ok = k + 1 < args.size() && args[k + 1].size() == 1 && args[k + 1][0] >= '1' &&
-                 args[k + 1][0] <= '6';
-            if (ok)
-                a.rendering = static_cast<char16_t>(args[++k][0]);
         } else if (arg == "--alphabet") {
             ok = choice(a.alphabet, kAlphabets);
         } else if (arg == "--nabra") {
             ok = choice(a.nabra, kNabras);
-        } else if (arg == "--waw") {
-            ok = choice(a.waw, kWaws);
-        } else if (arg == "--ma") {
-            ok = choice(a.ma, kMas);
-        } else if (arg == "--basmala") {
-            a.basmala = true;
         } else if (arg == "--distinct") {
             a.distinct = true;
         } else if (arg == "--words") {
@@ -157,39 +125,9 @@ std::optional<CodeArgs> parseArgs(const std::vector<std::string>& args) {
     }
     // Exactly one of the three texts; the verse partition needs a surah.
     const int sources = (a.text ? 1 : 0) + (a.verse ? 1 : 0) + (a.surah ? 1 : 0);
-    if (sources != 1 || (a.verses && !a.surah))
+    if (sources != 1 || (a.verses && !a.surah) || !checkCorpusOptions(a.corpus).empty())
         return std::nullopt;
     return a;
-}
-
-// A whole number written in ASCII digits, within [low, high].
-std::optional<int> numberIn(std::string_view s, int low, int high) {
-    if (s.empty() || s.size() > 4 ||
-        !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    const int n = std::stoi(std::string(s));
-    if (n < low || n > high)
-        return std::nullopt;
-    return n;
-}
-
-// "S:V" as a VerseNo.
-std::optional<VerseNo> verseOf(std::string_view sv) {
-    const auto colon = sv.find(':');
-    if (colon == std::string_view::npos)
-        return std::nullopt;
-    const auto s = numberIn(sv.substr(0, colon), 1, kSurahTotal);
-    if (!s)
-        return std::nullopt;
-    const auto v = numberIn(sv.substr(colon + 1), 1, CorpusTables::VerseCount(*s));
-    if (!v)
-        return std::nullopt;
-    return CorpusTables::FirstVerseOf(*s) + *v - 1;
-}
-
-std::string verseLabel(VerseNo v) {
-    return std::to_string(CorpusTables::SurahOf(v)) + ":" +
-           std::to_string(CorpusTables::VerseInSurah(v));
 }
 
 int runCode(CommandContext& ctx) {
@@ -206,7 +144,7 @@ int runCode(CommandContext& ctx) {
     std::optional<SurahNo> surah;
     if (args->verse && !(verse = verseOf(*args->verse)))
         return badUsage("no verse " + *args->verse + " in the text");
-    if (args->surah && !(surah = numberIn(*args->surah, 1, kSurahTotal)))
+    if (args->surah && !(surah = surahOf(*args->surah)))
         return badUsage("no surah " + *args->surah + " in the text (1..114)");
 
     // The table: the named file, or the one in use ("shifra/shifro" in the data folder).
@@ -246,7 +184,7 @@ int runCode(CommandContext& ctx) {
 
     CodeValueOptions options;
     options.distinctOnly = args->distinct || saved.repetitionOption;
-    options.counting.rendering = args->rendering;
+    options.counting.rendering = renderingCode(args->corpus.rendering);
     // Through the menu commands, so that `kubar` keeps the Nabra counted as alef maqsura.
     if (args->nabra)
         chooseNabraMode(options.counting, *args->nabra);
@@ -260,12 +198,7 @@ int runCode(CommandContext& ctx) {
     if (args->text) {
         text = utf8ToUtf16(*args->text);
     } else {
-        CorpusOptions corpusOptions;
-        corpusOptions.rendering = *renderingFromCode(args->rendering);
-        corpusOptions.waw = args->waw;
-        corpusOptions.basmala = args->basmala;
-        corpusOptions.interrogativeMa = args->ma;
-        const CorpusStore corpus = CorpusStore::fromEmbeddedData(corpusOptions, options.counting);
+        const CorpusStore corpus = CorpusStore::fromEmbeddedData(args->corpus, options.counting);
         if (verse) {
             text = corpus.ActiveLine(*verse);
         } else {

@@ -9,8 +9,8 @@ namespace mizwar::cli {
 
 // Exit codes shared by every command.
 inline constexpr int kOk = 0;
-inline constexpr int kRefused = 1;    // the engine refused the query; its Arabic message is on stderr
-inline constexpr int kBadUsage = 2;   // the command line itself is wrong
+inline constexpr int kRefused = 1;  // the engine refused the query; its Arabic message is on stderr
+inline constexpr int kBadUsage = 2; // the command line itself is wrong
 
 struct CommandContext {
     std::vector<std::string> args; // the arguments after the command name, UTF-8

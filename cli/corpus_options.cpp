@@ -1,23 +1,34 @@
 #include "corpus_options.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace mizwar::cli {
 
 OptionParse takeCorpusOption(const std::vector<std::string>& args, std::size_t& i,
                              CorpusOptions& options, std::string& error) {
-    const std::string& a = args[i];
+    // "--name value" or "--name=value".
+    std::string a = args[i];
+    std::optional<std::string> inlineValue;
+    if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+        inlineValue = a.substr(eq + 1);
+        a.resize(eq);
+    }
     if (a == "--basmala") {
+        if (inlineValue) {
+            error = "--basmala takes no value";
+            return OptionParse::Bad;
+        }
         options.basmala = true;
         return OptionParse::Taken;
     }
     if (a != "--rendering" && a != "--waw" && a != "--ma")
         return OptionParse::NotCorpusOption;
-    if (i + 1 >= args.size()) {
+    if (!inlineValue && i + 1 >= args.size()) {
         error = a + " needs a value";
         return OptionParse::Bad;
     }
-    const std::string& value = args[++i];
+    const std::string value = inlineValue ? *inlineValue : args[++i];
     if (a == "--waw") {
         if (value == "merged")
             options.waw = WawMode::Merged;

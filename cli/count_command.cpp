@@ -1,10 +1,14 @@
-// mizwar-cli count --text TEXT [counting options] [--json]
+// mizwar-cli count (--text TEXT | --verse S:V[-S:V] | --surah S) [corpus options]
+//                  [counting options] [--json]
 // Prints every counting primitive of a text as "name<TAB>value<TAB>prime factors".
 
 #include "app/utf.h"
 #include "command.h"
-#include "option_words.h"
+#include "corpus/corpus_store.h"
+#include "corpus_options.h"
 #include "counting/counting_primitives.h"
+#include "option_words.h"
+#include "verse_spec.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,10 +19,11 @@
 namespace mizwar::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "count --text TEXT [--rendering 1..6] [--alphabet hija|abjad|separated|kubar]"
-    " [--nabra yaa|alef|none] [--hamza-as-hamza] [--dagger-alef-mark] [--marks] [--once]"
-    " [--chosen LETTERS] [--measure letters|distinct|marks|dots|sum|luminous] [--json]"
+const std::string kUsage =
+    std::string("count (--text TEXT | --verse S:V[-S:V] | --surah S) ") + kCorpusOptionsUsage +
+    " [--alphabet hija|abjad|separated|kubar] [--nabra yaa|alef|none] [--hamza-as-hamza]"
+    " [--dagger-alef-mark] [--marks] [--once] [--chosen LETTERS]"
+    " [--measure letters|distinct|marks|dots|sum|luminous] [--json]"
     "   every count of a text with its prime factors";
 
 struct CountRow {
@@ -48,25 +53,6 @@ std::vector<CountRow> countRows(std::u16string_view text, const CountingOptions&
     };
 }
 
-std::string jsonString(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[u >> 4];
-            out += hex[u & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 // The code measure needs a code table, which this command does not load.
 constexpr std::pair<const char*, ColumnMeasureChoice> kMeasures[] = {
     {"letters", ColumnMeasureChoice::Letters},
@@ -83,13 +69,25 @@ int runCount(CommandContext& ctx) {
         return kBadUsage;
     };
     CountingOptions o;
+    CorpusOptions corpusOptions;
     std::optional<std::string> text;
+    std::optional<VerseRange> verses;
+    std::optional<SurahNo> surah;
     bool json = false;
     std::optional<AlphabetMode> alphabet;
     std::optional<NabraMode> nabra;
 
     const auto& args = ctx.args;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string error;
+        switch (takeCorpusOption(args, i, corpusOptions, error)) {
+        case OptionParse::Taken:
+            continue;
+        case OptionParse::Bad:
+            return badUsage(error);
+        case OptionParse::NotCorpusOption:
+            break;
+        }
         std::string arg = args[i];
         std::optional<std::string> inlineValue;
         if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
@@ -126,22 +124,28 @@ int runCount(CommandContext& ctx) {
         } else if (arg == "--once") {
             if (!flag(o.chosenLettersOnce))
                 return badUsage("--once takes no value");
-        } else if (arg == "--text") {
-            if (text)
-                return badUsage("--text given twice");
-            text = value();
-            if (!text)
-                return badUsage("--text needs a text");
+        } else if (arg == "--text" || arg == "--verse" || arg == "--surah") {
+            if (text || verses || surah)
+                return badUsage("one of --text, --verse and --surah, once");
+            const auto v = value();
+            if (!v)
+                return badUsage(arg + " needs a value");
+            if (arg == "--text") {
+                text = *v;
+            } else if (arg == "--verse") {
+                verses = verseRangeOf(*v);
+                if (!verses)
+                    return badUsage("'" + *v + "' is not a verse (S:V) or a range (S:V-S:V)");
+            } else {
+                surah = surahOf(*v);
+                if (!surah)
+                    return badUsage("--surah is a surah number, 1..114");
+            }
         } else if (arg == "--chosen") {
             const auto v = value();
             if (!v)
                 return badUsage("--chosen needs letters");
             o.chosenLetters = utf8ToUtf16(*v);
-        } else if (arg == "--rendering") {
-            const auto v = value();
-            if (!v || v->size() != 1 || (*v)[0] < '1' || (*v)[0] > '6')
-                return badUsage("--rendering is one of 1..6");
-            o.rendering = static_cast<char16_t>((*v)[0]);
         } else if (arg == "--alphabet") {
             const auto v = value();
             alphabet = v ? lookUp(*v, kAlphabets) : std::nullopt;
@@ -163,8 +167,12 @@ int runCount(CommandContext& ctx) {
             return badUsage("unknown argument '" + args[i] + "'");
         }
     }
-    if (!text)
-        return badUsage("--text TEXT is required");
+    if (!text && !verses && !surah)
+        return badUsage("--text, --verse or --surah is required");
+    if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
+        return badUsage(problem);
+    // The rendering decides where an alef maqsura is a Nabra, for a typed text too.
+    o.rendering = renderingCode(corpusOptions.rendering);
     // Through the menu commands, so `kubar` keeps the Nabra counted as alef maqsura as it does
     // in the program.
     if (nabra)
@@ -172,10 +180,25 @@ int runCount(CommandContext& ctx) {
     if (alphabet)
         chooseAlphabetMode(o, *alphabet);
 
-    const std::u16string text16 = utf8ToUtf16(*text);
+    std::u16string text16;
+    if (text) {
+        text16 = utf8ToUtf16(*text);
+    } else {
+        const CorpusStore corpus = CorpusStore::fromEmbeddedData(corpusOptions, o);
+        if (surah) {
+            text16 = corpus.SurahTexts()[static_cast<std::size_t>(*surah - 1)];
+        } else {
+            // The verses as the display box shows a selection of them: joined by one space.
+            for (VerseNo v = verses->from; v <= verses->to; ++v) {
+                if (v > verses->from)
+                    text16 += u' ';
+                text16 += corpus.ActiveLine(v);
+            }
+        }
+    }
     const auto rows = countRows(text16, o);
     if (json) {
-        ctx.out << "{\"text\":" << jsonString(*text) << ",\"counts\":[";
+        ctx.out << "{\"text\":" << jsonString(utf16ToUtf8(text16)) << ",\"counts\":[";
         for (std::size_t k = 0; k < rows.size(); ++k)
             ctx.out << (k ? "," : "") << "{\"name\":\"" << rows[k].name
                     << "\",\"value\":" << rows[k].value << ",\"factors\":\""

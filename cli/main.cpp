@@ -1,7 +1,7 @@
+#include "command.h"
+
 #include <algorithm>
 #include <iostream>
-
-#include "command.h"
 
 namespace mizwar::cli {
 

@@ -6,6 +6,7 @@
 #include "command.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
+#include "verse_spec.h"
 
 #include <optional>
 #include <ostream>
@@ -17,55 +18,6 @@ namespace {
 
 const std::string kUsage = std::string("verse S:V [S:V-S:V ...] ") + kCorpusOptionsUsage +
                            " [--json]   the texts of verses, one per line";
-
-struct VerseRange {
-    VerseNo from = 0, to = 0;
-};
-
-std::optional<int> smallNumber(const std::string& text) {
-    if (text.empty() || text.size() > 4)
-        return std::nullopt;
-    int n = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
-// "S:V" within the text, as a `VerseNo`.
-std::optional<VerseNo> verseOf(const std::string& text) {
-    const auto colon = text.find(':');
-    if (colon == std::string::npos)
-        return std::nullopt;
-    const auto surah = smallNumber(text.substr(0, colon));
-    const auto verse = smallNumber(text.substr(colon + 1));
-    if (!surah || !verse || *surah < 1 || *surah > kSurahTotal || *verse < 1 ||
-        *verse > CorpusTables::VerseCount(*surah))
-        return std::nullopt;
-    return CorpusTables::FirstVerseOf(*surah) + *verse - 1;
-}
-
-// "S:V", "S:V-S:V" or "S:V-V" (the end in the same surah).
-std::optional<VerseRange> rangeOf(const std::string& text) {
-    const auto dash = text.find('-');
-    if (dash == std::string::npos) {
-        const auto v = verseOf(text);
-        if (!v)
-            return std::nullopt;
-        return VerseRange{*v, *v};
-    }
-    const std::string first = text.substr(0, dash);
-    std::string last = text.substr(dash + 1);
-    if (last.find(':') == std::string::npos)
-        last = first.substr(0, first.find(':') + 1) + last;
-    const auto from = verseOf(first);
-    const auto to = verseOf(last);
-    if (!from || !to || *to < *from)
-        return std::nullopt;
-    return VerseRange{*from, *to};
-}
 
 int badUsage(CommandContext& ctx, const std::string& why) {
     ctx.err << "mizwar-cli verse: " << why << "\nusage: mizwar-cli " << kUsage << "\n";
@@ -91,7 +43,7 @@ int runVerse(CommandContext& ctx) {
             json = true;
             continue;
         }
-        const auto range = rangeOf(a);
+        const auto range = verseRangeOf(a);
         if (!range)
             return badUsage(ctx, "'" + a + "' is not a verse (S:V) or a range (S:V-S:V)");
         ranges.push_back(*range);

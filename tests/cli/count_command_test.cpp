@@ -99,6 +99,39 @@ TEST(CountCommand, AnEmptyTextCountsNothing) {
     EXPECT_EQ(rows["CountWords"].value, "0");
 }
 
+TEST(CountCommand, CountsVersesAndSurahsOfTheCarriedText) {
+    auto rowsFor = [](std::vector<std::string> args) {
+        args.insert(args.begin(), "count");
+        const CliRun r = runCli(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return rowsOf(r.out);
+    };
+    // 1:1 in the Uthmani text: بِسْمِ ٱللَّهِ ٱلرَّحْمَٰنِ ٱلرَّحِيمِ, 3 + 4 + 6 + 6 letters; marks
+    // 3 + 3 + 5 + 4, and the dagger alef of ٱلرَّحْمَٰنِ when it is counted with the marks (never
+    // with the letters).
+    auto basmala = rowsFor({"--verse", "1:1"});
+    EXPECT_EQ(basmala["CountLetters"].value, "19");
+    EXPECT_EQ(basmala["CountWords"].value, "4");
+    EXPECT_EQ(basmala["CountDiacritics"].value, "15");
+    auto daggerAsMark = rowsFor({"--verse", "1:1", "--dagger-alef-mark"});
+    EXPECT_EQ(daggerAsMark["CountLetters"].value, "19");
+    EXPECT_EQ(daggerAsMark["CountDiacritics"].value, "16");
+    EXPECT_EQ(rowsFor({"--verse", "2:1"})["CountLetters"].value, "3");
+    // A range within a surah, written both ways, and a whole surah.
+    EXPECT_EQ(rowsFor({"--verse", "1:1-2"})["CountWords"].value, "8");
+    EXPECT_EQ(rowsFor({"--verse", "1:1-1:2"})["CountWords"].value, "8");
+    EXPECT_EQ(rowsFor({"--surah", "1"})["CountWords"].value, "29");
+    EXPECT_EQ(rowsFor({"--surah", "112"})["CountWords"].value, "15");
+    // The Uthmani text without marks: no marks, the same letters.
+    auto bare = rowsFor({"--verse", "1:1", "--rendering=4"});
+    EXPECT_EQ(bare["CountDiacritics"].value, "0");
+    EXPECT_EQ(bare["CountWords"].value, "4");
+
+    const CliRun json = runCli({"count", "--verse", "1:1", "--json"});
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.out.rfind("{\"text\":\"بِسْمِ", 0), 0u) << json.out;
+}
+
 TEST(CountCommand, BadCommandLinesExitWithTwo) {
     const std::vector<std::vector<std::string>> bad = {
         {"count"},
@@ -110,6 +143,13 @@ TEST(CountCommand, BadCommandLinesExitWithTwo) {
         {"count", "--text", "a", "--measure", "code"},
         {"count", "--text", "a", "--json=yes"},
         {"count", "--text", "a", "extra"},
+        {"count", "--verse", "1:8"},
+        {"count", "--verse", "115:1"},
+        {"count", "--verse", "2:5-2:1"},
+        {"count", "--surah", "0"},
+        {"count", "--surah", "1", "--verse", "1:1"},
+        {"count", "--surah", "1", "--rendering", "5", "--ma", "1"},
+        {"count", "--surah", "1", "--basmala=yes"},
     };
     for (const auto& args : bad) {
         const CliRun r = runCli(args);

@@ -1,0 +1,67 @@
+#include "verse_spec.h"
+
+#include "corpus/corpus_tables.h"
+
+namespace mizwar::cli {
+
+namespace {
+
+// A whole number of one to four ASCII digits within [low, high].
+std::optional<int> numberIn(std::string_view text, int low, int high) {
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    int n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (n < low || n > high)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+std::optional<VerseNo> verseOf(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const auto surah = numberIn(text.substr(0, colon), 1, kSurahTotal);
+    if (!surah)
+        return std::nullopt;
+    const auto verse = numberIn(text.substr(colon + 1), 1, CorpusTables::VerseCount(*surah));
+    if (!verse)
+        return std::nullopt;
+    return CorpusTables::FirstVerseOf(*surah) + *verse - 1;
+}
+
+std::optional<VerseRange> verseRangeOf(std::string_view text) {
+    const auto dash = text.find('-');
+    if (dash == std::string_view::npos) {
+        const auto v = verseOf(text);
+        if (!v)
+            return std::nullopt;
+        return VerseRange{*v, *v};
+    }
+    const std::string_view first = text.substr(0, dash);
+    std::string last(text.substr(dash + 1));
+    if (last.find(':') == std::string::npos)
+        last = std::string(first.substr(0, first.find(':') + 1)) + last;
+    const auto from = verseOf(first);
+    const auto to = verseOf(last);
+    if (!from || !to || *to < *from)
+        return std::nullopt;
+    return VerseRange{*from, *to};
+}
+
+std::optional<SurahNo> surahOf(std::string_view text) {
+    return numberIn(text, 1, kSurahTotal);
+}
+
+std::string verseLabel(VerseNo v) {
+    return std::to_string(CorpusTables::SurahOf(v)) + ":" +
+           std::to_string(CorpusTables::VerseInSurah(v));
+}
+
+} // namespace mizwar::cli
