@@ -71,6 +71,12 @@ void applyFrameSettings(const Settings& settings, MainFrame& frame, WindowSet& w
         QFont(QString::fromStdU16String(look.tableFontName), std::max(1, look.tableFontSize)));
     setColours(table, look.tableTextColour, look.tableBackColour);
     table.verticalHeader()->setDefaultSectionSize(std::max(1, look.tableRowHeight));
+    // The header row takes its own colour (both ends of its gradient are the same).
+    QPalette header = table.horizontalHeader()->palette();
+    header.setColor(QPalette::Button, toQColor(look.tableHeaderColour));
+    header.setColor(QPalette::Window, toQColor(look.tableHeaderColour));
+    header.setColor(QPalette::ButtonText, toQColor(look.tableTextColour));
+    table.horizontalHeader()->setPalette(header);
 
     for (std::size_t i = 0; i < kSavedWindowCount; ++i) {
         const auto saved = static_cast<SavedWindow>(i);

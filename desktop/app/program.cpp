@@ -5,12 +5,15 @@
 #include "app/frame_settings.h"
 #include "app/ini_file.h"
 #include "app/main_frame.h"
+#include "app/main_keys.h"
 #include "app/prompts.h"
 #include "app/screenshot.h"
 #include "app/secondary_window.h"
 #include "app/session.h"
 #include "app/settings.h"
+#include "app/start_up.h"
 #include "app/window_set.h"
+#include "corpus/corpus_commands.h"
 #include "table/verse_table_view.h"
 
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 namespace mizwar::desktop {
@@ -70,10 +74,19 @@ int runProgram(QApplication& app) {
     std::optional<Session> sessionSlot;
     MainFrame frame;
     WindowSet windows(frame);
-    Session& session = sessionSlot.emplace(Settings::readFrom(ini), windows.prompts());
+    // "j.txt" and "b.txt" are looked for in the current directory.
+    std::error_code noCurrentDirectory;
+    const std::filesystem::path currentDirectory =
+        std::filesystem::current_path(noCurrentDirectory);
+    const Settings stored = Settings::readFrom(ini);
+    Session& session =
+        sessionSlot.emplace(stored, windows.prompts(), startCorpus(stored, currentDirectory));
     Settings& settings = session.settings();
+    startSession(session, folder.codeValuesFile());
+    installMainKeys(frame);
     installAppCommands(frame, windows);
-    installVerseTable(frame, session);
+    VerseTableView& tableView = installVerseTable(frame, session);
+    installCorpusCommands(frame, session, tableView);
     applyFrameSettings(settings, frame, windows);
 
     if (!parser.isSet(screenshot)) {
@@ -86,7 +99,7 @@ int runProgram(QApplication& app) {
         const int code = QApplication::exec();
         // Exit: every window's place and the main window's options go back to the settings.
         takeFrameSettings(settings, frame, windows);
-        settings.writeAtExit(ini, /*tableListsVerses=*/true, /*tableEmpty=*/false);
+        writeSessionAtExit(session, ini);
         if (folder.ok())
             ini.save();
         return code;

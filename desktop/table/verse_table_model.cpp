@@ -1,5 +1,6 @@
 #include "table/verse_table_model.h"
 
+#include "corpus/dotless_letters.h"
 #include "table/verse_table.h"
 
 namespace mizwar::desktop {
@@ -18,8 +19,12 @@ int VerseTableModel::columnCount(const QModelIndex& parent) const {
 QVariant VerseTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= table_.rowCount())
         return {};
-    if (role == Qt::DisplayRole)
-        return QString::fromStdU16String(table_.cell(index.row() + 1, index.column()));
+    if (role == Qt::DisplayRole) {
+        const std::u16string& cell = table_.cell(index.row() + 1, index.column());
+        if (dotless_ && index.column() == col::Text && table_.mode() == TableMode::Verses)
+            return QString::fromStdU16String(dotlessText(cell));
+        return QString::fromStdU16String(cell);
+    }
     if (role == Qt::TextAlignmentRole)
         return index.column() == col::Text && table_.mode() == TableMode::Verses
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)

@@ -25,8 +25,14 @@ public:
     // Only cells changed, the rows stayed (texts refreshed, percentages recomputed).
     void cellsChanged();
 
+    // Draw the verse texts with dotless letters (the first script without dots); the engine's
+    // text keeps its dots.
+    void setDotlessDisplay(bool dotless) { dotless_ = dotless; }
+    bool dotlessDisplay() const { return dotless_; }
+
 private:
     VerseTable& table_;
+    bool dotless_ = false;
 };
 
 } // namespace mizwar::desktop

@@ -1,7 +1,9 @@
 #include "table/verse_table_view.h"
 
 #include "app/main_frame.h"
+#include "app/main_keys.h"
 #include "app/session.h"
+#include "corpus/dotless_letters.h"
 #include "table/arrow_header.h"
 #include "table/flash_label.h"
 #include "table/verse_table.h"
@@ -14,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -69,27 +70,13 @@ VerseTableView::VerseTableView(MainFrame& frame, Session& session)
     // Until the go-to dialog exists, BitBtn4 opens the go-to-line box of the table.
     connect(frame.button(4), &QPushButton::clicked, this, &VerseTableView::goToLine);
 
-    auto shortcut = [&frame](QKeySequence keys, auto slot) {
-        auto* s = new QShortcut(keys, &frame);
-        s->setContext(Qt::WindowShortcut);
-        QObject::connect(s, &QShortcut::activated, slot);
-    };
-    shortcut(QKeySequence(Qt::Key_F3), [this] {
-        if (frame_.button(3)->isEnabled())
-            showAllVerses();
-    });
-    shortcut(QKeySequence(Qt::Key_F4), [this] {
-        if (frame_.button(2)->isEnabled())
-            showAllSurahs();
-    });
-    shortcut(QKeySequence(Qt::Key_F5), [this] {
-        if (frame_.button(4)->isEnabled())
-            goToLine();
-    });
-    shortcut(QKeySequence(Qt::ShiftModifier | Qt::KeypadModifier | Qt::Key_Minus),
-             [this] { goToLine(); });
-    shortcut(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus),
-             [this] { grid_->setFocus(); });
+    // F3, F4 and F5 are keys of the main window, each while its button is enabled; so is
+    // Shift + numeric-pad minus, the go-to-line box.
+    MainKeys& keys = MainKeys::of(frame);
+    keys.setHandler(MainKeyCommand::ShowAllVerses, [this] { showAllVerses(); });
+    keys.setHandler(MainKeyCommand::ShowAllSurahs, [this] { showAllSurahs(); });
+    keys.setHandler(MainKeyCommand::GoToVerse, [this] { goToLine(); });
+    keys.setHandler(MainKeyCommand::GoToLine, [this] { goToLine(); });
 }
 
 VerseTableView::~VerseTableView() = default;
@@ -104,6 +91,10 @@ void VerseTableView::showAllVerses() {
 void VerseTableView::showAllSurahs() {
     table_.ShowAllSurahs();
     refresh();
+}
+
+void VerseTableView::setDotlessDisplay(bool dotless) {
+    model_->setDotlessDisplay(dotless);
 }
 
 void VerseTableView::goToLine() {
@@ -162,7 +153,8 @@ void VerseTableView::showCurrentRow() {
 void VerseTableView::showDisplay() {
     const DisplayBoxState& d = table_.display();
     QTextEdit* box = frame_.displayBox();
-    const QString text = qs(d.text);
+    // Dotless letters keep the length of the text, so the selection positions stay valid.
+    const QString text = qs(model_->dotlessDisplay() ? dotlessText(d.text) : d.text);
     if (box->toPlainText() != text)
         box->setPlainText(text);
     QTextCursor cursor(box->document());
@@ -258,7 +250,11 @@ bool VerseTableView::eventFilter(QObject* watched, QEvent* event) {
 
 VerseTableView& installVerseTable(MainFrame& frame, Session& session) {
     auto* view = new VerseTableView(frame, session);
-    view->showAllVerses();
+    // At start the session has filled the table already; a table without rows gets every verse.
+    if (session.table().rowCount() == 0)
+        view->showAllVerses();
+    else
+        view->refresh();
     return *view;
 }
 

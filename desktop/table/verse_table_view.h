@@ -39,6 +39,10 @@ public:
     void goToLine();
     void headerClicked(int column);
 
+    // Letters drawn without their dots in the grid and the display box (the first script
+    // without dots); takes effect with the next refresh.
+    void setDotlessDisplay(bool dotless);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

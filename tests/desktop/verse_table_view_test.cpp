@@ -2,7 +2,7 @@
 #include "app/session.h"
 #include "corpus/carried_data.h"
 #include "corpus/corpus_store.h"
-#include "engine/table/fake_prompts.h"
+#include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
 
@@ -40,7 +40,7 @@ class VerseTableViewTest : public QObject {
     Q_OBJECT
 private slots:
     void showsAllVersesAtStart() {
-        table_test::FakePrompts prompts;
+        ScriptedPrompts prompts;
         Session session(Settings{}, prompts, corpus());
         MainFrame frame;
         VerseTableView& view = installVerseTable(frame, session);
@@ -59,7 +59,7 @@ private slots:
     }
 
     void switchesToSurahsAndBack() {
-        table_test::FakePrompts prompts;
+        ScriptedPrompts prompts;
         Session session(Settings{}, prompts, corpus());
         MainFrame frame;
         installVerseTable(frame, session);
@@ -78,7 +78,7 @@ private slots:
     }
 
     void headerClicksSortAndReverse() {
-        table_test::FakePrompts prompts;
+        ScriptedPrompts prompts;
         Session session(Settings{}, prompts, corpus());
         MainFrame frame;
         VerseTableView& view = installVerseTable(frame, session);
@@ -93,7 +93,7 @@ private slots:
     }
 
     void goToLineMovesTheCurrentRow() {
-        table_test::FakePrompts prompts;
+        ScriptedPrompts prompts;
         Session session(Settings{}, prompts, corpus());
         MainFrame frame;
         VerseTableView& view = installVerseTable(frame, session);

@@ -1,5 +1,5 @@
 #include "app/session.h"
-#include "engine/table/fake_prompts.h"
+#include "support/scripted_prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(Session, BuildsTheTableOverItsOwnCorpus) {
     for (int v = 1; v <= 6236; ++v)
         data.uthmaniSeparated.push_back(u"قال");
     data.standardSeparated = data.uthmaniSeparated;
-    table_test::FakePrompts prompts;
+    ScriptedPrompts prompts;
     Session session(Settings{}, prompts, CorpusStore(std::move(data)));
     session.table().ShowAllVerses();
     EXPECT_EQ(session.table().rowCount(), 6236);

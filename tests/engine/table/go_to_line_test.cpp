@@ -1,4 +1,4 @@
-#include "engine/table/fake_prompts.h"
+#include "support/scripted_prompts.h"
 #include "table/go_to_line.h"
 
 #include <gtest/gtest.h>
@@ -61,10 +61,10 @@ TEST(GoToAnswer, OtherGridsTakeRowNumbersOnly) {
 }
 
 TEST(GoToGridLine, AsksAndChecksTheRow) {
-    table_test::FakePrompts prompts;
+    ScriptedPrompts prompts;
     prompts.queueAnswer(u"3");
     EXPECT_EQ(goToGridLine(prompts, 10, false), 3);
-    EXPECT_EQ(prompts.questions().at(0), u"أدخل رقم السطر الذي تريد تحديده");
+    EXPECT_EQ(prompts.questions().at(0).prompt, u"أدخل رقم السطر الذي تريد تحديده");
 
     prompts.queueAnswer(u"3");
     EXPECT_EQ(goToGridLine(prompts, 10, true), 8); // counted from the end

@@ -1,6 +1,6 @@
 #include "corpus/corpus_store.h"
 #include "counting/counting_primitives.h"
-#include "engine/table/fake_prompts.h"
+#include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,6 @@
 
 namespace mizwar {
 namespace {
-
-using table_test::FakePrompts;
 
 std::u16string dec(long long n) {
     const std::string s = std::to_string(n);
@@ -80,7 +78,7 @@ protected:
     int currentVerse() const { return *table.currentRowNumber(); }
 
     VerseTable table;
-    FakePrompts prompts;
+    ScriptedPrompts prompts;
 };
 
 TEST_F(VerseTableTest, ShowAllVersesListsEveryVerseWithItsSums) {
@@ -208,7 +206,7 @@ TEST_F(VerseTableTest, GoToLineAnswersInVerseMode) {
         EXPECT_EQ(currentVerse(), c.verse);
     }
     EXPECT_TRUE(prompts.notices().empty());
-    EXPECT_EQ(prompts.questions().front(),
+    EXPECT_EQ(prompts.questions().front().prompt,
               u"مثال: 42 هذا رقم السطر أما 42.20 أي الآية 20 من السورة 42\r"
               u"42.0 أي الآية الأخيرة من السورة 42");
 }
@@ -273,7 +271,7 @@ TEST_F(VerseTableTest, GoToLineAnswersInSurahMode) {
     prompts.queueAnswer(u"115.0");
     table.GoToLine(prompts, false);
     EXPECT_EQ(prompts.notices().back(), u"لا وجود لهذه السورة في الجدول");
-    EXPECT_EQ(prompts.questions().front(),
+    EXPECT_EQ(prompts.questions().front().prompt,
               u"مثال: 42 هذا رقم السطر أما 42.0 أي السورة 42 أما 0.42 أي السورة 42 بترتيب النزول");
 }
 

@@ -1,0 +1,192 @@
+// The start and exit sequence of the program run twice in a fresh data folder: what the user
+// switched in the first run is there again in the second, through "ini.ini".
+
+#include "app/data_folder.h"
+#include "app/ini_file.h"
+#include "app/main_frame.h"
+#include "app/main_keys.h"
+#include "app/session.h"
+#include "app/settings.h"
+#include "app/start_up.h"
+#include "corpus/corpus_commands.h"
+#include "corpus/dotless_letters.h"
+#include "support/scripted_prompts.h"
+#include "table/verse_table.h"
+#include "table/verse_table_view.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace mizwar;
+using namespace mizwar::desktop;
+
+namespace {
+
+QString qs(const std::u16string& s) {
+    return QString::fromStdU16String(s);
+}
+
+// One run: the main window's creation as the program does it, and its exit.
+struct Run {
+    Run()
+        : folder(DataFolder::prepare()), ini(folder.settingsFile()),
+          stored(Settings::readFrom(ini)) {
+        session.emplace(stored, prompts, startCorpus(stored, folder.root() / "no-overrides"));
+        startSession(*session, folder.codeValuesFile());
+        installMainKeys(frame);
+        table = &installVerseTable(frame, *session);
+        commands = &installCorpusCommands(frame, *session, *table);
+    }
+    bool exit() {
+        writeSessionAtExit(*session, ini);
+        return ini.save();
+    }
+    QAction* item(const char* name) const {
+        return frame.findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    DataFolder folder;
+    IniFile ini;
+    Settings stored;
+    ScriptedPrompts prompts;
+    std::optional<Session> session; // outlives the windows, as in the program
+    MainFrame frame;
+    VerseTableView* table = nullptr;
+    CorpusCommands* commands = nullptr;
+};
+
+} // namespace
+
+class RestartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        home_.emplace();
+        QVERIFY(home_->isValid());
+        qputenv("MIZWAR_HOME", home_->path().toUtf8());
+    }
+    void cleanup() { home_.reset(); }
+
+    void firstStartShowsEveryDefault() {
+        Run run;
+        QVERIFY(run.folder.ok());
+        QCOMPARE(run.ini.loadResult(), IniFile::LoadResult::Missing);
+        QCOMPARE(run.frame.windowTitle(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم العثماني"_s);
+        QVERIFY(run.item("N5")->isChecked());
+        QCOMPARE(run.item("N5")->shortcut(), QKeySequence(u"Shift+F3"_s));
+        QVERIFY(run.item("N270")->isChecked());
+        QVERIFY(!run.item("Basmala")->isChecked());
+        QVERIFY(run.item("hija")->isChecked());
+        QVERIFY(run.item("N305")->isChecked());
+        QVERIFY(!run.item("kubar")->isVisible());
+        QCOMPARE(run.frame.button(5)->text(), u"فصل الواو\nF2"_s);
+        QVERIFY(run.frame.button(7)->isEnabled());
+        QCOMPARE(run.frame.verseTable()->model()->rowCount(), 6236);
+        QCOMPARE(run.session->table().currentRow(), 1);
+    }
+
+    void switchesSurviveARestart() {
+        {
+            Run run;
+            run.item("N137")->trigger(); // standard orthography
+            QCOMPARE(run.frame.windowTitle(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم الإملائي"_s);
+            QVERIFY(!run.frame.button(7)->isEnabled());
+            QVERIFY(run.item("N137")->isChecked() && !run.item("N5")->isChecked());
+            QTest::mouseClick(run.frame.button(5), Qt::LeftButton);
+            QCOMPARE(run.frame.button(5)->text(), u"دمج الواو\nF2"_s);
+            run.item("Basmala")->trigger();
+            QVERIFY(run.item("Basmala")->isChecked());
+            QCOMPARE(run.frame.verseTable()->model()->index(7, 4).data().toString(),
+                     qs(run.session->corpus().ActiveLine(8)));
+            QVERIFY(run.exit());
+        }
+        Run again;
+        QCOMPARE(again.ini.loadResult(), IniFile::LoadResult::Read);
+        QVERIFY(again.item("N137")->isChecked());
+        QVERIFY(again.item("Basmala")->isChecked());
+        QCOMPARE(again.frame.button(5)->text(), u"دمج الواو\nF2"_s);
+        QCOMPARE(again.frame.windowTitle(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم الإملائي"_s);
+        const CorpusOptions& options = again.session->corpus().options();
+        QCOMPARE(options.rendering, TextRendering::Standard);
+        QCOMPARE(options.waw, WawMode::Separated);
+        QVERIFY(options.basmala);
+        // Verse 2:1 starts with the basmala of the rendering.
+        const std::u16string basmala = again.session->corpus().mergedLines()[0] + u" ";
+        QVERIFY(again.session->table().cell(8, col::Text).starts_with(basmala));
+    }
+
+    void aDamagedSettingsFileStartsWithTheDefaults() {
+        {
+            QFile file(home_->filePath(u"ini.ini"_s));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x01\x02[F1\nNR=\xff\n[F1]\nNR=8\nwaw=?\nBS=yes\n") +
+                       QByteArray(2, '\0'));
+        }
+        Run run;
+        QVERIFY(run.item("N5")->isChecked());
+        QVERIFY(!run.item("Basmala")->isChecked());
+        QCOMPARE(run.frame.button(5)->text(), u"فصل الواو\nF2"_s);
+        QCOMPARE(run.frame.verseTable()->model()->rowCount(), 6236);
+        QVERIFY(run.exit());
+        // What is written back reads cleanly.
+        IniFile written(run.folder.settingsFile());
+        QCOMPARE(written.readText(u"F1", u"NR", u""), std::u16string(u"3"));
+    }
+
+    void theDotlessFirstScriptIsOnlyDrawnWithoutDots() {
+        Run run;
+        run.item("_N4")->trigger();
+        const std::u16string& text = run.session->table().cell(1, col::Text);
+        QVERIFY(text.find(u'ب') != std::u16string::npos); // the text keeps its dots
+        const QString shown = run.frame.verseTable()->model()->index(0, 4).data().toString();
+        QCOMPARE(shown, qs(dotlessText(text)));
+        QVERIFY(!shown.contains(u'ب'));
+        QCOMPARE(run.frame.displayBox()->toPlainText(), shown);
+        run.item("N4")->trigger();
+        QCOMPARE(run.frame.verseTable()->model()->index(0, 4).data().toString(), qs(text));
+    }
+
+    void keysOfTheMainWindow() {
+        Run run;
+        run.frame.show();
+        run.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&run.frame));
+        run.frame.verseTable()->setFocus();
+
+        QTest::keyClick(run.frame.verseTable(), Qt::Key_F2);
+        QCOMPARE(run.session->corpus().options().waw, WawMode::Separated);
+        QTest::keyClick(run.frame.verseTable(), Qt::Key_F4);
+        QCOMPARE(run.session->table().mode(), TableMode::Surahs);
+        // F4 again: its button is disabled now, so the key is not the window's.
+        QVERIFY(!run.frame.button(2)->isEnabled());
+        QTest::keyClick(run.frame.verseTable(), Qt::Key_F3);
+        QCOMPARE(run.session->table().mode(), TableMode::Verses);
+
+        // "F" and "[" never reach the search box; other letters do.
+        run.frame.searchBox()->setFocus();
+        QTest::keyClicks(run.frame.searchBox(), u"aF[b"_s);
+        QCOMPARE(run.frame.searchBox()->text(), u"ab"_s);
+
+        // Ctrl + numeric-pad minus focuses the table, Ctrl + numeric-pad * the display box.
+        QTest::keyClick(run.frame.searchBox(), Qt::Key_Minus,
+                        Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), run.frame.verseTable());
+        QTest::keyClick(run.frame.verseTable(), Qt::Key_Asterisk,
+                        Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), run.frame.displayBox());
+    }
+
+private:
+    std::optional<QTemporaryDir> home_;
+};
+
+QTEST_MAIN(RestartTest)
+#include "restart_test.moc"
