@@ -6,7 +6,9 @@
 #include "app/settings.h"
 #include "app/window_set.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -35,6 +37,24 @@ void setPointSize(QWidget& widget, int size) {
     font.setPointSize(std::max(size, 1));
     widget.setFont(font);
 }
+
+// Keeps the hints of one window from showing (the settings switch them off).
+class HintBlocker final : public QObject {
+public:
+    explicit HintBlocker(QWidget& window) : QObject(&window), window_(window) {
+        qApp->installEventFilter(this);
+    }
+    ~HintBlocker() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::ToolTip && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->window() == &window_;
+    }
+
+private:
+    QWidget& window_;
+};
 
 // The secondary window (the one in use) whose geometry the settings keep under that window.
 SecondaryWindow* windowOf(const WindowSet& windows, SavedWindow saved) {
@@ -77,6 +97,15 @@ void applyFrameSettings(const Settings& settings, MainFrame& frame, WindowSet& w
     header.setColor(QPalette::Window, toQColor(look.tableHeaderColour));
     header.setColor(QPalette::ButtonText, toQColor(look.tableTextColour));
     table.horizontalHeader()->setPalette(header);
+    // The header captions are set a little smaller than the rows, so that they fit the widths the
+    // columns are given.
+    QFont headerFont = table.font();
+    headerFont.setPointSize(std::max(8, headerFont.pointSize() - 3));
+    table.horizontalHeader()->setFont(headerFont);
+
+    // [Sh] hint: the hints of the main window are shown or not.
+    if (!main.hints)
+        new HintBlocker(frame);
 
     for (std::size_t i = 0; i < kSavedWindowCount; ++i) {
         const auto saved = static_cast<SavedWindow>(i);

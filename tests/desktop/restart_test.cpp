@@ -104,6 +104,10 @@ private slots:
             QCOMPARE(run.frame.button(5)->text(), u"دمج الواو\nF2"_s);
             run.item("Basmala")->trigger();
             QVERIFY(run.item("Basmala")->isChecked());
+            // An alphabet item of the letter box menu.
+            run.item("N274")->trigger(); // every written form its own letter
+            QVERIFY(run.item("N274")->isChecked() && !run.item("hija")->isChecked());
+            QCOMPARE(run.commands->letterBoxMenu()->objectName(), u"PopupMenu2"_s);
             QCOMPARE(run.frame.verseTable()->model()->index(7, 4).data().toString(),
                      qs(run.session->corpus().ActiveLine(8)));
             QVERIFY(run.exit());
@@ -112,6 +116,7 @@ private slots:
         QCOMPARE(again.ini.loadResult(), IniFile::LoadResult::Read);
         QVERIFY(again.item("N137")->isChecked());
         QVERIFY(again.item("Basmala")->isChecked());
+        QVERIFY(again.item("N274")->isChecked());
         QCOMPARE(again.frame.button(5)->text(), u"دمج الواو\nF2"_s);
         QCOMPARE(again.frame.windowTitle(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم الإملائي"_s);
         const CorpusOptions& options = again.session->corpus().options();
