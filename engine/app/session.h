@@ -5,6 +5,7 @@
 #include "codes/code_state.h"
 #include "corpus/corpus_store.h"
 #include "search/search_options.h"
+#include "search/search_state.h"
 #include "table/verse_table.h"
 
 #include <memory>
@@ -38,6 +39,9 @@ public:
     const VerseTable& table() const { return *table_; }
     SearchOptions& searchOptions() { return searchOptions_; }
     const SearchOptions& searchOptions() const { return searchOptions_; }
+    // The search box, the last search and what the searches leave for other windows.
+    SearchState& searchState() { return search_; }
+    const SearchState& searchState() const { return search_; }
     CodeState& codes() { return codes_; }
     const CodeState& codes() const { return codes_; }
 
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<VerseTable> table_;
     SearchOptions searchOptions_;
     CodeState codes_;
+    SearchState search_;
 };
 
 } // namespace mizwar

@@ -1,0 +1,256 @@
+#include "search/text_search.h"
+
+#include "app/session.h"
+#include "corpus/corpus_store.h"
+#include "counting/number_text.h"
+#include "table/verse_table.h"
+
+#include <algorithm>
+
+namespace mizwar {
+
+TextSearcher::TextSearcher(std::u16string_view query, SearchOptions& options) : options_(options) {
+    CompileQuery(query, options_, query_);
+    if (query_.Refused)
+        return;
+    if (!query_.Pattern.empty())
+        main_ = std::make_unique<PatternMatcher>(query_.Pattern, options_, query_);
+    for (const QueryPart& e : query_.Elements) {
+        Part p{&e, nullptr, e.Text == query_.Elements.front().Text};
+        if (!e.Pattern.empty())
+            p.matcher = std::make_unique<PatternMatcher>(e.Pattern, options_, query_);
+        elements_.push_back(std::move(p));
+    }
+    // Parts[0] is the main part; the others are exclusions. An exclusion that leaves no pattern
+    // has nothing to find, so it drops no row (its count of 0 would otherwise satisfy "<N").
+    for (std::size_t i = 1; i < query_.Parts.size(); ++i) {
+        const QueryPart& e = query_.Parts[i];
+        if (e.Pattern.empty())
+            continue;
+        exclusions_.push_back(
+            {&e, std::make_unique<PatternMatcher>(e.Pattern, options_, query_), false});
+    }
+}
+
+TextSearcher::~TextSearcher() = default;
+
+bool TextSearcher::nothingToSearch() const {
+    return query_.Pattern.empty() && exclusions_.empty();
+}
+
+std::int64_t TextSearcher::countPart(Part& p, std::u16string_view text, MatchState& state) {
+    if (!p.matcher)
+        return 0;
+    return p.matcher->count(text, false, 1, 0, state);
+}
+
+bool TextSearcher::excluded(std::u16string_view text, MatchState& state) {
+    if (exclusions_.empty())
+        return false;
+    // Exclusions are looked for anywhere, not as whole words, and leave no hits to colour.
+    options_.IndependenceMode.effective = 0;
+    const bool recording = state.RecordHits;
+    state.RecordHits = false;
+    bool drop = false;
+    for (Part& p : exclusions_) {
+        if (ExclusionConditionHolds(p.part->CountOperator, p.part->CountNumber,
+                                    countPart(p, text, state))) {
+            drop = true;
+            break;
+        }
+    }
+    state.RecordHits = recording;
+    if (!options_.ModeLock)
+        options_.IndependenceMode.restore();
+    return drop;
+}
+
+RowVerdict TextSearcher::test(std::u16string_view text, MatchState& state) {
+    RowVerdict v;
+    state.HitList.clear();
+    state.RecordHits = main_ != nullptr;
+    if (elements_.empty()) {
+        if (main_) {
+            const std::int64_t c = main_->count(text, false, 1, 0, state);
+            v.count = c;
+            v.accepted = CountConditionHolds(query_.CountOperator, query_.CountNumber, c) &&
+                         (!options_.NumberSearch.effective || c > 0);
+        } else {
+            v.accepted = true; // a query that begins with "-": only the exclusions decide
+        }
+    } else if (options_.ma3an_nokta) {
+        v.accepted = true;
+        for (Part& p : elements_) {
+            const std::int64_t c = countPart(p, text, state);
+            if (p.sameAsReference)
+                v.count += c;
+            if (!CountConditionHolds(p.part->CountOperator, p.part->CountNumber, c)) {
+                v.accepted = false;
+                break;
+            }
+        }
+    } else {
+        for (Part& p : elements_) {
+            const std::int64_t c = countPart(p, text, state);
+            if (p.sameAsReference)
+                v.count += c;
+            if (CountConditionHolds(p.part->CountOperator, p.part->CountNumber, c))
+                v.accepted = true;
+        }
+    }
+    if (v.accepted && excluded(text, state))
+        v.accepted = false;
+    return v;
+}
+
+bool TextSearcher::wantsBetweenVersesPass() const {
+    if (!options_.bayna || !main_)
+        return false;
+    return options_.IgnoreSpaces.effective ||
+           (query_.Pattern.find(u' ') != std::u16string::npos && query_.Pattern != u" ");
+}
+
+std::vector<std::pair<int, int>> TextSearcher::betweenVersesPass(const CorpusStore& corpus,
+                                                                 bool surahMode) {
+    if (!main_)
+        return {};
+    const auto& ends64 = corpus.VerseEnds();
+    std::vector<int> ends(ends64.begin(), ends64.end());
+
+    WholeTextPass pass;
+    pass.VerseEnds = ends;
+    pass.SurahMode = surahMode;
+    pass.SameSurah = [](int l, int h) {
+        return CorpusTables::SurahOf(l) == CorpusTables::SurahOf(h);
+    };
+    MatchState inner;
+    if (!exclusions_.empty()) {
+        pass.Excluded = [&](int l, int h) {
+            for (int v = l; v <= h; ++v) {
+                const std::u16string& line = corpus.ActiveLine(v);
+                options_.IndependenceMode.effective = 0;
+                for (Part& p : exclusions_) {
+                    if (countPart(p, line, inner) > 0) {
+                        if (!options_.ModeLock)
+                            options_.IndependenceMode.restore();
+                        return true;
+                    }
+                }
+                if (!options_.ModeLock)
+                    options_.IndependenceMode.restore();
+            }
+            return false;
+        };
+    }
+    MatchState state;
+    state.WholeTextMode = true;
+    main_->count(corpus.WholeText(), false, 1, 0, state, &pass);
+    return std::move(pass.Rows);
+}
+
+namespace {
+
+struct RowToSearch {
+    int number; // VerseNo or SurahNo
+    std::u16string text;
+};
+
+std::vector<RowToSearch> rowsToSearch(const Session& session, bool inTable) {
+    const CorpusStore& corpus = session.corpus();
+    const VerseTable& table = session.table();
+    const bool verses = table.mode() == TableMode::Verses;
+    std::vector<RowToSearch> rows;
+    if (inTable) {
+        if (table.isEmpty())
+            return rows;
+        rows.reserve(static_cast<std::size_t>(table.rowCount()));
+        for (const ResultRow& r : table.rows()) {
+            const auto n = DigitsToInt(r[numberColumn(table.mode())]);
+            if (verses) {
+                if (n >= 1 && n <= kVerseTotal)
+                    rows.push_back({static_cast<int>(n), r[col::Text]});
+            } else if (n >= 1 && n <= kSurahTotal) {
+                rows.push_back(
+                    {static_cast<int>(n), corpus.SurahTexts()[static_cast<std::size_t>(n - 1)]});
+            }
+        }
+        return rows;
+    }
+    if (verses) {
+        rows.reserve(kVerseTotal);
+        for (int v = 1; v <= kVerseTotal; ++v)
+            rows.push_back({v, corpus.ActiveLine(v)});
+    } else {
+        for (int s = 1; s <= kSurahTotal; ++s)
+            rows.push_back({s, corpus.SurahTexts()[static_cast<std::size_t>(s - 1)]});
+    }
+    return rows;
+}
+
+} // namespace
+
+TextSearchResult TextSearch(Session& session, std::u16string_view query, bool inTable,
+                            bool queryFromBox, bool archive) {
+    TextSearchResult result;
+    SearchState& st = session.searchState();
+    VerseTable& table = session.table();
+    Prompts& prompts = session.prompts();
+
+    st.lastSearchText = queryFromBox ? st.searchBoxText : std::u16string(query);
+    TextSearcher searcher(query, session.searchOptions());
+    if (!searcher.notice().empty())
+        prompts.showNotice(searcher.notice());
+    if (searcher.refused()) {
+        result.focusSearchBox = true;
+        return result;
+    }
+
+    st.wordSearchResult = true;
+    table.options().rootSearchResult = false;
+    if (searcher.nothingToSearch()) {
+        prompts.showNotice(std::u16string(kWriteTextToSearch));
+        result.focusSearchBox = true;
+        return result;
+    }
+
+    const std::vector<RowToSearch> rows = rowsToSearch(session, inTable);
+    const bool verses = table.mode() == TableMode::Verses;
+    MatchState state;
+    int n = 0;
+    for (const RowToSearch& row : rows) {
+        const RowVerdict v = searcher.test(row.text, state);
+        if (!v.accepted)
+            continue;
+        ++n;
+        if (verses)
+            table.Celula(n, row.number, row.text);
+        else
+            table.Celulb(n, row.number);
+        if (v.count > 0) {
+            table.setRepetition(n, v.count);
+            table.setHitList(n, state.HitList);
+            result.countWritten = true;
+        }
+    }
+    result.searched = true;
+    result.rowsAdded = n;
+    if (n > 0) {
+        if (result.countWritten)
+            table.addd();
+        else
+            table.dell();
+        table.zee(n, true);
+    } else {
+        table.nigatif();
+    }
+    table.bit(n, archive);
+
+    if (searcher.wantsBetweenVersesPass()) {
+        const auto pairs = searcher.betweenVersesPass(session.corpus(), !verses);
+        st.betweenVerses.rows = BetweenVersesRows(session.corpus(), pairs);
+        result.betweenVerses = static_cast<int>(pairs.size());
+    }
+    return result;
+}
+
+} // namespace mizwar

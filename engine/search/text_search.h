@@ -1,0 +1,103 @@
+#pragma once
+
+// The ordinary text search: a query of the search box counted in every verse (or surah, or row
+// of the table), its count condition, "." elements and "-" exclusions applied, and the accepted
+// rows written into the verse table with their hit counts and hit lists.
+
+#include "search/compiled_query.h"
+#include "search/pattern_matcher.h"
+#include "search/search_options.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace mizwar {
+
+class CorpusStore;
+class Session;
+
+// The messages of the search.
+inline constexpr std::u16string_view kNoRowsToSearch = u"لا يوجد آيات أو سُور لتبحث فيها";
+inline constexpr std::u16string_view kWriteTextToSearch = u"اكتب نصا للبحث عنه";
+inline constexpr std::u16string_view kNoSearchResults = u"لا يوجد نتائج";
+
+// The verdict on one text.
+struct RowVerdict {
+    bool accepted = false;
+    // The count shown for the row: the main pattern's hits, or with elements the hits of the
+    // elements written like the first one.
+    std::int64_t count = 0;
+};
+
+// One compiled query ready to be tested against many texts. It compiles the query once and keeps
+// one prepared matcher per pattern. It reads (and, around the exclusion tests, briefly changes)
+// the effective independence mode of `options`, so the options must outlive it.
+class TextSearcher {
+public:
+    TextSearcher(std::u16string_view query, SearchOptions& options);
+    ~TextSearcher();
+    TextSearcher(const TextSearcher&) = delete;
+    TextSearcher& operator=(const TextSearcher&) = delete;
+
+    const CompiledQuery& query() const { return query_; }
+    // A sentence of the compiler to show (incomplete brackets, a refused query).
+    const std::u16string& notice() const { return query_.Notice; }
+    // Nothing may be searched: the query was refused or is not a number pattern.
+    bool refused() const { return query_.Refused; }
+    // No pattern and no exclusion to look for: "اكتب نصا للبحث عنه".
+    bool nothingToSearch() const;
+    bool hasMainPattern() const { return !query_.Pattern.empty(); }
+
+    // Tests one text. `state.HitList` receives the hits of the main pattern or of the elements
+    // (it is cleared first).
+    RowVerdict test(std::u16string_view text, MatchState& state);
+
+    // Whether the between-verses pass runs: `bayna` is checked and spaces are ignored or the
+    // main pattern holds a space (and is not a lone space).
+    bool wantsBetweenVersesPass() const;
+    // Counts the main pattern over the whole text; returns the first and last verse of each hit
+    // that runs across a verse boundary (across a surah boundary in surah mode).
+    std::vector<std::pair<int, int>> betweenVersesPass(const CorpusStore& corpus, bool surahMode);
+
+private:
+    struct Part {
+        const QueryPart* part;
+        std::unique_ptr<PatternMatcher> matcher;
+        bool sameAsReference = false;
+    };
+    std::int64_t countPart(Part& p, std::u16string_view text, MatchState& state);
+    bool excluded(std::u16string_view text, MatchState& state);
+
+    SearchOptions& options_;
+    CompiledQuery query_;
+    std::unique_ptr<PatternMatcher> main_;
+    std::vector<Part> elements_;
+    std::vector<Part> exclusions_;
+};
+
+// What a search did, for the window that asked.
+struct TextSearchResult {
+    // The rows were searched (false: refused before, the sentence was shown).
+    bool searched = false;
+    // The sentence shown asks the user to fix the query: focus the search box, select its text.
+    bool focusSearchBox = false;
+    int rowsAdded = 0;
+    // A hit count was written to the table (the repetition column is shown).
+    bool countWritten = false;
+    // Hits across verse boundaries found by the between-verses pass (0: none, or no pass); the
+    // rows are in the session's search state and the window is to be shown when positive.
+    int betweenVerses = 0;
+};
+
+// `TextSearch`: searches `query` in all verses, all surahs (as the table is showing) or, with
+// `inTable`, the rows of the table in table order, and replaces the table with the accepted rows.
+// With `queryFromBox` the last search text is the search box's text, else the query; with
+// `archive` the finished search is offered to the search archive.
+TextSearchResult TextSearch(Session& session, std::u16string_view query, bool inTable,
+                            bool queryFromBox, bool archive);
+
+} // namespace mizwar
