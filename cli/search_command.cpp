@@ -1,0 +1,198 @@
+// mizwar-cli search QUERY [--rendering 1..6] [--waw merged|separated] [--basmala] [--ma 1|2|3]
+//                  [--mode 0..6] [--exact] [--unify alefs,hamzas,yaas,haas,waws]
+//                  [--ignore-spaces] [--numbers] [--any] [--surahs] [--between] [--json]
+// Runs the search box's search over every verse (or surah) and prints the accepted rows.
+
+#include "app/session.h"
+#include "app/utf.h"
+#include "command.h"
+#include "corpus/corpus_store.h"
+#include "corpus_options.h"
+#include "counting/number_text.h"
+#include "search/search_dispatch.h"
+#include "table/verse_table.h"
+
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace mizwar::cli {
+namespace {
+
+const std::string kUsage =
+    std::string("search QUERY ") + kCorpusOptionsUsage +
+    " [--mode 0..6] [--exact] [--unify alefs,hamzas,yaas,haas,waws] [--ignore-spaces]"
+    " [--numbers] [--any] [--surahs] [--between] [--json]   the verses (or surahs) a query finds";
+
+// The program's sentences go to stderr; the command line never answers a question.
+class StderrPrompts final : public Prompts {
+public:
+    void showNotice(const std::u16string& sentence) override { notices.push_back(sentence); }
+    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
+    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
+    bool confirm(const std::u16string&) override { return false; }
+    std::vector<std::u16string> notices;
+};
+
+int badUsage(CommandContext& ctx, const std::string& why) {
+    ctx.err << "mizwar-cli search: " << why << "\nusage: mizwar-cli " << kUsage << "\n";
+    return kBadUsage;
+}
+
+// Switches on the unification options named in a comma-separated list.
+bool takeUnify(const std::string& list, SearchOptions& o, std::string& error) {
+    std::stringstream in(list);
+    std::string name;
+    bool any = false;
+    while (std::getline(in, name, ',')) {
+        any = true;
+        if (name == "alefs")
+            o.UnifyAlefs.set(true);
+        else if (name == "hamzas")
+            o.UnifyHamzas.set(true);
+        else if (name == "yaas")
+            o.UnifyYaas.set(true);
+        else if (name == "haas")
+            o.UnifyHaas.set(true);
+        else if (name == "waws")
+            o.UnifyWaws.set(true);
+        else {
+            error = "--unify takes alefs, hamzas, yaas, haas and waws, not '" + name + "'";
+            return false;
+        }
+    }
+    if (!any)
+        error = "--unify needs at least one name";
+    return any;
+}
+
+std::string reference(int verseNo) {
+    return std::to_string(CorpusTables::SurahOf(verseNo)) + ":" +
+           std::to_string(CorpusTables::VerseInSurah(verseNo));
+}
+
+int runSearch(CommandContext& ctx) {
+    CorpusOptions corpusOptions;
+    SearchOptions search;
+    bool json = false, surahs = false, between = false;
+    std::optional<std::string> query;
+    for (std::size_t i = 0; i < ctx.args.size(); ++i) {
+        const std::string& a = ctx.args[i];
+        std::string error;
+        switch (takeCorpusOption(ctx.args, i, corpusOptions, error)) {
+        case OptionParse::Taken:
+            continue;
+        case OptionParse::Bad:
+            return badUsage(ctx, error);
+        case OptionParse::NotCorpusOption:
+            break;
+        }
+        if (a == "--json") {
+            json = true;
+        } else if (a == "--exact") {
+            search.Exact.set(true);
+        } else if (a == "--ignore-spaces") {
+            search.IgnoreSpaces.set(true);
+        } else if (a == "--numbers") {
+            search.NumberSearch.set(true);
+        } else if (a == "--any") {
+            search.ma3an_nokta = false;
+        } else if (a == "--surahs") {
+            surahs = true;
+        } else if (a == "--between") {
+            search.bayna = true;
+        } else if (a == "--mode" || a == "--unify") {
+            if (i + 1 >= ctx.args.size())
+                return badUsage(ctx, a + " needs a value");
+            const std::string& value = ctx.args[++i];
+            if (a == "--mode") {
+                if (value.size() != 1 || value[0] < '0' || value[0] > '6')
+                    return badUsage(ctx, "--mode is one of 0..6, not '" + value + "'");
+                search.IndependenceMode.set(value[0] - '0');
+            } else if (!takeUnify(value, search, error)) {
+                return badUsage(ctx, error);
+            }
+        } else if (!a.empty() && a[0] == '-' && a.size() > 2 && a[1] == '-') {
+            return badUsage(ctx, "unknown option '" + a + "'");
+        } else if (query) {
+            return badUsage(ctx, "one query only; put a query with spaces in quotes");
+        } else {
+            query = a;
+        }
+    }
+    between = search.bayna;
+    if (!query)
+        return badUsage(ctx, "no query given");
+    if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
+        return badUsage(ctx, problem);
+
+    StderrPrompts prompts;
+    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(corpusOptions));
+    session.searchOptions() = search;
+    if (surahs)
+        session.table().ShowAllSurahs();
+    session.searchState().searchBoxText = utf8ToUtf16(*query);
+    const SearchOutcome outcome = SearchButton(session);
+    for (const auto& n : prompts.notices)
+        ctx.err << utf16ToUtf8(n) << "\n";
+    if (!outcome.text.searched)
+        return kRefused;
+
+    const VerseTable& table = session.table();
+    const auto& betweenRows = session.searchState().betweenVerses.rows;
+    long long hits = 0;
+    int rows = 0;
+    std::ostringstream body;
+    if (!table.isEmpty()) {
+        for (const ResultRow& r : table.rows()) {
+            const long long n = DigitsToInt(r[numberColumn(table.mode())]);
+            const long long count = DigitsToInt(r[col::Repetition]);
+            hits += count;
+            const std::string where =
+                surahs ? utf16ToUtf8(CorpusTables::surahLabelOfSurah(static_cast<int>(n)))
+                       : reference(static_cast<int>(n));
+            if (json)
+                body << (rows ? "," : "") << "{\"" << (surahs ? "surah" : "verse_no") << "\":" << n
+                     << ",\"" << (surahs ? "label" : "reference") << "\":" << jsonString(where)
+                     << ",\"hits\":" << count << "}";
+            else
+                body << n << "\t" << where << "\t" << count << "\n";
+            ++rows;
+        }
+    }
+    const int betweenCount = outcome.text.betweenVerses;
+    if (!json) {
+        ctx.out << body.str();
+        if (between)
+            for (const auto& b : betweenRows)
+                ctx.out << "between\t" << reference(b.firstVerse) << "\t" << reference(b.lastVerse)
+                        << "\n";
+        ctx.out << "total\t" << rows << (surahs ? " surahs" : " verses") << "\t" << hits << " hits";
+        if (between)
+            ctx.out << "\t" << betweenCount << " between";
+        ctx.out << "\n";
+        return kOk;
+    }
+    ctx.out << "{\"query\":" << jsonString(*query) << ",\"unit\":\""
+            << (surahs ? "surahs" : "verses") << "\",\"rows\":[" << body.str()
+            << "],\"total_rows\":" << rows << ",\"total_hits\":" << hits;
+    if (between) {
+        ctx.out << ",\"between\":[";
+        bool first = true;
+        for (const auto& b : betweenRows) {
+            ctx.out << (first ? "" : ",") << "{\"from\":" << jsonString(reference(b.firstVerse))
+                    << ",\"to\":" << jsonString(reference(b.lastVerse)) << "}";
+            first = false;
+        }
+        ctx.out << "]";
+    }
+    ctx.out << "}\n";
+    return kOk;
+}
+
+const CommandRegistration registration{Command{"search", kUsage, runSearch}};
+
+} // namespace
+} // namespace mizwar::cli
