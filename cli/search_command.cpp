@@ -1,6 +1,7 @@
 // mizwar-cli search QUERY [--rendering 1..6] [--waw merged|separated] [--basmala] [--ma 1|2|3]
 //                  [--mode 0..6] [--exact] [--unify alefs,hamzas,yaas,haas,waws]
 //                  [--ignore-spaces] [--numbers] [--any] [--surahs] [--between] [--json]
+//                  [--timing]
 // Runs the search box's search over every verse (or surah) and prints the accepted rows.
 
 #include "app/session.h"
@@ -12,6 +13,7 @@
 #include "search/search_dispatch.h"
 #include "table/verse_table.h"
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -24,7 +26,8 @@ namespace {
 const std::string kUsage =
     std::string("search QUERY ") + kCorpusOptionsUsage +
     " [--mode 0..6] [--exact] [--unify alefs,hamzas,yaas,haas,waws] [--ignore-spaces]"
-    " [--numbers] [--any] [--surahs] [--between] [--json]   the verses (or surahs) a query finds";
+    " [--numbers] [--any] [--surahs] [--between] [--json] [--timing]"
+    "   the verses (or surahs) a query finds";
 
 // The program's sentences go to stderr; the command line never answers a question.
 class StderrPrompts final : public Prompts {
@@ -78,6 +81,7 @@ int runSearch(CommandContext& ctx) {
     SearchOptions search;
     bool json = false, surahs = false, between = false;
     std::optional<std::string> query;
+    bool timing = false;
     for (std::size_t i = 0; i < ctx.args.size(); ++i) {
         const std::string& a = ctx.args[i];
         std::string error;
@@ -91,6 +95,8 @@ int runSearch(CommandContext& ctx) {
         }
         if (a == "--json") {
             json = true;
+        } else if (a == "--timing") {
+            timing = true;
         } else if (a == "--exact") {
             search.Exact.set(true);
         } else if (a == "--ignore-spaces") {
@@ -128,13 +134,24 @@ int runSearch(CommandContext& ctx) {
     if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
         return badUsage(ctx, problem);
 
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
     StderrPrompts prompts;
     Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(corpusOptions));
     session.searchOptions() = search;
     if (surahs)
         session.table().ShowAllSurahs();
     session.searchState().searchBoxText = utf8ToUtf16(*query);
+    const auto corpusReady = Clock::now();
     const SearchOutcome outcome = SearchButton(session);
+    if (timing) {
+        // For the speed comparisons: the start-up and the search itself, apart.
+        const auto ms = [](Clock::duration d) {
+            return std::chrono::duration<double, std::milli>(d).count();
+        };
+        ctx.err << "corpus ready\t" << ms(corpusReady - started) << " ms\nsearch\t"
+                << ms(Clock::now() - corpusReady) << " ms\n";
+    }
     for (const auto& n : prompts.notices)
         ctx.err << utf16ToUtf8(n) << "\n";
     if (!outcome.text.searched)
