@@ -152,11 +152,21 @@ bool MainKeys::handleKey(const QKeyEvent& event) {
 }
 
 bool MainKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    // A key released while another window had the focus is never seen here.
+    if (event->type() == QEvent::WindowDeactivate && watched == &frame_)
+        keyHeld_ = false;
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || !watched->isWidgetType())
         return false;
     const auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != &frame_)
         return false;
+    if (!press) {
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            keyHeld_ = false;
+        return false;
+    }
+    keyHeld_ = true;
     const auto* key = static_cast<QKeyEvent*>(event);
     // A key that no control takes travels up to the window: decide it once, where it starts. That
     // is the focused control; without one in this window, the first widget that saw the event.

@@ -33,6 +33,11 @@ public:
     // their commands in any order.
     static MainKeys& of(MainFrame& frame);
 
+    // A key is held down in the main window now (set by a key press, cleared by its release or
+    // by a command that asks for it); a header click of the verse table reads it.
+    bool keyHeld() const { return keyHeld_; }
+    void clearKeyHeld() { keyHeld_ = false; }
+
     // Decides one key as the main window does; true when it was consumed.
     bool handleKey(const QKeyEvent& event);
 
@@ -46,6 +51,7 @@ private:
     MainFrame& frame_;
     std::map<MainKeyCommand, std::function<void()>> handlers_;
     std::function<bool()> rootState_;
+    bool keyHeld_ = false;
     // The last key event and where it started, to see it once while it travels up the window.
     const QEvent* lastEvent_ = nullptr;
     QPointer<const QWidget> lastReceiver_;

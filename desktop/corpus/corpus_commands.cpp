@@ -161,8 +161,7 @@ void CorpusCommands::afterTextChange(const CorpusChange& change) {
     if (change.changed) {
         table_.setDotlessDisplay(switches_.dotlessDisplay());
         table_.refresh();
-        if (change.clearLetterBox)
-            emit textChanged();
+        emit textChanged(change.clearLetterBox, change.refreshBetweenVerses);
     }
     // Also when nothing changed: a radio item clicked again must stay as the options are.
     showOptions();

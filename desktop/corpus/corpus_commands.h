@@ -46,9 +46,11 @@ public:
     void showOptions();
 
 signals:
-    // The text or the counting options changed: the letter box must be emptied (text) or
-    // refilled from the current row (counting options).
-    void textChanged();
+    // The text changed (the verse table is already refreshed): the letter box is to be emptied
+    // when `clearLetterBox`, the between-verses view refreshed (if its check box is on) when
+    // `refreshBetweenVerses`.
+    void textChanged(bool clearLetterBox, bool refreshBetweenVerses);
+    // The counting options changed: the letter box is to be refilled from the current row.
     void countingChanged();
 
 private:

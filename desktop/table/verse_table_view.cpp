@@ -104,9 +104,11 @@ void VerseTableView::goToLine() {
 }
 
 void VerseTableView::headerClicked(int column) {
-    // A header click made while a key is held down asks for the column's statistics; the keys
-    // that can be held while clicking are the modifiers.
-    const bool statisticsRequest = QApplication::keyboardModifiers() != Qt::NoModifier;
+    // A header click made while a key is held down asks for the column's statistics.
+    MainKeys& keys = MainKeys::of(frame_);
+    const bool statisticsRequest =
+        keys.keyHeld() || QApplication::keyboardModifiers() != Qt::NoModifier;
+    keys.clearKeyHeld();
     table_.HeaderClick(column, statisticsRequest, prompts_);
     refresh();
 }

@@ -3,6 +3,7 @@
 #include "app/ini_file.h"
 #include "app/session.h"
 #include "codes/code_file.h"
+#include "counting/number_text.h"
 
 #include <system_error>
 
@@ -15,6 +16,12 @@ std::u16string decimal(int n) {
     for (char c : std::to_string(n))
         out += static_cast<char16_t>(c);
     return out;
+}
+
+// A stored row number (AA, AS) within 1..last; 1 when it is not one.
+int storedRow(const std::u16string& text, int last) {
+    const std::int64_t n = DigitsToInt(text);
+    return n >= 1 && n <= last ? static_cast<int>(n) : 1;
 }
 
 } // namespace
@@ -45,7 +52,10 @@ void startSession(Session& session, const std::filesystem::path& codeValuesFile)
     const Settings::Main& main = session.settings().main;
     VerseTable& table = session.table();
     table.setVerseTextColumnWidth(main.verseColumnWidth);
-    // AA and AS stay in the settings for `N266`; the first fill starts at row 1.
+    // AA and AS stay in the settings for `N266`; the table keeps them too, as the rows to write
+    // back for the mode it does not list at exit. The first fill starts at row 1.
+    table.setRememberedRows(storedRow(main.lastVerse, kVerseTotal),
+                            storedRow(main.lastSurah, kSurahTotal));
     table.ShowAllVerses();
 }
 
@@ -66,6 +76,10 @@ void takeSessionState(Session& session) {
     const bool verses = table.mode() == TableMode::Verses;
     if (verses)
         main.verseColumnWidth = table.verseTextColumnWidth();
+    // The current row for the mode listed; for the other mode, the row that was current when the
+    // table last left it (each show-all command takes that row for the settings).
+    main.lastVerse = decimal(table.rememberedVerse());
+    main.lastSurah = decimal(table.rememberedSurah());
     if (const auto n = table.currentRowNumber())
         (verses ? main.lastVerse : main.lastSurah) = decimal(*n);
 }
@@ -73,7 +87,16 @@ void takeSessionState(Session& session) {
 void writeSessionAtExit(Session& session, IniFile& ini) {
     takeSessionState(session);
     const VerseTable& table = session.table();
-    session.settings().writeAtExit(ini, table.mode() == TableMode::Verses, table.isEmpty());
+    const Settings& settings = session.settings();
+    settings.writeAtExit(ini, table.mode() == TableMode::Verses, table.isEmpty());
+    // The row of the mode not listed was taken when the table left that mode; it is written
+    // when it changed during this run.
+    const auto keep = [&ini](std::u16string_view key, const std::u16string& value) {
+        if (ini.readText(u"F1", key, u"1") != value)
+            ini.writeText(u"F1", key, value);
+    };
+    keep(u"AA", settings.main.lastVerse);
+    keep(u"AS", settings.main.lastSurah);
 }
 
 } // namespace mizwar

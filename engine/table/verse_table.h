@@ -153,6 +153,11 @@ public:
     // The numbers remembered by the last show-all command (for AA and AS).
     int rememberedVerse() const { return rememberedVerse_; }
     int rememberedSurah() const { return rememberedSurah_; }
+    // At start: the numbers the previous run left (AA, AS), until a show-all command replaces them.
+    void setRememberedRows(int verse, int surah) {
+        rememberedVerse_ = verse;
+        rememberedSurah_ = surah;
+    }
 
     // ---- Row helpers ------------------------------------------------------------------------
     // Write a verse row (a new row beyond the end is created with its position cell). The

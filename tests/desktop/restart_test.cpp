@@ -180,6 +180,12 @@ private slots:
         QTest::keyClicks(run.frame.searchBox(), u"aF[b"_s);
         QCOMPARE(run.frame.searchBox()->text(), u"ab"_s);
 
+        // A key held down while the header is clicked: the click asks for statistics.
+        QTest::keyPress(run.frame.verseTable(), Qt::Key_A);
+        QVERIFY(MainKeys::of(run.frame).keyHeld());
+        QTest::keyRelease(run.frame.verseTable(), Qt::Key_A);
+        QVERIFY(!MainKeys::of(run.frame).keyHeld());
+
         // Ctrl + numeric-pad minus focuses the table, Ctrl + numeric-pad * the display box.
         QTest::keyClick(run.frame.searchBox(), Qt::Key_Minus,
                         Qt::ControlModifier | Qt::KeypadModifier);

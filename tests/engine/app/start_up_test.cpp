@@ -163,14 +163,25 @@ TEST(StartUp, ClosingWithSurahsListedKeepsTheVerseValues) {
     {
         ProgramRun run(temp.home());
         run.session.table().setColumnWidth(col::Text, 250);
-        run.session.table().ShowAllSurahs();
+        run.session.table().ShowRow(12);
+        run.session.table().ShowAllSurahs(); // takes verse 12 for AA
         run.session.table().ShowRow(5);
         ASSERT_TRUE(run.exit());
     }
     IniFile ini(temp.home() / "ini.ini");
-    EXPECT_EQ(ini.readInteger(u"F1", u"Cw4", 0), 333);
-    EXPECT_EQ(ini.readText(u"F1", u"AA", u""), u"7");
+    EXPECT_EQ(ini.readInteger(u"F1", u"Cw4", 0), 333); // written only while verses are listed
+    EXPECT_EQ(ini.readText(u"F1", u"AA", u""), u"12");
     EXPECT_EQ(ini.readText(u"F1", u"AS", u""), u"5");
+
+    // Back in verse mode the surah row stays as the last run left it.
+    {
+        ProgramRun run(temp.home());
+        run.session.table().ShowRow(30);
+        ASSERT_TRUE(run.exit());
+    }
+    IniFile again(temp.home() / "ini.ini");
+    EXPECT_EQ(again.readText(u"F1", u"AA", u""), u"30");
+    EXPECT_EQ(again.readText(u"F1", u"AS", u""), u"5");
 }
 
 TEST(StartUp, AnEmptyTableWritesNeitherRow) {

@@ -1,0 +1,64 @@
+// The start of the main window (the text under the stored options, the session, the table filled
+// with every verse) and a switch of the text as the user makes it, with the table refreshed.
+
+#include "app/corpus_switches.h"
+#include "app/session.h"
+#include "app/start_up.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace mizwar;
+
+// Nothing is asked while starting or switching.
+class SilentPrompts final : public Prompts {
+public:
+    void showNotice(const std::u16string&) override {}
+    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
+    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
+    bool confirm(const std::u16string&) override { return false; }
+};
+
+void BM_StartSession(benchmark::State& state) {
+    SilentPrompts prompts;
+    const Settings settings;
+    for (auto _ : state) {
+        Session session(settings, prompts, startCorpus(settings, {}));
+        startSession(session, {});
+        benchmark::DoNotOptimize(session.table().rowCount());
+    }
+}
+BENCHMARK(BM_StartSession)->Unit(benchmark::kMillisecond);
+
+// One switch away from the Uthmani text and back, each refreshing the 6,236 rows in place.
+void BM_SwitchRenderingWithTable(benchmark::State& state) {
+    const auto other = static_cast<TextRendering>(u'0' + state.range(0));
+    SilentPrompts prompts;
+    const Settings settings;
+    Session session(settings, prompts, startCorpus(settings, {}));
+    startSession(session, {});
+    CorpusSwitches switches(session);
+    for (auto _ : state) {
+        switches.chooseRendering(other);
+        switches.chooseRendering(TextRendering::Uthmani);
+        benchmark::DoNotOptimize(session.table().infoLabel().data());
+    }
+}
+BENCHMARK(BM_SwitchRenderingWithTable)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchWawWithTable(benchmark::State& state) {
+    SilentPrompts prompts;
+    const Settings settings;
+    Session session(settings, prompts, startCorpus(settings, {}));
+    startSession(session, {});
+    CorpusSwitches switches(session);
+    for (auto _ : state) {
+        switches.switchWaw();
+        switches.switchWaw();
+        benchmark::DoNotOptimize(session.table().infoLabel().data());
+    }
+}
+BENCHMARK(BM_SwitchWawWithTable)->Unit(benchmark::kMillisecond);
+
+} // namespace
