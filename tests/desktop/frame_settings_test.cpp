@@ -8,6 +8,9 @@
 #include "app/settings.h"
 #include "app/window_set.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +52,32 @@ private slots:
         QCOMPARE(taken.main.upperPanelHeight, 350);
         QVERIFY(taken.main.panelsCollapsed == stored.main.panelsCollapsed);
         QVERIFY(taken.windows == stored.windows);
+    }
+
+    void hintsFollowTheSettings() {
+        // Whether a hint request reaches a button of the main window (the application's filters
+        // see it first and may keep it away).
+        struct Probe : QObject {
+            bool seen = false;
+            bool eventFilter(QObject*, QEvent* event) override {
+                seen = seen || event->type() == QEvent::ToolTip;
+                return false;
+            }
+        };
+        const auto hintReachesTheButton = [](bool hints) {
+            Settings stored;
+            stored.main.hints = hints;
+            MainFrame frame;
+            WindowSet windows(frame);
+            applyFrameSettings(stored, frame, windows);
+            Probe probe;
+            frame.button(3)->installEventFilter(&probe);
+            QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), QPoint(5, 5));
+            QApplication::sendEvent(frame.button(3), &tip);
+            return probe.seen;
+        };
+        QVERIFY(hintReachesTheButton(true));
+        QVERIFY(!hintReachesTheButton(false));
     }
 };
 
