@@ -186,8 +186,11 @@ void CorpusCommands::showOptions() {
     for (std::size_t i = 0; i < renderingItems_.size(); ++i)
         renderingItems_[i]->setChecked(renderings[i].rendering == options.rendering);
     const auto modes = interrogativeMaItems();
-    for (std::size_t i = 0; i < maItems_.size(); ++i)
+    for (std::size_t i = 0; i < maItems_.size(); ++i) {
         maItems_[i]->setChecked(modes[i].mode == options.interrogativeMa);
+        // Kept in step here too, so that their keys follow the rendering without the menu opening.
+        maItems_[i]->setEnabled(switches_.interrogativeMaEnabled());
+    }
     basmalaItem_->setChecked(options.basmala);
 
     const auto alphabets = alphabetModeItems();

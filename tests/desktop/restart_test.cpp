@@ -83,6 +83,8 @@ private slots:
         QVERIFY(run.item("N5")->isChecked());
         QCOMPARE(run.item("N5")->shortcut(), QKeySequence(u"Shift+F3"_s));
         QVERIFY(run.item("N270")->isChecked());
+        QVERIFY(run.item("N267")->isEnabled());
+        QCOMPARE(run.item("N267")->shortcut(), QKeySequence(u"Ctrl+Alt+I"_s));
         QVERIFY(!run.item("Basmala")->isChecked());
         QVERIFY(run.item("hija")->isChecked());
         QVERIFY(run.item("N305")->isChecked());
@@ -99,6 +101,7 @@ private slots:
             run.item("N137")->trigger(); // standard orthography
             QCOMPARE(run.frame.windowTitle(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم الإملائي"_s);
             QVERIFY(!run.frame.button(7)->isEnabled());
+            QVERIFY(!run.item("N267")->isEnabled()); // not offered with the standard orthography
             QVERIFY(run.item("N137")->isChecked() && !run.item("N5")->isChecked());
             QTest::mouseClick(run.frame.button(5), Qt::LeftButton);
             QCOMPARE(run.frame.button(5)->text(), u"دمج الواو\nF2"_s);
