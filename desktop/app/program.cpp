@@ -14,10 +14,13 @@
 #include "app/start_up.h"
 #include "app/window_set.h"
 #include "corpus/corpus_commands.h"
+#include "search/search_commands.h"
 #include "table/verse_table_view.h"
+#include "tools/between_verses_window_view.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -87,6 +90,8 @@ int runProgram(QApplication& app) {
     installAppCommands(frame, windows);
     VerseTableView& tableView = installVerseTable(frame, session);
     installCorpusCommands(frame, session, tableView);
+    SearchCommands& search = installSearchCommands(frame, session, tableView,
+                                                   &windows.window<BetweenVersesWindowView>());
     applyFrameSettings(settings, frame, windows);
 
     if (!parser.isSet(screenshot)) {
@@ -107,6 +112,11 @@ int runProgram(QApplication& app) {
 
     frame.resize(kScreenshotSize);
     frame.show();
+    // A picture of a search result: the query is typed into the search box and searched first.
+    if (const QString query = qEnvironmentVariable("MIZWAR_SCREENSHOT_QUERY"); !query.isEmpty()) {
+        frame.searchBox()->setText(query);
+        search.search(false);
+    }
     QWidget* target = &frame;
     const QString name = parser.value(screenshotWindow);
     if (!name.isEmpty() && name != frame.objectName()) {

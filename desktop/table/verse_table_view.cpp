@@ -166,6 +166,7 @@ void VerseTableView::showDisplay() {
                            QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     frame_.smallDisplayBox()->setVisible(table_.controls().smallDisplayBoxShown);
+    emit displayShown();
 }
 
 void VerseTableView::applyControls() {

@@ -43,6 +43,10 @@ public:
     // without dots); takes effect with the next refresh.
     void setDotlessDisplay(bool dotless);
 
+signals:
+    // The display box has just been set to the current row's text (its hits may be coloured).
+    void displayShown();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,0 +1,239 @@
+#include "search/search_commands.h"
+
+#include "app/main_frame.h"
+#include "app/main_keys.h"
+#include "app/menu_items.h"
+#include "app/session.h"
+#include "output/keyboard_window_view.h"
+#include "search/hit_colouring.h"
+#include "search/hit_list.h"
+#include "search/nth_occurrence.h"
+#include "search/search_box_menu.h"
+#include "search/search_dispatch.h"
+#include "table/flash_label.h"
+#include "table/verse_table.h"
+#include "table/verse_table_view.h"
+#include "tools/between_verses_window_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace mizwar::desktop {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString qs(const std::u16string& s) {
+    return QString::fromStdU16String(s);
+}
+
+QColor toQColor(VclColour colour) {
+    return QColor::fromRgb(colour.toRgb());
+}
+
+const MenuItemSpec kWordStatisticsItems[] = {
+    {"N170", u"البحث عن حرف أو كلمة أو عبارة معينة ذات رقم معين في جدول الآيات ...",
+     QKeySequence(Qt::CTRL | Qt::Key_U)},
+};
+
+} // namespace
+
+SearchCommands::SearchCommands(MainFrame& frame, Session& session, VerseTableView& table,
+                               BetweenVersesWindowView* betweenVerses)
+    : QObject(&frame), frame_(frame), session_(session), table_(table),
+      betweenVerses_(betweenVerses) {
+    QLineEdit* box = frame.searchBox();
+    box->setPlaceholderText(u"اضغط (+) لبحث جديد"_s);
+    box->setText(qs(session.searchState().searchBoxText));
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+        session_.searchState().searchBoxText = text.toStdU16String();
+    });
+    frame.button(1)->setToolTip(u"للبحث في الآيات/السور المعروضة فقطCtrl+Enter"_s);
+    connect(frame.button(1), &QPushButton::clicked, this,
+            [this] { search(QApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); });
+    connect(&table_, &VerseTableView::displayShown, this, &SearchCommands::colourCurrentRow);
+    const auto items = addMenuItems(*frame.menu(MainMenu::WordStatistics), kWordStatisticsItems);
+    connect(items[0], &QAction::triggered, this, &SearchCommands::findNthOccurrence);
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QLineEdit::customContextMenuRequested, this, &SearchCommands::showSearchBoxMenu);
+    // A double click on the box removes its marks.
+    searchBox_ = box;
+    box->installEventFilter(this);
+
+    // The keys of the main window that belong to searching.
+    MainKeys& keys = MainKeys::of(frame);
+    keys.setHandler(MainKeyCommand::Search, [this] { search(false); });
+    keys.setHandler(MainKeyCommand::SearchInTable, [this] { search(true); });
+    keys.setHandler(MainKeyCommand::SearchDisplayBox, [this] { searchDisplayBox(); });
+    keys.setHandler(MainKeyCommand::FocusSearchBox, [this] { focusSearchBox(); });
+    keys.setHandler(MainKeyCommand::StartEqualsQuery, [this] {
+        QLineEdit* box = frame_.searchBox();
+        box->setFocus();
+        box->setText(u"="_s);
+    });
+}
+
+void SearchCommands::search(bool onlyTableRows) {
+    DisplayBoxSearch& displayBox = session_.searchState().displayBox;
+    if (displayBox.active())
+        displayBox.end();
+    const SearchOutcome outcome = SearchButton(session_, onlyTableRows);
+    if (outcome.text.searched || outcome.kind != SearchKind::None)
+        table_.refresh();
+    if (outcome.focusSearchBox)
+        focusSearchBox();
+    if (outcome.text.betweenVerses > 0 && betweenVerses_)
+        betweenVerses_->showRows(session_.searchState().betweenVerses);
+}
+
+void SearchCommands::searchDisplayBox() {
+    QTextEdit* display = frame_.displayBox();
+    DisplayBoxSearch& model = session_.searchState().displayBox;
+    const std::u16string text = display->toPlainText().toStdU16String();
+    const bool found = model.start(session_.searchState().searchBoxText, text,
+                                   session_.searchOptions(), HistoryButtonStates{});
+    const auto& colours = session_.settings().appearance;
+    if (!found) {
+        colourCurrentRow(); // the display as the row shows it
+        FlashLabel(u"لا يوجد نتائج"_s, *frame_.infoLabel(), false, 300);
+        return;
+    }
+    talween(*display, model.colouredHits(), toQColor(colours.hitColour),
+            toQColor(colours.displayTextColour));
+    frame_.infoLabel()->setText(qs(model.statusLine()));
+}
+
+void SearchCommands::findNthOccurrence() {
+    const NthOccurrence found = FindNthOccurrence(session_);
+    if (found.focusSearchBox)
+        focusSearchBox();
+    if (!found.found)
+        return;
+    table_.refresh();
+    QTextEdit* display = frame_.displayBox();
+    const auto& colours = session_.settings().appearance;
+    talween(*display, {found.hit}, toQColor(colours.hitColour),
+            toQColor(colours.displayTextColour));
+    QTextCursor cursor(display->document());
+    cursor.setPosition(found.hit.offset);
+    cursor.setPosition(found.hit.offset + found.hit.length, QTextCursor::KeepAnchor);
+    display->setTextCursor(cursor);
+    display->setFocus();
+}
+
+void SearchCommands::colourCurrentRow() {
+    DisplayBoxSearch& model = session_.searchState().displayBox;
+    QTextEdit* display = frame_.displayBox();
+    // The per-hit mode ends when the box comes to show another text.
+    if (model.active() && display->toPlainText().toStdU16String() != model.displayText())
+        model.end();
+    const DisplayBoxState& d = session_.table().display();
+    const auto& colours = session_.settings().appearance;
+    std::vector<HitRange> hits;
+    if (!d.rootColours)
+        hits = ParseHitList(d.hits, static_cast<int>(d.text.size()));
+    talween(*display, hits, toQColor(colours.hitColour), toQColor(colours.displayTextColour));
+}
+
+void SearchCommands::focusSearchBox() {
+    QLineEdit* box = frame_.searchBox();
+    box->setFocus();
+    box->selectAll();
+}
+
+void SearchCommands::removeMarks() {
+    QLineEdit* box = frame_.searchBox();
+    box->setText(qs(RemoveMarks(box->text().toStdU16String())));
+}
+
+void SearchCommands::showSearchBoxMenu(const QPoint& pos) {
+    QLineEdit* box = frame_.searchBox();
+    QMenu menu(box);
+    menu.setObjectName(u"PopupMenu6"_s);
+    menu.setLayoutDirection(Qt::RightToLeft);
+    const std::u16string text = box->text().toStdU16String();
+    const bool rootState = session_.searchOptions().rootSearchState();
+    const TextRendering rendering = session_.corpus().options().rendering;
+    for (const SearchBoxMenuItem& item : SearchBoxMenuItems()) {
+        const SearchBoxMenuItemState state =
+            searchBoxMenuItemState(item, text, rootState, rendering);
+        if (!state.shown)
+            continue;
+        QAction* action = menu.addAction(
+            QString::fromUtf16(state.caption.data(), static_cast<qsizetype>(state.caption.size())));
+        action->setObjectName(
+            QString::fromUtf16(item.name.data(), static_cast<qsizetype>(item.name.size())));
+        action->setEnabled(state.enabled);
+        if (!item.shortcut.empty())
+            action->setShortcut(QKeySequence(QString::fromUtf16(
+                item.shortcut.data(), static_cast<qsizetype>(item.shortcut.size()))));
+        connect(action, &QAction::triggered, this, [this, box, item] {
+            switch (item.action) {
+            case SearchBoxAction::RemoveSpaces:
+                box->setText(qs(RemoveSpaces(box->text().toStdU16String())));
+                break;
+            case SearchBoxAction::RemoveMarks:
+                removeMarks();
+                break;
+            case SearchBoxAction::InsertSymbol: {
+                const std::u16string_view symbol = SymbolOfTag(item.tag);
+                box->insert(
+                    QString::fromUtf16(symbol.data(), static_cast<qsizetype>(symbol.size())));
+                box->setFocus();
+                break;
+            }
+            case SearchBoxAction::Keyboard:
+                if (auto* keyboard = frame_.findChild<KeyboardWindowView*>()) {
+                    keyboard->show();
+                    keyboard->raise();
+                }
+                break;
+            case SearchBoxAction::Copy:
+                box->copy();
+                break;
+            case SearchBoxAction::SelectAll:
+                box->selectAll();
+                break;
+            case SearchBoxAction::RootListing:
+                break;
+            }
+        });
+    }
+    menu.exec(box->mapToGlobal(pos));
+}
+
+bool SearchCommands::eventFilter(QObject* watched, QEvent* event) {
+    // The box's events still come while the main window is being destroyed: compare with the
+    // pointer kept at the start rather than asking the window.
+    if (watched != searchBox_)
+        return false;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        removeMarks();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        // Edit1Enter: a selection of the display box becomes the query, and the box's text is
+        // selected so that typing starts a new query.
+        const QString selected = frame_.displayBox()->textCursor().selectedText();
+        if (!selected.isEmpty() && !session_.searchOptions().rootSearchState())
+            frame_.searchBox()->setText(selected);
+        QTimer::singleShot(0, frame_.searchBox(), &QLineEdit::selectAll);
+    }
+    return false;
+}
+
+SearchCommands& installSearchCommands(MainFrame& frame, Session& session, VerseTableView& table,
+                                      BetweenVersesWindowView* betweenVerses) {
+    return *new SearchCommands(frame, session, table, betweenVerses);
+}
+
+} // namespace mizwar::desktop

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+
+class QPoint;
+
+namespace mizwar {
+class Session;
+}
+
+namespace mizwar::desktop {
+
+class BetweenVersesWindowView;
+class MainFrame;
+class VerseTableView;
+
+// The search box of the main window and its keys: Enter and the search button `BitBtn1` search,
+// Ctrl+Enter searches only the rows of the table, "+" goes to the search box with its text
+// selected, "=" typed elsewhere starts an attribute filter in the box, Shift+F searches the
+// display box. Results go to the verse table; the current row is shown with its hits coloured.
+class SearchCommands final : public QObject {
+    Q_OBJECT
+public:
+    SearchCommands(MainFrame& frame, Session& session, VerseTableView& table,
+                   BetweenVersesWindowView* betweenVerses);
+
+    // The search button (Enter); `onlyTableRows` for Ctrl+Enter.
+    void search(bool onlyTableRows);
+    // Shift+F.
+    void searchDisplayBox();
+    // `N170` (Ctrl+U): the phrase of the search box with a given number in the table.
+    void findNthOccurrence();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // PopupMenu6, built as it opens at `pos` of the search box.
+    void showSearchBoxMenu(const QPoint& pos);
+    void removeMarks();
+    void colourCurrentRow();
+    void focusSearchBox();
+
+    MainFrame& frame_;
+    Session& session_;
+    VerseTableView& table_;
+    BetweenVersesWindowView* betweenVerses_;
+    QObject* searchBox_ = nullptr; // Edit1, whose events this object watches
+};
+
+// Connects the search box, the search button and the search keys of the main window.
+SearchCommands& installSearchCommands(MainFrame& frame, Session& session, VerseTableView& table,
+                                      BetweenVersesWindowView* betweenVerses);
+
+} // namespace mizwar::desktop

@@ -1,0 +1,180 @@
+// The search box of the main window: typing a query and pressing Enter fills the verse table and
+// shows the first row with its hits in the hit colour.
+
+#include "app/main_frame.h"
+#include "app/session.h"
+#include "corpus/corpus_store.h"
+#include "search/search_commands.h"
+#include "support/scripted_prompts.h"
+#include "table/verse_table.h"
+#include "table/verse_table_view.h"
+#include "tools/between_verses_window_view.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace mizwar;
+using namespace mizwar::desktop;
+
+namespace {
+
+const CorpusStore& corpus() {
+    static const CorpusStore store = CorpusStore::fromEmbeddedData();
+    return store;
+}
+
+// The characters the matcher steps over between letters with the default options.
+bool skipped(QChar c) {
+    static const QString marks = QStringLiteral("\u064E\u064B\u064F\u064C\u0650\u064D\u0652\u0651"
+                                                "\u0670\u06E6");
+    return marks.contains(c);
+}
+
+// Verses whose mark-free text holds `word`, found by a plain scan.
+int versesHolding(const QString& word) {
+    int n = 0;
+    for (const std::u16string& line : corpus().ActiveLines()) {
+        QString plain;
+        for (QChar c : QString::fromStdU16String(line))
+            if (!skipped(c))
+                plain += c;
+        n += plain.contains(word);
+    }
+    return n;
+}
+
+QColor colourAt(QTextEdit* box, int position) {
+    QTextCursor c(box->document());
+    c.setPosition(position + 1); // the format of the character before the cursor
+    return c.charFormat().foreground().color();
+}
+
+struct Window {
+    ScriptedPrompts prompts;
+    Session session{Settings{}, prompts, corpus()};
+    MainFrame frame;
+    BetweenVersesWindowView between{&frame};
+    VerseTableView& view = installVerseTable(frame, session);
+    SearchCommands& commands = installSearchCommands(frame, session, view, &between);
+
+    Window() {
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+    }
+
+    void type(const QString& query, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QLineEdit* box = frame.searchBox();
+        box->setFocus();
+        box->clear();
+        // QTest::keyClicks takes Latin-1 only: each Arabic character is sent as its own key.
+        for (const QChar c : query)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(box->text(), query);
+        QTest::keyClick(box, Qt::Key_Return, mods);
+    }
+};
+
+} // namespace
+
+class SearchCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void enterFillsTheTableAndColoursTheHits() {
+        Window w;
+        w.type(QStringLiteral("موسى"));
+        const int expected = versesHolding(QStringLiteral("موسى"));
+        QVERIFY(expected > 100);
+        QCOMPARE(w.frame.verseTable()->model()->rowCount(), expected);
+        QVERIFY(!w.frame.verseTable()->isColumnHidden(8));
+        QVERIFY(w.frame.infoLabel()->text().contains(QStringLiteral("الآيات ") +
+                                                     QString::number(expected) + u' '));
+
+        // The first row in the display box, its hits red and the rest in the text colour.
+        QTextEdit* display = w.frame.displayBox();
+        const std::u16string& hits = w.session.table().cell(1, 11);
+        QVERIFY(!hits.empty());
+        const int length = std::stoi(std::string(hits.begin(), hits.end()));
+        const auto dot = hits.find(u'.');
+        const int offset = std::stoi(std::string(hits.begin() + dot + 1, hits.end()));
+        QCOMPARE(display->toPlainText(), QString::fromStdU16String(w.session.table().cell(1, 4)));
+        for (int i = 0; i < length; ++i)
+            QCOMPARE(colourAt(display, offset + i), QColor(Qt::red));
+        const int outside = offset > 0 ? offset - 1 : offset + length;
+        QCOMPARE(colourAt(display, outside), QColor(Qt::black));
+    }
+
+    void ctrlEnterSearchesOnlyTheRowsShown() {
+        Window w;
+        w.type(QStringLiteral("موسى"));
+        const int first = w.frame.verseTable()->model()->rowCount();
+        w.type(QStringLiteral("فرعون"), Qt::ControlModifier);
+        const int both = w.frame.verseTable()->model()->rowCount();
+        QVERIFY(both > 0 && both < first);
+        QVERIFY(!w.session.searchOptions().SearchInTable.effective);
+        w.type(QStringLiteral("فرعون"));
+        QCOMPARE(w.frame.verseTable()->model()->rowCount(), versesHolding(QStringLiteral("فرعون")));
+    }
+
+    void keysOfTheSearchBox() {
+        Window w;
+        w.frame.searchBox()->setText(QStringLiteral("كتب"));
+        w.frame.verseTable()->setFocus();
+        QTest::keyClick(w.frame.verseTable(), '+');
+        QCOMPARE(QApplication::focusWidget(), w.frame.searchBox());
+        QCOMPARE(w.frame.searchBox()->selectedText(), QStringLiteral("كتب"));
+
+        w.frame.verseTable()->setFocus();
+        QTest::keyClick(w.frame.verseTable(), '=');
+        QCOMPARE(QApplication::focusWidget(), w.frame.searchBox());
+        QCOMPARE(w.frame.searchBox()->text(), QStringLiteral("="));
+    }
+
+    void emptyQueryAsksForAText() {
+        Window w;
+        w.type(QString());
+        QCOMPARE(w.prompts.notices().size(), std::size_t{1});
+        QCOMPARE(QString::fromStdU16String(w.prompts.notices().back()),
+                 QStringLiteral("اكتب نصا للبحث عنه"));
+        QCOMPARE(w.frame.verseTable()->model()->rowCount(), 6236);
+        QCOMPARE(QApplication::focusWidget(), w.frame.searchBox());
+    }
+
+    void shiftFColoursTheHitsOfTheDisplayBox() {
+        Window w;
+        w.type(QStringLiteral("بسم"));
+        w.frame.searchBox()->setText(QStringLiteral("ل"));
+        w.frame.displayBox()->setFocus();
+        QTest::keyClick(w.frame.displayBox(), Qt::Key_F, Qt::ShiftModifier);
+        const QString text = w.frame.displayBox()->toPlainText();
+        int letters = 0;
+        for (int i = 0; i < text.size(); ++i) {
+            if (text[i] == QChar(u'ل')) {
+                ++letters;
+                QCOMPARE(colourAt(w.frame.displayBox(), i), QColor(Qt::red));
+            }
+        }
+        QVERIFY(letters > 0);
+        QCOMPARE(w.frame.infoLabel()->text(), QStringLiteral("1/") + QString::number(letters));
+    }
+
+    void betweenVersesWindowShowsTheHitsAcrossVerseEnds() {
+        Window w;
+        w.session.searchOptions().click(OptionControl::bayna, true);
+        w.type(QStringLiteral("الرحيم الحمد"));
+        QVERIFY(w.between.isVisible());
+        QVERIFY(w.between.grid()->rowCount() >= 1);
+        QCOMPARE(w.between.panel()->text(),
+                 QStringLiteral("النتائج ") + QString::number(w.between.grid()->rowCount()));
+        QCOMPARE(w.between.grid()->item(0, 1)->text(), QStringLiteral("الآية 1 سُورة 001-الفاتحة"));
+    }
+};
+
+QTEST_MAIN(SearchCommandsTest)
+#include "search_commands_test.moc"
