@@ -96,6 +96,11 @@ void SearchCommands::search(bool onlyTableRows) {
 }
 
 void SearchCommands::searchDisplayBox() {
+    // In the root state the display box is searched by the root search, which is not here yet.
+    if (session_.searchOptions().rootSearchState() && !session_.searchState().handlers.rootSearch) {
+        session_.prompts().showNotice(std::u16string(kSearchKindMissing));
+        return;
+    }
     QTextEdit* display = frame_.displayBox();
     DisplayBoxSearch& model = session_.searchState().displayBox;
     const std::u16string text = display->toPlainText().toStdU16String();
