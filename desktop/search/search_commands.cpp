@@ -25,6 +25,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <memory>
 
 namespace mizwar::desktop {
 
@@ -63,6 +64,19 @@ SearchCommands::SearchCommands(MainFrame& frame, Session& session, VerseTableVie
     connect(&table_, &VerseTableView::displayShown, this, &SearchCommands::colourCurrentRow);
     const auto items = addMenuItems(*frame.menu(MainMenu::WordStatistics), kWordStatisticsItems);
     connect(items[0], &QAction::triggered, this, &SearchCommands::findNthOccurrence);
+    // The display box's context menu: the standard edit items and `N145`.
+    QTextEdit* display = frame.displayBox();
+    display->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(display, &QTextEdit::customContextMenuRequested, this, [this, display](QPoint pos) {
+        std::unique_ptr<QMenu> menu(display->createStandardContextMenu(pos));
+        menu->setObjectName(u"PopupMenu4"_s);
+        menu->addSeparator();
+        QAction* general = menu->addAction(u"تحويل النص المحدد إلى صيغة عامة"_s);
+        general->setObjectName(u"N145"_s);
+        general->setEnabled(display->textCursor().hasSelection());
+        connect(general, &QAction::triggered, this, &SearchCommands::generalForm);
+        menu->exec(display->mapToGlobal(pos));
+    });
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QLineEdit::customContextMenuRequested, this, &SearchCommands::showSearchBoxMenu);
     // A double click on the box removes its marks.
@@ -115,6 +129,16 @@ void SearchCommands::searchDisplayBox() {
     talween(*display, model.colouredHits(), toQColor(colours.hitColour),
             toQColor(colours.displayTextColour));
     frame_.infoLabel()->setText(qs(model.statusLine()));
+}
+
+void SearchCommands::generalForm() {
+    QTextEdit* display = frame_.displayBox();
+    const QString selected = display->textCursor().selectedText();
+    // The caret goes back to the start first, so the search box does not take the selection.
+    QTextCursor start(display->document());
+    display->setTextCursor(start);
+    frame_.searchBox()->setText(qs(GeneralForm(selected.toStdU16String())));
+    frame_.searchBox()->setFocus();
 }
 
 void SearchCommands::findNthOccurrence() {

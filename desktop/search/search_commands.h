@@ -28,6 +28,8 @@ public:
     void search(bool onlyTableRows);
     // Shift+F.
     void searchDisplayBox();
+    // `N145`: the display box's selection as a general pattern in the search box.
+    void generalForm();
     // `N170` (Ctrl+U): the phrase of the search box with a given number in the table.
     void findNthOccurrence();
 

@@ -164,6 +164,40 @@ private slots:
         QCOMPARE(w.frame.infoLabel()->text(), QStringLiteral("1/") + QString::number(letters));
     }
 
+    void generalFormOfTheSelectionGoesToTheSearchBox() {
+        Window w;
+        QTextEdit* display = w.frame.displayBox();
+        QTextCursor c(display->document());
+        c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+        display->setTextCursor(c);
+        const QString word = c.selectedText().trimmed();
+        QVERIFY(!word.isEmpty());
+        w.commands.generalForm();
+        const QString pattern = w.frame.searchBox()->text();
+        QCOMPARE(pattern.size(), word.size());
+        for (int i = 0; i < word.size(); ++i)
+            QCOMPARE(pattern[i], skipped(word[i]) ? word[i] : QChar(u'؟'));
+        QVERIFY(!display->textCursor().hasSelection());
+        QCOMPARE(QApplication::focusWidget(), w.frame.searchBox());
+    }
+
+    void nthPhraseIsSelectedAndColoured() {
+        Window w;
+        w.frame.searchBox()->setText(QStringLiteral("موسى"));
+        w.prompts.queueAnswer(u"2");
+        w.commands.findNthOccurrence();
+        QTextEdit* display = w.frame.displayBox();
+        QString selected;
+        for (QChar c : display->textCursor().selectedText())
+            if (!skipped(c))
+                selected += c;
+        QCOMPARE(selected, QStringLiteral("موسى"));
+        QCOMPARE(colourAt(display, display->textCursor().selectionStart()), QColor(Qt::red));
+        QVERIFY(w.frame.infoLabel()->text().startsWith(
+            QStringLiteral("عبارة  'موسى'  ذات الرقم  2=2")));
+        QCOMPARE(w.prompts.unusedAnswers(), std::size_t{0});
+    }
+
     void betweenVersesWindowShowsTheHitsAcrossVerseEnds() {
         Window w;
         w.session.searchOptions().click(OptionControl::bayna, true);
