@@ -1,12 +1,12 @@
-// The matcher over every verse and over the whole text joined into one string, for the query
-// shapes users type most and for the shapes that scan far.
+// The matcher over every verse of the carried text and over the whole text as one string, for
+// the query shapes users type most and for the shapes that scan far.
 
+#include "corpus/corpus_store.h"
 #include "search/compiled_query.h"
 #include "search/pattern_matcher.h"
 #include "search/search_options.h"
 
 #include <benchmark/benchmark.h>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,43 +14,19 @@ namespace {
 
 using namespace mizwar;
 
-// 6,236 vocalised lines of about the size of the real text (some 700,000 characters), built
-// from common words so that every benchmarked query finds hits.
+// The carried text as the program searches it: the 6,236 active lines of the default rendering
+// and `WholeText`, the lines joined by spaces (about 700,000 characters).
+const CorpusStore& corpus() {
+    static const CorpusStore store = CorpusStore::fromEmbeddedData();
+    return store;
+}
+
 const std::vector<std::u16string>& lines() {
-    static const std::vector<std::u16string> all = [] {
-        const std::u16string words[] = {
-            u"قَالَ",    u"ٱللَّهُ",  u"إِنَّ",    u"كِتَٰبٌ",  u"مُوسَىٰ",   u"يَمُوتُونَ", u"ٱلرَّحْمَٰنِ",
-            u"عَلَىٰ",    u"وَلَا",   u"ٱلَّذِينَ", u"كَتَبَ",  u"قُلُوبِهِمْ", u"فِى",     u"ٱلْأَرْضِ",
-            u"يَعْلَمُونَ", u"زَكَرِيَّا", u"شَىْءٍ",   u"قَدِيرٌ", u"بِمَا",    u"تَمُوتُونَ",
-        };
-        std::mt19937 rng(6236);
-        std::uniform_int_distribution<int> pick(0, std::size(words) - 1);
-        std::uniform_int_distribution<int> length(3, 26);
-        std::vector<std::u16string> out(6236);
-        for (auto& line : out) {
-            const int n = length(rng);
-            for (int i = 0; i < n; ++i) {
-                if (i)
-                    line.push_back(u' ');
-                line += words[pick(rng)];
-            }
-        }
-        return out;
-    }();
-    return all;
+    return corpus().ActiveLines();
 }
 
 const std::u16string& wholeText() {
-    static const std::u16string whole = [] {
-        std::u16string w;
-        for (const auto& line : lines()) {
-            if (!w.empty())
-                w.push_back(u' ');
-            w += line;
-        }
-        return w;
-    }();
-    return whole;
+    return corpus().WholeText();
 }
 
 struct Query {

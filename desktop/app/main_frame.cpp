@@ -200,6 +200,13 @@ void MainFrame::buildCentre() {
     verseTable_->verticalHeader()->hide();
     verseTable_->verticalHeader()->setDefaultSectionSize(kVerseTableRowHeight);
     verseTable_->setWordWrap(false);
+    tableMenu_ = new QMenu(this);
+    tableMenu_->setObjectName(u"PopupMenu1"_s);
+    verseTable_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(verseTable_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!tableMenu_->isEmpty())
+            tableMenu_->popup(verseTable_->viewport()->mapToGlobal(at));
+    });
 
     centreSplitter_->addWidget(upperPanel);
     centreSplitter_->addWidget(verseTable_);

@@ -55,6 +55,9 @@ public:
     CategoryPanel* categoryPanel(int n) const;
 
     QMenu* menu(MainMenu which) const;
+    // PopupMenu1: the verse table's context menu, opened with the right mouse button over the
+    // grid. Subsystems add their items; an empty menu does not open.
+    QMenu* tableMenu() const { return tableMenu_; }
 
     // The upper part of the centre: the display boxes. The chart and the wide letter box are
     // added below them by their subsystems.
@@ -101,6 +104,7 @@ private:
     QSplitter* centreSplitter_ = nullptr; // upper panel above the verse table
     QVBoxLayout* upperPanelLayout_ = nullptr;
     std::array<QMenu*, 7> menus_{};
+    QMenu* tableMenu_ = nullptr;
     int upperPanelHeight_ = 0;
     int optionsColumnWidth_ = 0;
     bool optionsColumnOnLeft_ = true;

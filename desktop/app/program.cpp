@@ -13,8 +13,12 @@
 #include "app/settings.h"
 #include "app/start_up.h"
 #include "app/window_set.h"
+#include "codes/code_commands.h"
+#include "codes/code_table_window_view.h"
 #include "corpus/corpus_commands.h"
+#include "counting/column_measure_menu.h"
 #include "search/search_commands.h"
+#include "search/search_options_panel.h"
 #include "table/verse_table_view.h"
 #include "tools/between_verses_window_view.h"
 
@@ -92,6 +96,11 @@ int runProgram(QApplication& app) {
     installCorpusCommands(frame, session, tableView);
     SearchCommands& search = installSearchCommands(frame, session, tableView,
                                                    &windows.window<BetweenVersesWindowView>());
+    const auto showTable = [&tableView] { tableView.refresh(); };
+    installColumnMeasureMenu(frame, session, showTable);
+    installCodeCommands(frame, session, windows.window<CodeTableWindowView>(), folder.codesFolder(),
+                        showTable);
+    installSearchOptionsPanel(frame, session);
     applyFrameSettings(settings, frame, windows);
 
     if (!parser.isSet(screenshot)) {

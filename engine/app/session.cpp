@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include "codes/code_value.h"
 #include "corpus/corpus_types.h"
 
 namespace mizwar {
@@ -30,6 +31,10 @@ Session::Session(Settings settings, Prompts& prompts)
 Session::Session(Settings settings, Prompts& prompts, CorpusStore corpus)
     : settings_(std::move(settings)), prompts_(prompts),
       corpus_(std::make_unique<CorpusStore>(std::move(corpus))),
-      table_(std::make_unique<VerseTable>(*corpus_)) {}
+      table_(std::make_unique<VerseTable>(*corpus_)) {
+    // The code measure of the letters column reads the code state and the counting options at
+    // each call, so it follows every later change of either.
+    table_->hooks().codeValue = codeMeasure(codes_, corpus_->countingOptions());
+}
 
 } // namespace mizwar

@@ -2,7 +2,8 @@
 
 #include "app/ini_file.h"
 #include "app/session.h"
-#include "codes/code_file.h"
+#include "codes/code_library.h"
+#include "codes/code_state.h"
 #include "counting/number_text.h"
 
 #include <system_error>
@@ -47,8 +48,9 @@ CorpusStore startCorpus(const Settings& settings, const std::filesystem::path& o
 }
 
 void startSession(Session& session, const std::filesystem::path& codeValuesFile) {
-    if (!codeValuesFile.empty())
-        session.codes().table = loadCodeFile(codeValuesFile);
+    // The table from "shifro", the scheme and the code window's switches from [F9].
+    session.codes() =
+        loadCodeState(session.settings().codeWindow, CodeLibrary(codeValuesFile.parent_path()));
     const Settings::Main& main = session.settings().main;
     VerseTable& table = session.table();
     table.setVerseTextColumnWidth(main.verseColumnWidth);
@@ -71,6 +73,7 @@ void storeCorpusOptions(Settings::Main& main, const CorpusStore& corpus) {
 void takeSessionState(Session& session) {
     Settings::Main& main = session.settings().main;
     storeCorpusOptions(main, session.corpus());
+    storeCodeState(session.codes(), session.settings().codeWindow);
 
     const VerseTable& table = session.table();
     const bool verses = table.mode() == TableMode::Verses;

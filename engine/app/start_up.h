@@ -25,7 +25,8 @@ CountingOptions countingOptionsFrom(const Settings::Main& main);
 CorpusStore startCorpus(const Settings& settings, const std::filesystem::path& overrideFolder);
 
 // The rest of the main window's creation, once the session stands: the code values from
-// `codeValuesFile` ("shifra/shifro"; all 0 when it is missing or damaged), the verse-text column
+// `codeValuesFile` ("shifra/shifro"; all 0 when it is missing or damaged) with the code scheme
+// and switches of [F9] (see loadCodeState), the verse-text column
 // width (Cw4, 300 when not positive), and the table filled with all 6,236 verses, row 1 current.
 // The rows of the previous run (AA, AS) stay in the settings for the command that shows them.
 void startSession(Session& session, const std::filesystem::path& codeValuesFile);
@@ -34,9 +35,9 @@ void startSession(Session& session, const std::filesystem::path& codeValuesFile)
 void storeCorpusOptions(Settings::Main& main, const CorpusStore& corpus);
 
 // Takes the state the user left into the settings: the corpus options (NR, NI, waw, BS), the
-// alphabet mode (Nhor2), and from the verse table the verse-text column width (Cw4, only while it
-// lists verses) and the number of its current row (AA in verse mode, AS in surah mode, when the
-// table is not empty); the other of AA and AS is the row that was current when the table last
+// alphabet mode (Nhor2), the code scheme and switches (F9 IS, n99, Cb1, dtik), and from the verse
+// table the verse-text column width (Cw4, only while it lists verses) and the number of its
+// current row (AA in verse mode, AS in surah mode, when the table is not empty); the other of AA and AS is the row that was current when the table last
 // left that mode (or what the previous run left).
 void takeSessionState(Session& session);
 

@@ -21,12 +21,15 @@ bool ensureFolder(const std::filesystem::path& folder) {
 
 CodeLibrary::CodeLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+// Without a folder there is no file at all, so that nothing is read from or written to the
+// current directory by mistake.
 std::filesystem::path CodeLibrary::currentFile() const {
-    return folder_ / kCurrentName;
+    return folder_.empty() ? std::filesystem::path() : folder_ / kCurrentName;
 }
 
 std::filesystem::path CodeLibrary::fileOf(std::u16string_view name) const {
-    return folder_ / (utf16ToUtf8(name) + std::string(kExtension));
+    return folder_.empty() ? std::filesystem::path()
+                           : folder_ / (utf16ToUtf8(name) + std::string(kExtension));
 }
 
 std::vector<std::u16string> CodeLibrary::savedNames() const {

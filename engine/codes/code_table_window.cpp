@@ -1,5 +1,6 @@
 #include "codes/code_table_window.h"
 
+#include "app/confirm_questions.h"
 #include "counting/letter_classes.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ constexpr std::u16string_view kAlreadySaved = u"هذه الشيفرة سبق و�
 constexpr std::u16string_view kCannotWrite = u"تعذر حفظ الشيفرة في مجلد البيانات";
 constexpr std::u16string_view kCannotDelete = u"تعذر حذف ملف هذه الشيفرة";
 constexpr std::u16string_view kFileGone = u"لم يعد ملف هذه الشيفرة موجودا";
-constexpr std::u16string_view kDeleteQuestion = u"هل تريد فعلا مسح هذه الشيفرة من القائمة ؟";
+
 constexpr std::u16string_view kCaptionWithScheme = u"جدول الشيفرات      ( ";
 constexpr std::u16string_view kListHintFirst = u"نقر مزدوج لعرض هذه الشيفرة وجعلها الافتراضية";
 constexpr std::u16string_view kListHintSecond = u"والضغط على زر ديليت من لوحة المفاتيح لحذفها";
@@ -227,7 +228,7 @@ void CodeTableWindow::loadSelected() {
 void CodeTableWindow::deleteSelected() {
     if (!selected_ || *selected_ >= names_.size())
         return;
-    if (!prompts_.confirm(std::u16string(kDeleteQuestion)))
+    if (!prompts_.confirm(std::u16string(kConfirmDeleteCodeTable)))
         return;
     if (!library_.removeSaved(names_[*selected_])) {
         prompts_.showNotice(std::u16string(kCannotDelete));
