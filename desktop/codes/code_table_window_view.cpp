@@ -52,7 +52,8 @@ QTableWidgetItem* fixedItem(const QString& text) {
 // table even while a value is being typed, as they do everywhere else in the window.
 class CodeValueDelegate : public QStyledItemDelegate {
 public:
-    CodeValueDelegate(CodeTableWindowView& view) : QStyledItemDelegate(&view), view_(view) {}
+    explicit CodeValueDelegate(CodeTableWindowView& view)
+        : QStyledItemDelegate(&view), view_(view) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
