@@ -37,8 +37,9 @@ void storeCorpusOptions(Settings::Main& main, const CorpusStore& corpus);
 // Takes the state the user left into the settings: the corpus options (NR, NI, waw, BS), the
 // alphabet mode (Nhor2), the code scheme and switches (F9 IS, n99, Cb1, dtik), and from the verse
 // table the verse-text column width (Cw4, only while it lists verses) and the number of its
-// current row (AA in verse mode, AS in surah mode, when the table is not empty); the other of AA and AS is the row that was current when the table last
-// left that mode (or what the previous run left).
+// current row (AA in verse mode, AS in surah mode, when the table is not empty); the other of
+// AA and AS is the row that was current when the table last left that mode (or what the previous
+// run left).
 void takeSessionState(Session& session);
 
 // Exit: takeSessionState, then the keys the main window writes when it closes, and the other of
