@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "corpus/corpus_store.h"
+#include "counting/letter_classes.h"
 #include "counting/number_text.h"
 #include "table/verse_table.h"
 
@@ -9,16 +10,56 @@
 
 namespace mizwar {
 
+bool TextSearcher::RequiredLetters::mayOccur(std::u16string_view text) const {
+    for (const std::u16string& set : sets) {
+        const bool found = set.size() == 1 ? text.find(set[0]) != std::u16string_view::npos
+                                           : text.find_first_of(set) != std::u16string_view::npos;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+TextSearcher::RequiredLetters TextSearcher::requiredLetters(std::u16string_view pattern) const {
+    RequiredLetters r;
+    // Only the Arabic letters written in the pattern: every hit consumes a text character that
+    // CharMatches them (symbols, classes, placeholders and marks are left to the matcher).
+    for (char16_t p : pattern) {
+        if (p < u'\u0620' || p > u'\u06FF' || !LetterChar(p) || p == u'\u06E6')
+            continue;
+        std::u16string set(1, p);
+        // The unification sets lie in the Arabic blocks; the presentation forms are looked at
+        // too, so that no character that could stand for the letter is missed.
+        const auto addMatching = [&](char16_t from, char16_t to) {
+            for (char16_t c = from;; ++c) {
+                if (c != p && CharMatches(p, c, options_, &query_.LetterClassSets))
+                    set.push_back(c);
+                if (c == to)
+                    break;
+            }
+        };
+        addMatching(u'\u0600', u'\u08FF');
+        addMatching(u'\uFB50', u'\uFEFF');
+        if (std::find(r.sets.begin(), r.sets.end(), set) == r.sets.end())
+            r.sets.push_back(std::move(set));
+    }
+    return r;
+}
+
 TextSearcher::TextSearcher(std::u16string_view query, SearchOptions& options) : options_(options) {
     CompileQuery(query, options_, query_);
     if (query_.Refused)
         return;
-    if (!query_.Pattern.empty())
+    if (!query_.Pattern.empty()) {
         main_ = std::make_unique<PatternMatcher>(query_.Pattern, options_, query_);
+        mainLetters_ = requiredLetters(query_.Pattern);
+    }
     for (const QueryPart& e : query_.Elements) {
-        Part p{&e, nullptr, e.Text == query_.Elements.front().Text};
-        if (!e.Pattern.empty())
+        Part p{&e, nullptr, e.Text == query_.Elements.front().Text, {}};
+        if (!e.Pattern.empty()) {
             p.matcher = std::make_unique<PatternMatcher>(e.Pattern, options_, query_);
+            p.letters = requiredLetters(e.Pattern);
+        }
         elements_.push_back(std::move(p));
     }
     // Parts[0] is the main part; the others are exclusions. An exclusion that leaves no pattern
@@ -27,8 +68,8 @@ TextSearcher::TextSearcher(std::u16string_view query, SearchOptions& options) : 
         const QueryPart& e = query_.Parts[i];
         if (e.Pattern.empty())
             continue;
-        exclusions_.push_back(
-            {&e, std::make_unique<PatternMatcher>(e.Pattern, options_, query_), false});
+        exclusions_.push_back({&e, std::make_unique<PatternMatcher>(e.Pattern, options_, query_),
+                               false, requiredLetters(e.Pattern)});
     }
 }
 
@@ -39,7 +80,7 @@ bool TextSearcher::nothingToSearch() const {
 }
 
 std::int64_t TextSearcher::countPart(Part& p, std::u16string_view text, MatchState& state) {
-    if (!p.matcher)
+    if (!p.matcher || !p.letters.mayOccur(text))
         return 0;
     return p.matcher->count(text, false, 1, 0, state);
 }
@@ -71,7 +112,8 @@ RowVerdict TextSearcher::test(std::u16string_view text, MatchState& state) {
     state.RecordHits = main_ != nullptr;
     if (elements_.empty()) {
         if (main_) {
-            const std::int64_t c = main_->count(text, false, 1, 0, state);
+            const std::int64_t c =
+                mainLetters_.mayOccur(text) ? main_->count(text, false, 1, 0, state) : 0;
             v.count = c;
             v.accepted = CountConditionHolds(query_.CountOperator, query_.CountNumber, c) &&
                          (!options_.NumberSearch.effective || c > 0);

@@ -64,17 +64,27 @@ public:
     std::vector<std::pair<int, int>> betweenVersesPass(const CorpusStore& corpus, bool surahMode);
 
 private:
+    // The letters a hit must take from the text, each as the text characters that can stand for
+    // it under the options. A text that lacks one of them holds no hit, and the matcher need not
+    // be run on it; most verses are passed over that way.
+    struct RequiredLetters {
+        std::vector<std::u16string> sets;
+        bool mayOccur(std::u16string_view text) const;
+    };
     struct Part {
         const QueryPart* part;
         std::unique_ptr<PatternMatcher> matcher;
         bool sameAsReference = false;
+        RequiredLetters letters;
     };
+    RequiredLetters requiredLetters(std::u16string_view pattern) const;
     std::int64_t countPart(Part& p, std::u16string_view text, MatchState& state);
     bool excluded(std::u16string_view text, MatchState& state);
 
     SearchOptions& options_;
     CompiledQuery query_;
     std::unique_ptr<PatternMatcher> main_;
+    RequiredLetters mainLetters_;
     std::vector<Part> elements_;
     std::vector<Part> exclusions_;
 };

@@ -404,6 +404,42 @@ TEST_F(SearchFixture, WordLengthQueriesAreWholeWordsAndPutTheModeBack) {
     EXPECT_EQ(rows.count(1), 0u);
 }
 
+// Verses without a letter of the pattern are passed over without the matcher: the counts must be
+// those of the matcher run on every verse, whatever the options make equal.
+TEST(TextSearcher, CountsAsTheMatcherOnEveryVerseUnderTheOptions) {
+    using test::Opt;
+    struct Case {
+        const char16_t* query;
+        SearchOptions options;
+    };
+    const Case cases[] = {
+        {u"ابرهيم", test::makeOptions({Opt::Alefs, Opt::Hamzas})},
+        {u"الذى", test::makeOptions({Opt::Yaas})},
+        {u"رحمه", test::makeOptions({Opt::Haas})},
+        {u"قالرب", test::makeOptions({Opt::IgnoreSpaces})},
+        {u"كَتَبَ", test::makeOptions({Opt::Exact})},
+        {u"(كق)ال", test::makeOptions()},
+        {u"م1ت1ن", test::makeOptions({Opt::Numbers})},
+        {u"من", test::makeOptions({}, 3)},
+    };
+    for (const Case& c : cases) {
+        SearchOptions options = c.options;
+        TextSearcher searcher(c.query, options);
+        CompiledQuery q;
+        const std::u16string pattern = CompileQuery(c.query, options, q);
+        MatchState a;
+        MatchState b;
+        int verses = 0;
+        for (const std::u16string& line : realCorpus().ActiveLines()) {
+            const RowVerdict v = searcher.test(line, a);
+            const int direct = baht_tashkil(pattern, line, false, 1, 0, options, q, b);
+            ASSERT_EQ(v.count, direct) << show(c.query) << " " << show(line);
+            verses += v.accepted;
+        }
+        EXPECT_GT(verses, 0) << show(c.query);
+    }
+}
+
 TEST(DisplayBoxSearch, StepsThroughTheHitsAndGivesTheButtonsBack) {
     const std::u16string text = u"قال قال قال ربي";
     SearchOptions options;
