@@ -294,6 +294,20 @@ TEST_F(SearchFixture, BetweenVersesPassFindsThePhrasesAcrossVerseEnds) {
     EXPECT_TRUE(session.searchState().betweenVerses.rows.empty());
 }
 
+TEST_F(SearchFixture, BetweenSurahsInSurahModeOnlyAcrossASurahEnd) {
+    session.searchOptions().click(OptionControl::bayna, true);
+    session.table().ShowAllSurahs();
+    // 1:7 ends with «الضالين» and 2:1 is «الم»: across the end of a surah.
+    EXPECT_EQ(search(u"الضالين الم").text.betweenVerses, 1);
+    ASSERT_EQ(session.searchState().betweenVerses.rows.size(), 1u);
+    EXPECT_EQ(session.searchState().betweenVerses.rows[0].firstVerse, 7);
+    EXPECT_EQ(session.searchState().betweenVerses.rows[0].lastVerse, 8);
+    // 1:1 and 1:2 lie in one surah: counted in verse mode only.
+    EXPECT_EQ(search(u"الرحيم الحمد").text.betweenVerses, 0);
+    session.table().ShowAllVerses();
+    EXPECT_EQ(search(u"الرحيم الحمد").text.betweenVerses, 1);
+}
+
 TEST_F(SearchFixture, BetweenVersesPassDropsHitsWhoseVersesHoldAnExclusion) {
     session.searchOptions().click(OptionControl::bayna, true);
     search(u"الرحيم الحمد-مالك");
