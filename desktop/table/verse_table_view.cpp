@@ -9,12 +9,14 @@
 #include "table/verse_table.h"
 #include "table/verse_table_model.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextCursor>
@@ -31,7 +33,8 @@ QString qs(const std::u16string& s) {
 } // namespace
 
 VerseTableView::VerseTableView(MainFrame& frame, Session& session)
-    : QObject(&frame), frame_(frame), prompts_(session.prompts()), table_(session.table()) {
+    : QObject(&frame), frame_(frame), prompts_(session.prompts()), settings_(session.settings()),
+      table_(session.table()) {
     grid_ = frame.verseTable();
     model_ = new VerseTableModel(table_, this);
     header_ = new ArrowHeader(grid_);
@@ -70,6 +73,19 @@ VerseTableView::VerseTableView(MainFrame& frame, Session& session)
     // Until the go-to dialog exists, BitBtn4 opens the go-to-line box of the table.
     connect(frame.button(4), &QPushButton::clicked, this, &VerseTableView::goToLine);
 
+    // The table's context menu: the row the previous run closed on, while the table has rows.
+    QMenu* menu = frame.tableMenu();
+    lastRowItem_ = menu->addAction(QString());
+    lastRowItem_->setObjectName(QStringLiteral("N266"));
+    connect(lastRowItem_, &QAction::triggered, this, &VerseTableView::showLastRowOfPreviousRun);
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        const bool verses = table_.mode() == TableMode::Verses;
+        lastRowItem_->setText(QStringLiteral("عرض آخر ") +
+                              (verses ? QStringLiteral("آية") : QStringLiteral("سُورة")) +
+                              QStringLiteral(" قُرأت في الجلسة السابقة"));
+        lastRowItem_->setVisible(!table_.isEmpty());
+    });
+
     // F3, F4 and F5 are keys of the main window, each while its button is enabled; so is
     // Shift + numeric-pad minus, the go-to-line box.
     MainKeys& keys = MainKeys::of(frame);
@@ -99,6 +115,12 @@ void VerseTableView::setDotlessDisplay(bool dotless) {
 
 void VerseTableView::goToLine() {
     table_.GoToLine(prompts_, false);
+    showCurrentRow();
+    showDisplay();
+}
+
+void VerseTableView::showLastRowOfPreviousRun() {
+    table_.showLastRowOfPreviousRun(prompts_, settings_.main.lastVerse, settings_.main.lastSurah);
     showCurrentRow();
     showDisplay();
 }

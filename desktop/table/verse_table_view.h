@@ -3,11 +3,13 @@
 #include <QObject>
 #include <memory>
 
+class QAction;
 class QTableView;
 
 namespace mizwar {
 class Prompts;
 class Session;
+struct Settings;
 class VerseTable;
 } // namespace mizwar
 
@@ -38,6 +40,8 @@ public:
     void showAllSurahs();
     void goToLine();
     void headerClicked(int column);
+    // `N266`: the row that was current when the previous run closed.
+    void showLastRowOfPreviousRun();
 
     // Letters drawn without their dots in the grid and the display box (the first script
     // without dots); takes effect with the next refresh.
@@ -61,12 +65,14 @@ private:
 
     MainFrame& frame_;
     Prompts& prompts_;
-    VerseTable& table_; // the session's
+    const Settings& settings_; // the session's, as read at start until the exit
+    VerseTable& table_;        // the session's
     QTableView* grid_ = nullptr;
     QObject* viewport_ = nullptr;
     VerseTableModel* model_ = nullptr;
     ArrowHeader* header_ = nullptr;
-    bool syncing_ = false; // the view is being set from the model: no commands back
+    QAction* lastRowItem_ = nullptr; // N266 in the table's context menu
+    bool syncing_ = false;           // the view is being set from the model: no commands back
 };
 
 // Puts the verse table into the main window and fills it with all verses.

@@ -6,8 +6,10 @@
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -101,6 +103,28 @@ private slots:
         view.goToLine();
         QCOMPARE(frame.verseTable()->currentIndex().row(), 4291);
         QCOMPARE(view.table().currentRow(), 4292);
+    }
+
+    void theContextMenuBringsBackTheLastRowOfThePreviousRun() {
+        ScriptedPrompts prompts;
+        Settings stored;
+        stored.main.lastVerse = u"300";
+        stored.main.lastSurah = u"9";
+        Session session(stored, prompts, corpus());
+        MainFrame frame;
+        installVerseTable(frame, session);
+        auto* item = frame.findChild<QAction*>(QStringLiteral("N266"));
+        QVERIFY(item != nullptr);
+        emit frame.tableMenu()->aboutToShow();
+        QCOMPARE(item->text(), QStringLiteral("عرض آخر آية قُرأت في الجلسة السابقة"));
+        item->trigger();
+        QCOMPARE(frame.verseTable()->currentIndex().row(), 299);
+        frame.button(2)->click();
+        emit frame.tableMenu()->aboutToShow();
+        QCOMPARE(item->text(), QStringLiteral("عرض آخر سُورة قُرأت في الجلسة السابقة"));
+        item->trigger();
+        QCOMPARE(session.table().currentRow(), 9);
+        QVERIFY(prompts.notices().empty());
     }
 };
 
