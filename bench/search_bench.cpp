@@ -32,6 +32,7 @@ const std::u16string& wholeText() {
 struct Query {
     const char16_t* text;
     SearchOptions options;
+    const char* shape; // the label of the benchmark's line
 };
 
 SearchOptions with(bool numbers, bool najma = false, bool ignoreSpaces = false) {
@@ -43,16 +44,16 @@ SearchOptions with(bool numbers, bool najma = false, bool ignoreSpaces = false) 
 }
 
 const Query kQueries[] = {
-    {u"ك", with(false)},                  // 0 a letter
-    {u"كتب", with(false)},                // 1 a word
-    {u"ق*ل", with(false)},                // 2 a star
-    {u"(:-ن)ب", with(false)},             // 3 a class
-    {u"م1ت1ن", with(true)},               // 4 a number pattern
-    {u"ق*؟*؟*؟*؟*ر", with(false)},        // 5 many stars
-    {u"؟؟؟؟؟؟؟؟؟؟؟؟؟؟؟؟", with(false)},   // 6 a long run of "؟"
-    {u" * زكريا", with(false, true)},     // 7 a star for a group of words
-    {u"ا*ق*ز", with(false, false, true)}, // 8 stars with spaces ignored
-    {u" * يحيى", with(false, true)},      // 9 a word group before a word that never comes
+    {u"ك", with(false), "letter"},
+    {u"كتب", with(false), "word"},
+    {u"ق*ل", with(false), "star"},
+    {u"(:-ن)ب", with(false), "class"},
+    {u"م1ت1ن", with(true), "number pattern"},
+    {u"ق*؟*؟*؟*؟*ر", with(false), "many stars"},
+    {u"؟؟؟؟؟؟؟؟؟؟؟؟؟؟؟؟", with(false), "long run of any letter"},
+    {u" * زكريا", with(false, true), "star for a group of words"},
+    {u"ا*ق*ز", with(false, false, true), "stars, spaces ignored"},
+    {u" * يحيى", with(false, true), "word group before a rare word"},
 };
 
 void overLines(benchmark::State& state) {
@@ -70,6 +71,7 @@ void overLines(benchmark::State& state) {
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hits"] = static_cast<double>(hits);
+    state.SetLabel(query.shape);
 }
 
 void overWholeText(benchmark::State& state) {
@@ -84,6 +86,7 @@ void overWholeText(benchmark::State& state) {
     }
     state.counters["hits"] = hits;
     state.counters["chars"] = static_cast<double>(wholeText().size());
+    state.SetLabel(query.shape);
 }
 
 BENCHMARK(overLines)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);

@@ -300,6 +300,12 @@ void CodeTableWindow::refillList() {
         if (const auto it = std::find(names_.begin(), names_.end(), *keep); it != names_.end())
             selected_ = static_cast<std::size_t>(it - names_.begin());
     }
+    // Otherwise the table in use is the one selected, so Enter and Delete act on what is shown.
+    if (!selected_) {
+        if (const auto it = std::find(names_.begin(), names_.end(), state_.scheme.name());
+            it != names_.end())
+            selected_ = static_cast<std::size_t>(it - names_.begin());
+    }
     if (!selected_ && !names_.empty())
         selected_ = 0;
 }

@@ -111,6 +111,23 @@ TEST_F(CodeTableWindowTest, SavingMakesTheTableTheOneInUse) {
     EXPECT_FALSE(w.listHint().empty());
 }
 
+TEST_F(CodeTableWindowTest, TheListOpensOnTheTableInUse) {
+    {
+        CodeTableWindow first = makeWindow();
+        typeNumbers(first);
+        saveAs(first, u"ثاني");
+        typeNumbers(first, 1);
+        saveAs(first, u"أول");
+        first.selectName(1);
+        first.loadSelected();
+    }
+    ASSERT_EQ(state_.scheme.name(), u"ثاني");
+    CodeTableWindow again = makeWindow();
+    ASSERT_EQ(again.savedNames().size(), 2u);
+    EXPECT_EQ(again.savedNames()[1], u"ثاني");
+    EXPECT_EQ(again.selectedName(), 1u);
+}
+
 TEST_F(CodeTableWindowTest, SavingRefusesWhatCannotBeSaved) {
     CodeTableWindow w = makeWindow();
     typeNumbers(w);
