@@ -1,3 +1,5 @@
+#include "app/corpus_switches.h"
+#include "app/session.h"
 #include "codes/code_scheme.h"
 #include "codes/code_value.h"
 
@@ -37,5 +39,32 @@ void BM_CodeValueOfLongText(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * longText().size() * 2));
 }
 BENCHMARK(BM_CodeValueOfLongText)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
+
+class SilentPrompts final : public mizwar::Prompts {
+public:
+    void showNotice(const std::u16string&) override {}
+    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
+    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
+    bool confirm(const std::u16string&) override { return false; }
+};
+
+// The verse table's letters column as code values: every one of the 6,236 verses of the carried
+// text computed again, as when the code table, the scheme or the distinct switch changes. Arg 0
+// is the letter sum, then the built-in measures in their table order.
+void BM_CodeColumnOfAllVerses(benchmark::State& state) {
+    SilentPrompts prompts;
+    mizwar::Session session(mizwar::Settings{}, prompts);
+    session.table().ShowAllVerses();
+    const auto k = static_cast<std::size_t>(state.range(0));
+    session.codes().table = numberedTable();
+    session.codes().scheme = mizwar::CodeScheme(
+        k == 0 ? std::u16string() : std::u16string(mizwar::builtInCodeSchemes()[k - 1].name));
+    mizwar::CorpusSwitches(session).chooseColumnMeasure(mizwar::ColumnMeasureChoice::Code);
+    for (auto _ : state) {
+        session.table().MeasureChange();
+        benchmark::DoNotOptimize(session.table().cell(1, 6));
+    }
+}
+BENCHMARK(BM_CodeColumnOfAllVerses)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 } // namespace
