@@ -44,6 +44,7 @@ void installCodeCommands(MainFrame& frame, Session& session, CodeTableWindowView
                                                     session.prompts(),
                                                     codeWindowHost(session, std::move(hooks))));
     window.setListHeight(session.settings().codeWindow.listBoxHeight);
+    window.setAppearance(&session.settings().appearance);
 
     if (QAction* n280 = itemNamed(frame, u"N280"_s))
         n280->setVisible(session.codes().featureOn);

@@ -276,8 +276,33 @@ void CodeTableWindowView::deleteSelected() {
     refresh();
 }
 
+void CodeTableWindowView::applyColours() {
+    if (!look_)
+        return;
+    const auto colour = [](VclColour c) { return QColor::fromRgb(c.toRgb()); };
+    const bool shared = look_->applyToAllWindows;
+    QPalette grid = grid_->palette();
+    grid.setColor(QPalette::Base,
+                  shared ? colour(look_->tableBackColour) : colour(VclColour(0x00FBF9F6)));
+    grid.setColor(QPalette::Text, shared ? colour(look_->tableTextColour) : QColor(Qt::black));
+    grid_->setPalette(grid);
+    QPalette header = grid_->horizontalHeader()->palette();
+    const QColor headerColour =
+        shared ? colour(look_->tableHeaderColour) : colour(VclColour(0x00F2EBE3));
+    header.setColor(QPalette::Button, headerColour);
+    header.setColor(QPalette::Window, headerColour);
+    grid_->horizontalHeader()->setPalette(header);
+    QPalette list = list_->palette();
+    const QPalette standard = QApplication::palette(list_);
+    list.setColor(QPalette::Base,
+                  shared ? colour(look_->displayBackColour) : standard.color(QPalette::Base));
+    list.setColor(QPalette::Text, shared ? colour(look_->displayTextColour) : QColor(Qt::black));
+    list_->setPalette(list);
+}
+
 void CodeTableWindowView::showEvent(QShowEvent* event) {
     SecondaryWindow::showEvent(event);
+    applyColours();
     if (model_)
         model_->show();
     refresh();

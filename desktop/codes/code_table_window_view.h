@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/secondary_window.h"
+#include "app/settings.h"
 
 #include <QPointer>
 #include <memory>
@@ -45,6 +46,10 @@ public:
     // The list height of the settings key [F9] LBh.
     void setListHeight(int height);
 
+    // The main window's colours, which the grid and the list take each time the window is shown
+    // when "تعميم الألوان" is on (and fixed light colours otherwise).
+    void setAppearance(const Settings::Appearance* look) { look_ = look; }
+
     QTableWidget* grid() const { return grid_; }
     QListWidget* list() const { return list_; }
 
@@ -59,6 +64,7 @@ private:
     // Ends an edit in progress so that the model has the typed value.
     void commitEdit();
     bool handleWindowKey(int key, QObject* watched);
+    void applyColours();
 
     std::unique_ptr<CodeTableWindow> model_;
     QTableWidget* grid_ = nullptr;      // StringGrid1
@@ -71,7 +77,8 @@ private:
     QCheckBox* distinctBox_ = nullptr;  // Dtikrar
     CodeValueDelegate* delegate_ = nullptr;
     QPointer<QWidget> editor_; // the open cell editor, if any
-    bool syncing_ = false;     // the view is being set from the model: no commands back
+    const Settings::Appearance* look_ = nullptr;
+    bool syncing_ = false; // the view is being set from the model: no commands back
 };
 
 } // namespace mizwar::desktop

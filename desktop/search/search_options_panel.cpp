@@ -95,6 +95,11 @@ void SearchOptionsPanel::refresh() {
         radios_[static_cast<std::size_t>(mode)]->setChecked(true);
 }
 
+void SearchOptionsPanel::setRootSearchState(bool on) {
+    options_.setRootSearchState(on);
+    refresh();
+}
+
 void SearchOptionsPanel::boxClicked(OptionControl control, bool checked) {
     const ClickEffects effects = options_.click(control, checked);
     refresh();

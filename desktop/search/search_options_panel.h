@@ -32,6 +32,11 @@ public:
     // Shows the options as they stand now: checks, enabled boxes, hints.
     void refresh();
 
+    // The root-search state goes on or off: the hint of `bayna` follows it. (The root modes
+    // themselves are shown by the root search, which takes `nataij`, `bayna` and `_3aksi` into
+    // its own group while the state lasts.)
+    void setRootSearchState(bool on);
+
     QCheckBox* box(OptionControl control) const {
         return boxes_[static_cast<std::size_t>(control)];
     }

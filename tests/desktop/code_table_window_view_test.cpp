@@ -217,6 +217,20 @@ private slots:
         QCOMPARE(p.value(1), QStringLiteral("0"));
     }
 
+    void theWindowTakesTheMainWindowsColoursWhenAsked() {
+        Program p(freshFolder("colours"));
+        p.window.show();
+        QCOMPARE(p.window.grid()->palette().color(QPalette::Base), QColor(0xF6, 0xF9, 0xFB));
+        p.window.hide();
+        Settings::Appearance& look = p.session.settings().appearance;
+        look.applyToAllWindows = true;
+        look.tableBackColour = VclColour(0x00336699); // $00BBGGRR
+        look.displayTextColour = VclColour(0x000000FF);
+        p.window.show();
+        QCOMPARE(p.window.grid()->palette().color(QPalette::Base), QColor(0x99, 0x66, 0x33));
+        QCOMPARE(p.window.list()->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
+    }
+
     void aValueThatIsNotANumberIsRefused() {
         const fs::path codes = freshFolder("refuse");
         Program p(codes);

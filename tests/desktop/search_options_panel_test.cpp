@@ -94,6 +94,17 @@ private slots:
         QCOMPARE(told.size(), std::size_t{6});
     }
 
+    void theHintOfBaynaFollowsTheRootSearchState() {
+        SearchOptions options;
+        SearchOptionsPanel panel(options);
+        panel.setRootSearchState(true);
+        QCOMPARE(boxNamed(panel, "bayna")->toolTip(),
+                 QStringLiteral("يعمل مع الخيارات الأربعة الأخيرة فقط"));
+        panel.setRootSearchState(false);
+        QCOMPARE(boxNamed(panel, "bayna")->toolTip(),
+                 QStringLiteral("تفعيل البحث بين كل (آيات/سُور) القرآن الكريم"));
+    }
+
     void forcedScopesLeaveTheBoxesOnTheUsersChoice() {
         SearchOptions options;
         SearchOptionsPanel panel(options);
