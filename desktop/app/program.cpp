@@ -15,6 +15,7 @@
 #include "app/window_set.h"
 #include "codes/code_commands.h"
 #include "codes/code_table_window_view.h"
+#include "codes/numeric_order_window_view.h"
 #include "corpus/corpus_commands.h"
 #include "counting/column_measure_menu.h"
 #include "search/search_commands.h"
@@ -100,6 +101,7 @@ int runProgram(QApplication& app) {
     installColumnMeasureMenu(frame, session, showTable);
     installCodeCommands(frame, session, windows.window<CodeTableWindowView>(), folder.codesFolder(),
                         showTable);
+    installNumericOrderCommands(frame, session, windows.window<NumericOrderWindowView>());
     installSearchOptionsPanel(frame, session);
     applyFrameSettings(settings, frame, windows);
 

@@ -6,6 +6,9 @@
 #include "codes/code_table_window.h"
 #include "codes/code_table_window_view.h"
 #include "codes/code_window_host.h"
+#include "codes/numeric_order_window.h"
+#include "codes/numeric_order_window_view.h"
+#include "table/result_row.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,6 +22,16 @@ namespace {
 const MenuItemSpec kToolItems[] = {
     {"N122", u"شيفـرة الـحـروف    ", QKeySequence(Qt::CTRL | Qt::Key_B)},
 };
+
+const MenuItemSpec kTableItems[] = {
+    {"N161", u"الترتيب الرقمي لآيات الجدول ..."},
+};
+
+void showWindow(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 
 // An item of another installer, found by its name when it exists.
 QAction* itemNamed(MainFrame& frame, const QString& name) {
@@ -50,10 +63,33 @@ void installCodeCommands(MainFrame& frame, Session& session, CodeTableWindowView
         n280->setVisible(session.codes().featureOn);
 
     const std::vector<QAction*> actions = addMenuItems(*frame.menu(MainMenu::Tools), kToolItems);
-    QObject::connect(actions[0], &QAction::triggered, &window, [&window] {
-        window.show();
-        window.raise();
-        window.activateWindow();
+    QObject::connect(actions[0], &QAction::triggered, &window, [&window] { showWindow(window); });
+}
+
+void installNumericOrderCommands(MainFrame& frame, Session& session,
+                                 NumericOrderWindowView& window) {
+    VerseTable& table = session.table();
+    NumericOrderWindowView::Source source;
+    source.allVerses = [&table] {
+        std::vector<std::u16string> texts;
+        if (!table.isEmpty())
+            for (const ResultRow& row : table.rows())
+                texts.push_back(row[col::Text]);
+        return texts;
+    };
+    source.selectedVerse = [&table] {
+        return table.isEmpty() ? std::u16string() : table.cell(table.selectionTop(), col::Text);
+    };
+    window.attach(std::make_unique<NumericOrderWindow>(session.codes().table), std::move(source));
+
+    QMenu* menu = frame.tableMenu();
+    QAction* n161 = addMenuItems(*menu, kTableItems)[0];
+    QObject::connect(n161, &QAction::triggered, &window, [&window] { showWindow(window); });
+    // Offered for a table of verses that has rows, while the numeric order is switched on.
+    QObject::connect(menu, &QMenu::aboutToShow, n161, [n161, &session] {
+        const VerseTable& t = session.table();
+        n161->setVisible(t.mode() == TableMode::Verses && !t.isEmpty() &&
+                         session.codes().numericOrder);
     });
 }
 

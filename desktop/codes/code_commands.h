@@ -11,6 +11,7 @@ namespace mizwar::desktop {
 
 class CodeTableWindowView;
 class MainFrame;
+class NumericOrderWindowView;
 
 // The letter-code commands of the main window: the item `N122` "شيفـرة الـحـروف" (Ctrl+B) in
 // the tools menu opens the code window, whose model is attached here over the session's code
@@ -20,5 +21,11 @@ class MainFrame;
 void installCodeCommands(MainFrame& frame, Session& session, CodeTableWindowView& window,
                          const std::filesystem::path& codesFolder,
                          std::function<void()> tableChanged);
+
+// The numeric ordering of the verse table: the item `N161` "الترتيب الرقمي لآيات الجدول ..." of the
+// verse table's context menu, offered for a table of verses with rows while the code window's
+// numeric order (`CB1F9`) is on, opens the numeric-order window over the code table in use.
+void installNumericOrderCommands(MainFrame& frame, Session& session,
+                                 NumericOrderWindowView& window);
 
 } // namespace mizwar::desktop

@@ -5,6 +5,7 @@
 #include "codes/code_state.h"
 #include "codes/code_table_window.h"
 #include "codes/code_table_window_view.h"
+#include "codes/numeric_order_window_view.h"
 #include "corpus/carried_data.h"
 #include "corpus/corpus_store.h"
 #include "counting/column_measure_menu.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -55,6 +57,7 @@ struct Program {
         const auto showTable = [&table] { table.refresh(); };
         installColumnMeasureMenu(frame, session, showTable);
         installCodeCommands(frame, session, window, codes, showTable);
+        installNumericOrderCommands(frame, session, numericOrder);
     }
     QAction* item(const char* name) { return frame.findChild<QAction*>(QString::fromLatin1(name)); }
     QString tableCell(int row, int column) {
@@ -68,6 +71,7 @@ struct Program {
     Session session;
     MainFrame frame;
     CodeTableWindowView window;
+    NumericOrderWindowView numericOrder;
 };
 
 constexpr int kMeasureColumn = 6;
@@ -229,6 +233,38 @@ private slots:
         p.window.show();
         QCOMPARE(p.window.grid()->palette().color(QPalette::Base), QColor(0x99, 0x66, 0x33));
         QCOMPARE(p.window.list()->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
+    }
+
+    void theNumericOrderOfTheTableIsOfferedWhileItIsOn() {
+        Program p(freshFolder("numeric"));
+        for (int r = 1; r <= 28; ++r)
+            p.type(r, QString::number(r));
+        p.prompts.queueAnswer(u"عدد");
+        p.window.save();
+        QAction* n161 = p.item("N161");
+        QVERIFY(n161);
+        emit p.frame.tableMenu()->aboutToShow();
+        QVERIFY(!n161->isVisible());
+        p.window.findChild<QCheckBox*>(QStringLiteral("CB1F9"))->click();
+        QVERIFY(p.session.codes().numericOrder);
+        emit p.frame.tableMenu()->aboutToShow();
+        QVERIFY(n161->isVisible());
+
+        n161->trigger();
+        QVERIFY(p.numericOrder.isVisible());
+        QCOMPARE(p.numericOrder.box()->toPlainText(), QStringLiteral("0"));
+        p.numericOrder.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
+        // بسم, then قال for every other verse, one after the other.
+        QVERIFY(
+            p.numericOrder.box()->toPlainText().startsWith(QStringLiteral("2.12.24.21.1.23.21")));
+        p.numericOrder.findChild<QPushButton*>(QStringLiteral("BitBtn5"))->click();
+        QCOMPARE(p.numericOrder.box()->toPlainText(), QStringLiteral("2.12.24"));
+        QPushButton* dots = p.numericOrder.findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+        dots->click();
+        QCOMPARE(p.numericOrder.box()->toPlainText(), QStringLiteral("21224"));
+        QCOMPARE(dots->text(), QStringLiteral("استعادة النقط"));
+        dots->click();
+        QCOMPARE(p.numericOrder.box()->toPlainText(), QStringLiteral("2.12.24"));
     }
 
     void aValueThatIsNotANumberIsRefused() {
