@@ -2,6 +2,8 @@
 #include "app/session.h"
 #include "codes/code_scheme.h"
 #include "codes/code_value.h"
+#include "codes/numeric_order.h"
+#include "corpus/corpus_store.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -66,5 +68,26 @@ void BM_CodeColumnOfAllVerses(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CodeColumnOfAllVerses)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
+
+// The numeric order of the whole table of verses: all 6,236 verses of the carried text, one per
+// line, written as one long sequence of code values.
+void BM_NumericOrderOfAllVerses(benchmark::State& state) {
+    static const mizwar::CorpusStore corpus = mizwar::CorpusStore::fromEmbeddedData();
+    std::u16string verses;
+    for (const auto& line : corpus.ActiveLines()) {
+        if (!verses.empty())
+            verses.push_back(u'\n');
+        verses += line;
+    }
+    const mizwar::CodeTable table = numberedTable();
+    std::size_t length = 0;
+    for (auto _ : state) {
+        const std::u16string order = mizwar::NumericOrder(verses, table);
+        length = order.size();
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.counters["chars"] = static_cast<double>(length);
+}
+BENCHMARK(BM_NumericOrderOfAllVerses)->Unit(benchmark::kMillisecond);
 
 } // namespace
