@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -82,6 +83,10 @@ SearchCommands::SearchCommands(MainFrame& frame, Session& session, VerseTableVie
     // A double click on the box removes its marks.
     searchBox_ = box;
     box->installEventFilter(this);
+    // Shift+F pressed in the grid: the grid would write its row line over the hit number when
+    // the keys come up.
+    grid_ = frame.verseTable();
+    grid_->installEventFilter(this);
 
     // The keys of the main window that belong to searching.
     MainKeys& keys = MainKeys::of(frame);
@@ -243,6 +248,13 @@ void SearchCommands::showSearchBoxMenu(const QPoint& pos) {
 bool SearchCommands::eventFilter(QObject* watched, QEvent* event) {
     // The box's events still come while the main window is being destroyed: compare with the
     // pointer kept at the start rather than asking the window.
+    if (watched == grid_ && event->type() == QEvent::KeyRelease) {
+        // While the hits of the display box are shown, the release of Shift+F (the F, then the
+        // Shift) keeps the hit number on the label.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return session_.searchState().displayBox.active() &&
+               (key->key() == Qt::Key_F || key->key() == Qt::Key_Shift);
+    }
     if (watched != searchBox_)
         return false;
     if (event->type() == QEvent::MouseButtonDblClick) {

@@ -48,6 +48,7 @@ private:
     VerseTableView& table_;
     BetweenVersesWindowView* betweenVerses_;
     QObject* searchBox_ = nullptr; // Edit1, whose events this object watches
+    QObject* grid_ = nullptr;      // StringGrid1, for the release of Shift+F
 };
 
 // Connects the search box, the search button and the search keys of the main window.

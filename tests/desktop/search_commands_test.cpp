@@ -150,8 +150,9 @@ private slots:
         Window w;
         w.type(QStringLiteral("بسم"));
         w.frame.searchBox()->setText(QStringLiteral("ل"));
-        w.frame.displayBox()->setFocus();
-        QTest::keyClick(w.frame.displayBox(), Qt::Key_F, Qt::ShiftModifier);
+        // From the grid, where the key usually is: its release leaves the hit number shown.
+        w.frame.verseTable()->setFocus();
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_F, Qt::ShiftModifier);
         const QString text = w.frame.displayBox()->toPlainText();
         int letters = 0;
         for (int i = 0; i < text.size(); ++i) {
