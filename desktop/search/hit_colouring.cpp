@@ -1,32 +1,136 @@
 #include "search/hit_colouring.h"
 
+#include <QEvent>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QWidget>
+#include <algorithm>
 
 namespace mizwar::desktop {
+
+namespace {
+
+// A see-through layer over the box's viewport that draws the hit glyphs in the hit colour.
+class HitOverlay final : public QWidget {
+public:
+    explicit HitOverlay(QTextEdit& box) : QWidget(box.viewport()), box_(box) {
+        setObjectName(QStringLiteral("HitOverlay"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(box.viewport()->rect());
+        box.viewport()->installEventFilter(this);
+        connect(box.verticalScrollBar(), &QScrollBar::valueChanged, this,
+                qOverload<>(&QWidget::update));
+        connect(box.horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                qOverload<>(&QWidget::update));
+        // Another text in the box: the hits of the old one no longer apply.
+        connect(box.document(), &QTextDocument::contentsChanged, this, [this] {
+            hits_.clear();
+            update();
+        });
+        show();
+    }
+
+    void setHits(std::vector<HitRange> hits, const QColor& colour) {
+        hits_ = std::move(hits);
+        colour_ = colour;
+        raise();
+        update();
+    }
+
+    bool covers(int position) const {
+        return std::any_of(hits_.begin(), hits_.end(), [&](const HitRange& h) {
+            return position >= h.offset && position < h.offset + h.length;
+        });
+    }
+    const QColor& colour() const { return colour_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_.viewport() && event->type() == QEvent::Resize)
+            setGeometry(box_.viewport()->rect());
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        if (hits_.empty())
+            return;
+        QPainter painter(this);
+        painter.setPen(colour_);
+        // Where the box draws the document: shifted by its scrolling (mirrored right to left).
+        const QScrollBar* h = box_.horizontalScrollBar();
+        const int x = box_.isRightToLeft() ? h->maximum() - h->value() : h->value();
+        const QPointF scroll(-x, -box_.verticalScrollBar()->value());
+        QTextDocument* doc = box_.document();
+        for (const HitRange& hit : hits_) {
+            for (QTextBlock block = doc->findBlock(hit.offset);
+                 block.isValid() && block.position() < hit.offset + hit.length;
+                 block = block.next()) {
+                const QTextLayout* lines = block.layout();
+                if (!lines)
+                    continue;
+                const int from = std::max(hit.offset - block.position(), 0);
+                const int to = std::min(hit.offset + hit.length - block.position(), block.length());
+                if (to <= from)
+                    continue;
+                const QPointF origin = lines->position() + scroll;
+                for (const QGlyphRun& run : lines->glyphRuns(from, to - from))
+                    painter.drawGlyphRun(origin, run);
+            }
+        }
+    }
+
+private:
+    QTextEdit& box_;
+    std::vector<HitRange> hits_;
+    QColor colour_;
+};
+
+HitOverlay* overlayOf(const QTextEdit& box) {
+    return box.viewport()->findChild<HitOverlay*>(QStringLiteral("HitOverlay"),
+                                                  Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
 
 void talween(QTextEdit& box, const std::vector<HitRange>& hits, const QColor& hitColour,
              const QColor& textColour) {
     QTextDocument* doc = box.document();
     const int end = doc->characterCount() - 1; // the document's last position is its end mark
-    QTextCursor all(doc);
-    all.select(QTextCursor::Document);
-    QTextCharFormat plain;
-    plain.setForeground(textColour);
-    all.mergeCharFormat(plain);
-
-    QTextCharFormat hit;
-    hit.setForeground(hitColour);
+    {
+        // One format for the whole text; the change is not an edit of the text, so the
+        // overlay's hits are set after it.
+        QTextCursor all(doc);
+        all.select(QTextCursor::Document);
+        QTextCharFormat plain;
+        plain.setForeground(textColour);
+        all.mergeCharFormat(plain);
+    }
+    std::vector<HitRange> shown;
     for (const HitRange& h : hits) {
         if (h.offset < 0 || h.length <= 0 || h.offset >= end)
             continue;
-        QTextCursor c(doc);
-        c.setPosition(h.offset);
-        c.setPosition(std::min(h.offset + h.length, end), QTextCursor::KeepAnchor);
-        c.mergeCharFormat(hit);
+        shown.push_back({h.offset, std::min(h.length, end - h.offset)});
     }
+    HitOverlay* overlay = overlayOf(box);
+    if (!overlay)
+        overlay = new HitOverlay(box);
+    overlay->setHits(std::move(shown), hitColour);
+}
+
+QColor shownColourAt(const QTextEdit& box, int position) {
+    if (const HitOverlay* overlay = overlayOf(box); overlay && overlay->covers(position))
+        return overlay->colour();
+    QTextCursor c(box.document());
+    c.setPosition(position + 1); // the format of the character before the cursor
+    return c.charFormat().foreground().color();
 }
 
 } // namespace mizwar::desktop

@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/session.h"
 #include "corpus/corpus_store.h"
+#include "search/hit_colouring.h"
 #include "search/search_commands.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
@@ -50,9 +51,7 @@ int versesHolding(const QString& word) {
 }
 
 QColor colourAt(QTextEdit* box, int position) {
-    QTextCursor c(box->document());
-    c.setPosition(position + 1); // the format of the character before the cursor
-    return c.charFormat().foreground().color();
+    return shownColourAt(*box, position);
 }
 
 struct Window {
@@ -108,6 +107,10 @@ private slots:
             QCOMPARE(colourAt(display, offset + i), QColor(Qt::red));
         const int outside = offset > 0 ? offset - 1 : offset + length;
         QCOMPARE(colourAt(display, outside), QColor(Qt::black));
+        // The text itself keeps one format: a format boundary inside a word would make the
+        // letters on its two sides lose their joining forms.
+        QTextBlock block = display->document()->firstBlock();
+        QCOMPARE(block.textFormats().size(), 1);
     }
 
     void ctrlEnterSearchesOnlyTheRowsShown() {
