@@ -12,6 +12,7 @@
 #include "counting/number_text.h"
 #include "search/search_dispatch.h"
 #include "table/verse_table.h"
+#include "verse_spec.h"
 
 #include <chrono>
 #include <optional>
@@ -69,11 +70,6 @@ bool takeUnify(const std::string& list, SearchOptions& o, std::string& error) {
     if (!any)
         error = "--unify needs at least one name";
     return any;
-}
-
-std::string reference(int verseNo) {
-    return std::to_string(CorpusTables::SurahOf(verseNo)) + ":" +
-           std::to_string(CorpusTables::VerseInSurah(verseNo));
 }
 
 int runSearch(CommandContext& ctx) {
@@ -169,7 +165,7 @@ int runSearch(CommandContext& ctx) {
             hits += count;
             const std::string where =
                 surahs ? utf16ToUtf8(CorpusTables::surahLabelOfSurah(static_cast<int>(n)))
-                       : reference(static_cast<int>(n));
+                       : verseLabel(static_cast<int>(n));
             if (json)
                 body << (rows ? "," : "") << "{\"" << (surahs ? "surah" : "verse_no") << "\":" << n
                      << ",\"" << (surahs ? "label" : "reference") << "\":" << jsonString(where)
@@ -184,8 +180,8 @@ int runSearch(CommandContext& ctx) {
         ctx.out << body.str();
         if (between)
             for (const auto& b : betweenRows)
-                ctx.out << "between\t" << reference(b.firstVerse) << "\t" << reference(b.lastVerse)
-                        << "\n";
+                ctx.out << "between\t" << verseLabel(b.firstVerse) << "\t"
+                        << verseLabel(b.lastVerse) << "\n";
         ctx.out << "total\t" << rows << (surahs ? " surahs" : " verses") << "\t" << hits << " hits";
         if (between)
             ctx.out << "\t" << betweenCount << " between";
@@ -199,8 +195,8 @@ int runSearch(CommandContext& ctx) {
         ctx.out << ",\"between\":[";
         bool first = true;
         for (const auto& b : betweenRows) {
-            ctx.out << (first ? "" : ",") << "{\"from\":" << jsonString(reference(b.firstVerse))
-                    << ",\"to\":" << jsonString(reference(b.lastVerse)) << "}";
+            ctx.out << (first ? "" : ",") << "{\"from\":" << jsonString(verseLabel(b.firstVerse))
+                    << ",\"to\":" << jsonString(verseLabel(b.lastVerse)) << "}";
             first = false;
         }
         ctx.out << "]";

@@ -1,5 +1,6 @@
 #include "app/ini_file.h"
 
+#include "app/ascii_text.h"
 #include "app/atomic_write.h"
 #include "app/utf.h"
 
@@ -9,19 +10,6 @@
 namespace mizwar {
 
 namespace {
-
-char16_t asciiLower(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? c + (u'a' - u'A') : c;
-}
-
-bool sameName(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    return true;
-}
 
 bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\f' || c == u'\v';
@@ -259,14 +247,14 @@ bool IniFile::saveAs(const std::filesystem::path& path) const {
 
 const IniFile::Section* IniFile::findSection(std::u16string_view name) const {
     for (const Section& s : sections_)
-        if (sameName(s.name, name))
+        if (sameIgnoringAsciiCase(s.name, name))
             return &s;
     return nullptr;
 }
 
 IniFile::Section* IniFile::findSection(std::u16string_view name) {
     for (Section& s : sections_)
-        if (sameName(s.name, name))
+        if (sameIgnoringAsciiCase(s.name, name))
             return &s;
     return nullptr;
 }
@@ -276,7 +264,7 @@ const IniFile::Line* IniFile::findKey(std::u16string_view section, std::u16strin
     if (!s)
         return nullptr;
     for (const Line& line : s->lines)
-        if (!line.comment && sameName(line.key, key))
+        if (!line.comment && sameIgnoringAsciiCase(line.key, key))
             return &line;
     return nullptr;
 }
@@ -355,7 +343,7 @@ bool IniFile::writeText(std::u16string_view section, std::u16string_view key,
         s = &sections_.back();
     }
     for (Line& line : s->lines) {
-        if (!line.comment && sameName(line.key, key)) {
+        if (!line.comment && sameIgnoringAsciiCase(line.key, key)) {
             line.value = std::move(kept);
             return true;
         }
@@ -382,12 +370,14 @@ void IniFile::eraseKey(std::u16string_view section, std::u16string_view key) {
     Section* s = findSection(section);
     if (!s)
         return;
-    std::erase_if(s->lines,
-                  [&](const Line& line) { return !line.comment && sameName(line.key, key); });
+    std::erase_if(s->lines, [&](const Line& line) {
+        return !line.comment && sameIgnoringAsciiCase(line.key, key);
+    });
 }
 
 void IniFile::eraseSection(std::u16string_view section) {
-    std::erase_if(sections_, [&](const Section& s) { return sameName(s.name, section); });
+    std::erase_if(sections_,
+                  [&](const Section& s) { return sameIgnoringAsciiCase(s.name, section); });
 }
 
 } // namespace mizwar

@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include "app/ascii_text.h"
 #include "app/utf.h"
 
 #include <charconv>
@@ -134,16 +135,6 @@ void writeValue(IniFile& ini, std::u16string_view section, std::u16string_view k
     ini.writeColour(section, key, field);
 }
 
-bool sameName(std::u16string_view a, std::u16string_view b) {
-    auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? c + (u'a' - u'A') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
 // A one-character choice such as the rendering code: kept when it lies in first..last.
 void keepChoice(std::u16string& code, char16_t first, char16_t last, std::u16string_view fallback) {
     if (code.size() != 1 || code[0] < first || code[0] > last)
@@ -246,7 +237,7 @@ void Settings::writeAtExit(IniFile& ini, bool tableListsVerses, bool tableEmpty)
 bool Settings::writeKey(IniFile& ini, std::u16string_view section, std::u16string_view key) const {
     bool found = false;
     visitKeys(*this, [&](std::u16string_view s, std::u16string_view k, const auto& field) {
-        if (!found && sameName(s, section) && sameName(k, key)) {
+        if (!found && sameIgnoringAsciiCase(s, section) && sameIgnoringAsciiCase(k, key)) {
             writeValue(ini, s, k, field);
             found = true;
         }

@@ -1,5 +1,7 @@
 #include "app/vcl_colour.h"
 
+#include "app/ascii_text.h"
+
 #include <array>
 
 namespace mizwar {
@@ -73,27 +75,6 @@ std::span<const NamedColour> namedColours() {
 } // namespace vcl
 
 namespace {
-
-char16_t asciiLower(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? c + (u'a' - u'A') : c;
-}
-
-bool sameIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    return true;
-}
-
-std::u16string_view trimSpaces(std::u16string_view s) {
-    while (!s.empty() && (s.front() == u' ' || s.front() == u'\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == u' ' || s.back() == u'\t'))
-        s.remove_suffix(1);
-    return s;
-}
 
 int hexDigit(char16_t c) {
     if (c >= u'0' && c <= u'9')
@@ -186,9 +167,9 @@ std::optional<std::int32_t> parseVclInteger(std::u16string_view text) {
 }
 
 std::optional<VclColour> VclColour::parse(std::u16string_view text) {
-    text = trimSpaces(text);
+    text = trimSpacesAndTabs(text);
     for (const auto& named : vcl::namedColours())
-        if (sameIgnoringCase(text, named.name))
+        if (sameIgnoringAsciiCase(text, named.name))
             return named.colour;
     const std::optional<std::int32_t> v = parseVclInteger(text);
     if (!v)

@@ -1,18 +1,12 @@
 #include "table/go_to_line.h"
 
+#include "app/ascii_text.h"
+
 #include <limits>
 
 namespace mizwar {
 
 namespace {
-
-std::u16string_view trimSpaces(std::u16string_view s) {
-    while (!s.empty() && (s.front() == u' ' || s.front() == u'\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == u' ' || s.back() == u'\t'))
-        s.remove_suffix(1);
-    return s;
-}
 
 int digitValue(char16_t c) {
     if (c >= u'0' && c <= u'9')
@@ -26,7 +20,7 @@ int digitValue(char16_t c) {
 
 // A non-negative decimal number, or nothing. Too many digits for 64 bits is not a number.
 std::optional<std::int64_t> parseNumber(std::u16string_view s) {
-    s = trimSpaces(s);
+    s = trimSpacesAndTabs(s);
     if (s.empty())
         return std::nullopt;
     std::int64_t value = 0;
@@ -47,7 +41,7 @@ bool isPoint(char16_t c) {
 
 GoToAnswer parseGoToAnswer(std::u16string_view answer, bool mainTable, TableMode mode) {
     GoToAnswer result;
-    std::u16string text(trimSpaces(answer));
+    std::u16string text(trimSpacesAndTabs(answer));
     std::size_t point = std::u16string::npos;
     for (std::size_t i = 0; i < text.size(); ++i)
         if (isPoint(text[i])) {
@@ -80,7 +74,7 @@ GoToAnswer parseGoToAnswer(std::u16string_view answer, bool mainTable, TableMode
     const auto s = parseNumber(place.substr(0, point));
     if (!s)
         return result;
-    const std::u16string_view after = trimSpaces(place.substr(point + 1));
+    const std::u16string_view after = trimSpacesAndTabs(place.substr(point + 1));
     std::int64_t v = 1;
     if (!after.empty()) {
         const auto parsed = parseNumber(after);
