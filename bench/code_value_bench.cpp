@@ -1,5 +1,5 @@
-#include "app/corpus_switches.h"
-#include "app/session.h"
+#include "session/corpus_switches.h"
+#include "session/session.h"
 #include "codes/code_scheme.h"
 #include "codes/code_value.h"
 #include "codes/numeric_order.h"

@@ -1,4 +1,4 @@
-#include "tools/long_numeral.h"
+#include "base/long_numeral.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

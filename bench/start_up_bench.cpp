@@ -1,9 +1,9 @@
 // The start of the main window (the text under the stored options, the session, the table filled
 // with every verse) and a switch of the text as the user makes it, with the table refreshed.
 
-#include "app/corpus_switches.h"
-#include "app/session.h"
-#include "app/start_up.h"
+#include "session/corpus_switches.h"
+#include "session/session.h"
+#include "session/start_up.h"
 
 #include <benchmark/benchmark.h>
 

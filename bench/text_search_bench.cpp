@@ -2,9 +2,9 @@
 // phrases, stars, classes, elements, exclusions, whole-word modes), each testing all 6,236 verses
 // as the search command does, and the full command with the table fill.
 
-#include "app/session.h"
+#include "session/session.h"
 #include "corpus/corpus_store.h"
-#include "search/search_dispatch.h"
+#include "session/search_dispatch.h"
 #include "search/search_options.h"
 #include "search/text_search.h"
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/utf.h"
+#include "base/utf.h"
 
 namespace {
 

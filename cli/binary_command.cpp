@@ -2,7 +2,7 @@
 // Prints the exact binary form of a decimal numeral of any length.
 
 #include "command.h"
-#include "tools/long_numeral.h"
+#include "base/long_numeral.h"
 
 #include <algorithm>
 #include <ostream>

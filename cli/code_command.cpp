@@ -3,10 +3,10 @@
 // Prints the code value of a text, a verse or a surah under a code table; --words adds each
 // word's value, --verses each verse's value of the surah.
 
-#include "app/data_folder.h"
-#include "app/ini_file.h"
-#include "app/settings.h"
-#include "app/utf.h"
+#include "base/data_folder.h"
+#include "base/ini_file.h"
+#include "base/settings.h"
+#include "base/utf.h"
 #include "codes/code_file.h"
 #include "codes/code_value.h"
 #include "command.h"

@@ -2,7 +2,7 @@
 //                  [counting options] [--json]
 // Prints every counting primitive of a text as "name<TAB>value<TAB>prime factors".
 
-#include "app/utf.h"
+#include "base/utf.h"
 #include "command.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"

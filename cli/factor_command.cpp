@@ -1,7 +1,7 @@
 // mizwar-cli factor N [--json]
 // Prints the prime factors of N joined by full stops, as every count of the program shows them.
 
-#include "app/utf.h"
+#include "base/utf.h"
 #include "command.h"
 #include "counting/number_text.h"
 

@@ -4,13 +4,13 @@
 //                  [--timing]
 // Runs the search box's search over every verse (or surah) and prints the accepted rows.
 
-#include "app/session.h"
-#include "app/utf.h"
+#include "session/session.h"
+#include "base/utf.h"
 #include "command.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting/number_text.h"
-#include "search/search_dispatch.h"
+#include "session/search_dispatch.h"
 #include "table/verse_table.h"
 #include "verse_spec.h"
 

@@ -2,7 +2,7 @@
 //                  [--ma 1|2|3] [--json]
 // Prints the texts of the verses, one per line, in the chosen rendering and options.
 
-#include "app/utf.h"
+#include "base/utf.h"
 #include "command.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"

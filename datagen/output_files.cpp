@@ -1,6 +1,6 @@
 #include "output_files.h"
 
-#include "app/utf.h"
+#include "base/utf.h"
 #include "report.h"
 #include "sources.h"
 

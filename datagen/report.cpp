@@ -1,6 +1,6 @@
 #include "report.h"
 
-#include "app/utf.h"
+#include "base/utf.h"
 #include "search/code_vocabulary.h"
 #include "word_data.h"
 

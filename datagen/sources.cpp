@@ -1,6 +1,6 @@
 #include "sources.h"
 
-#include "app/utf.h"
+#include "base/utf.h"
 #include "sha256.h"
 
 #include <fstream>

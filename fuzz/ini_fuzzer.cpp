@@ -1,8 +1,8 @@
 // libFuzzer target for the settings file: any bytes read as "ini.ini" must give settings without
 // a crash, and what is written back must read back to the very same settings.
 
-#include "app/ini_file.h"
-#include "app/settings.h"
+#include "base/ini_file.h"
+#include "base/settings.h"
 
 #include <cstddef>
 #include <cstdint>

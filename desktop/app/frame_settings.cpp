@@ -3,7 +3,7 @@
 #include "app/category_panel.h"
 #include "app/main_frame.h"
 #include "app/secondary_window.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "app/window_set.h"
 
 #include <QApplication>

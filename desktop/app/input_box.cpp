@@ -1,6 +1,6 @@
 #include "app/input_box.h"
 
-#include "app/input_answer.h"
+#include "base/input_answer.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main_window_keys.h"
+#include "session/main_window_keys.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/input_answer.h"
-#include "app/prompts.h"
+#include "base/input_answer.h"
+#include "base/prompts.h"
 
 namespace mizwar::desktop {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/input_answer.h"
+#include "base/input_answer.h"
 
 #include <QString>
 #include <memory>

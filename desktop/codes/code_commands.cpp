@@ -2,10 +2,10 @@
 
 #include "app/main_frame.h"
 #include "app/menu_items.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "codes/code_table_window.h"
 #include "codes/code_table_window_view.h"
-#include "codes/code_window_host.h"
+#include "session/code_window_host.h"
 #include "codes/numeric_order_window.h"
 #include "codes/numeric_order_window_view.h"
 #include "table/result_row.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/secondary_window.h"
-#include "app/settings.h"
+#include "base/settings.h"
 
 #include <QPointer>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/menu_items.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "corpus/corpus_menu_items.h"
 #include "corpus/rendering_info.h"
 #include "table/verse_table_view.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/corpus_switches.h"
+#include "session/corpus_switches.h"
 
 #include <QObject>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "counting/column_measure_menu.h"
 
-#include "app/corpus_switches.h"
+#include "session/corpus_switches.h"
 #include "app/main_frame.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "counting/counting_options.h"
 
 #include <QAction>

@@ -3,13 +3,13 @@
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/menu_items.h"
-#include "app/session.h"
 #include "output/keyboard_window_view.h"
 #include "search/hit_colouring.h"
 #include "search/hit_list.h"
 #include "search/nth_occurrence.h"
 #include "search/search_box_menu.h"
-#include "search/search_dispatch.h"
+#include "session/search_dispatch.h"
+#include "session/session.h"
 #include "table/flash_label.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
@@ -147,7 +147,7 @@ void SearchCommands::generalForm() {
 }
 
 void SearchCommands::findNthOccurrence() {
-    const NthOccurrence found = FindNthOccurrence(session_);
+    const NthOccurrence found = FindNthOccurrence(session_.searchContext());
     if (found.focusSearchBox)
         focusSearchBox();
     if (!found.found)

@@ -2,7 +2,7 @@
 
 #include "app/category_panel.h"
 #include "app/main_frame.h"
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QAction>
 #include <QButtonGroup>

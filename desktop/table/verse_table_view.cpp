@@ -2,7 +2,7 @@
 
 #include "app/main_frame.h"
 #include "app/main_keys.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "corpus/dotless_letters.h"
 #include "table/arrow_header.h"
 #include "table/flash_label.h"

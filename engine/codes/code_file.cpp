@@ -1,7 +1,7 @@
 #include "codes/code_file.h"
 
-#include "app/atomic_write.h"
-#include "app/utf.h"
+#include "base/atomic_write.h"
+#include "base/utf.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "codes/code_library.h"
 
-#include "app/utf.h"
+#include "base/utf.h"
 
 #include <algorithm>
 

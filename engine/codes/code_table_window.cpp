@@ -1,6 +1,6 @@
 #include "codes/code_table_window.h"
 
-#include "app/confirm_questions.h"
+#include "base/confirm_questions.h"
 #include "counting/letter_classes.h"
 
 #include <algorithm>

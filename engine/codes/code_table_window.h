@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/prompts.h"
+#include "base/prompts.h"
 #include "codes/code_library.h"
 #include "codes/code_state.h"
 

@@ -2,7 +2,7 @@
 
 #include "counting/counting_primitives.h"
 #include "counting/letter_classes.h"
-#include "tools/long_numeral.h"
+#include "base/long_numeral.h"
 
 #include <bit>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "codes/code_state.h"
 #include "codes/code_table.h"
 #include "counting/counting_options.h"
-#include "tools/long_integer.h"
+#include "base/long_integer.h"
 
 #include <cstdint>
 #include <functional>

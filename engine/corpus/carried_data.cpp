@@ -1,6 +1,6 @@
 #include "corpus/carried_data.h"
 
-#include "app/utf.h"
+#include "base/utf.h"
 #include "corpus/data_report.h"
 
 #include <fstream>

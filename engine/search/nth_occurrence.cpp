@@ -1,10 +1,12 @@
 #include "search/nth_occurrence.h"
 
-#include "app/session.h"
+#include "base/prompts.h"
+#include "corpus/corpus_store.h"
 #include "counting/counting_primitives.h"
 #include "counting/number_text.h"
 #include "search/compiled_query.h"
 #include "search/pattern_matcher.h"
+#include "search/search_state.h"
 #include "table/verse_table.h"
 
 #include <limits>
@@ -38,12 +40,12 @@ std::optional<std::int64_t> wholeNumber(std::u16string_view text) {
 }
 
 // The row's text: the verse in verse mode, the surah's text in surah mode.
-std::u16string rowText(const Session& session, int r) {
-    const VerseTable& t = session.table();
+std::u16string rowText(const SearchContext& session, int r) {
+    const VerseTable& t = session.table;
     if (t.mode() == TableMode::Verses)
         return t.cell(r, col::Text);
     const auto s = DigitsToInt(t.cell(r, col::SurahNo));
-    const auto& texts = session.corpus().SurahTexts();
+    const auto& texts = session.corpus.SurahTexts();
     if (s < 1 || static_cast<std::size_t>(s) > texts.size())
         return {};
     return texts[static_cast<std::size_t>(s - 1)];
@@ -51,15 +53,15 @@ std::u16string rowText(const Session& session, int r) {
 
 } // namespace
 
-NthOccurrence FindNthOccurrence(Session& session) {
+NthOccurrence FindNthOccurrence(SearchContext session) {
     NthOccurrence result;
-    Prompts& prompts = session.prompts();
-    VerseTable& table = session.table();
-    const SearchOptions& options = session.searchOptions();
-    const CountingOptions& counting = session.corpus().countingOptions();
+    Prompts& prompts = session.prompts;
+    VerseTable& table = session.table;
+    const SearchOptions& options = session.options;
+    const CountingOptions& counting = session.corpus.countingOptions();
 
     // The count condition and the exclusions are read off; classes and elements are not.
-    const std::u16string_view box = session.searchState().searchBoxText;
+    const std::u16string_view box = session.state.searchBoxText;
     const QueryPart part = CompilePart(box.substr(0, box.find(u'-')), options);
     if (part.Pattern.empty()) {
         prompts.showNotice(std::u16string(kWritePhrase));

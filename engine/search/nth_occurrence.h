@@ -5,13 +5,12 @@
 // line tells where it stands as a share of the table's letters and words.
 
 #include "search/hit_list.h"
+#include "search/search_context.h"
 
 #include <string>
 #include <string_view>
 
 namespace mizwar {
-
-class Session;
 
 inline constexpr std::u16string_view kWritePhrase = u"اكتب عبارة في مربع البحث";
 inline constexpr std::u16string_view kAskPhraseNumber =
@@ -31,6 +30,6 @@ struct NthOccurrence {
 
 // Asks the number with the text box, finds that occurrence (counted from the end with `_3aksi`)
 // and makes its row current. Refusals show their sentence and change nothing.
-NthOccurrence FindNthOccurrence(Session& session);
+NthOccurrence FindNthOccurrence(SearchContext session);
 
 } // namespace mizwar

@@ -1,9 +1,10 @@
 #include "search/text_search.h"
 
-#include "app/session.h"
+#include "base/prompts.h"
 #include "corpus/corpus_store.h"
 #include "counting/letter_classes.h"
 #include "counting/number_text.h"
+#include "search/search_state.h"
 #include "table/verse_table.h"
 
 #include <algorithm>
@@ -197,9 +198,9 @@ struct RowToSearch {
     std::u16string text;
 };
 
-std::vector<RowToSearch> rowsToSearch(const Session& session, bool inTable) {
-    const CorpusStore& corpus = session.corpus();
-    const VerseTable& table = session.table();
+std::vector<RowToSearch> rowsToSearch(const SearchContext& session, bool inTable) {
+    const CorpusStore& corpus = session.corpus;
+    const VerseTable& table = session.table;
     const bool verses = table.mode() == TableMode::Verses;
     std::vector<RowToSearch> rows;
     if (inTable) {
@@ -231,15 +232,15 @@ std::vector<RowToSearch> rowsToSearch(const Session& session, bool inTable) {
 
 } // namespace
 
-TextSearchResult TextSearch(Session& session, std::u16string_view query, bool inTable,
+TextSearchResult TextSearch(SearchContext session, std::u16string_view query, bool inTable,
                             bool queryFromBox, bool archive) {
     TextSearchResult result;
-    SearchState& st = session.searchState();
-    VerseTable& table = session.table();
-    Prompts& prompts = session.prompts();
+    SearchState& st = session.state;
+    VerseTable& table = session.table;
+    Prompts& prompts = session.prompts;
 
     st.lastSearchText = queryFromBox ? st.searchBoxText : std::u16string(query);
-    TextSearcher searcher(query, session.searchOptions());
+    TextSearcher searcher(query, session.options);
     if (!searcher.notice().empty())
         prompts.showNotice(searcher.notice());
     if (searcher.refused()) {
@@ -288,8 +289,8 @@ TextSearchResult TextSearch(Session& session, std::u16string_view query, bool in
     table.bit(n, archive);
 
     if (searcher.wantsBetweenVersesPass()) {
-        const auto pairs = searcher.betweenVersesPass(session.corpus(), !verses);
-        st.betweenVerses.rows = BetweenVersesRows(session.corpus(), pairs);
+        const auto pairs = searcher.betweenVersesPass(session.corpus, !verses);
+        st.betweenVerses.rows = BetweenVersesRows(session.corpus, pairs);
         result.betweenVerses = static_cast<int>(pairs.size());
     }
     return result;

@@ -6,6 +6,7 @@
 
 #include "search/compiled_query.h"
 #include "search/pattern_matcher.h"
+#include "search/search_context.h"
 #include "search/search_options.h"
 
 #include <cstdint>
@@ -18,7 +19,6 @@
 namespace mizwar {
 
 class CorpusStore;
-class Session;
 
 // The messages of the search.
 inline constexpr std::u16string_view kNoRowsToSearch = u"لا يوجد آيات أو سُور لتبحث فيها";
@@ -107,7 +107,7 @@ struct TextSearchResult {
 // `inTable`, the rows of the table in table order, and replaces the table with the accepted rows.
 // With `queryFromBox` the last search text is the search box's text, else the query; with
 // `archive` the finished search is offered to the search archive.
-TextSearchResult TextSearch(Session& session, std::u16string_view query, bool inTable,
+TextSearchResult TextSearch(SearchContext session, std::u16string_view query, bool inTable,
                             bool queryFromBox, bool archive);
 
 } // namespace mizwar

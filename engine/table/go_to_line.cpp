@@ -1,6 +1,6 @@
 #include "table/go_to_line.h"
 
-#include "app/ascii_text.h"
+#include "base/ascii_text.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/prompts.h"
+#include "base/prompts.h"
 #include "table/result_row.h"
 #include "table/table_sorting.h"
 

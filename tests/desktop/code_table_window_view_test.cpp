@@ -1,5 +1,5 @@
 #include "app/main_frame.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "codes/code_commands.h"
 #include "codes/code_library.h"
 #include "codes/code_state.h"

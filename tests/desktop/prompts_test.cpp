@@ -1,11 +1,11 @@
 // The message window, the two input boxes and the yes/no window behind the engine's Prompts.
 
-#include "app/confirm_questions.h"
+#include "base/confirm_questions.h"
 #include "app/confirm_window.h"
 #include "app/input_box.h"
 #include "app/main_frame.h"
 #include "app/message_window.h"
-#include "app/prompts.h"
+#include "base/prompts.h"
 #include "app/window_set.h"
 
 #include <QLabel>

@@ -1,13 +1,13 @@
 // The start and exit sequence of the program run twice in a fresh data folder: what the user
 // switched in the first run is there again in the second, through "ini.ini".
 
-#include "app/data_folder.h"
-#include "app/ini_file.h"
+#include "base/data_folder.h"
+#include "base/ini_file.h"
 #include "app/main_frame.h"
 #include "app/main_keys.h"
-#include "app/session.h"
-#include "app/settings.h"
-#include "app/start_up.h"
+#include "session/session.h"
+#include "base/settings.h"
+#include "session/start_up.h"
 #include "corpus/corpus_commands.h"
 #include "corpus/dotless_letters.h"
 #include "support/scripted_prompts.h"

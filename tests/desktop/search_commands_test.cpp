@@ -2,7 +2,7 @@
 // shows the first row with its hits in the hit colour.
 
 #include "app/main_frame.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "corpus/corpus_store.h"
 #include "search/hit_colouring.h"
 #include "search/search_commands.h"

@@ -1,6 +1,6 @@
 #include "app/category_panel.h"
 #include "app/main_frame.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "corpus/carried_data.h"
 #include "corpus/corpus_store.h"
 #include "search/search_options_panel.h"

@@ -1,5 +1,5 @@
 #include "app/main_frame.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "corpus/carried_data.h"
 #include "corpus/corpus_store.h"
 #include "support/scripted_prompts.h"

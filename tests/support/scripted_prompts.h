@@ -4,8 +4,8 @@
 // tests of engine and desktop alike: it records every notice and question, and answers from
 // queues filled by the test. Header-only so that both test kinds can include it.
 
-#include "app/input_answer.h"
-#include "app/prompts.h"
+#include "base/input_answer.h"
+#include "base/prompts.h"
 
 #include <deque>
 #include <optional>

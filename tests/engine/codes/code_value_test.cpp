@@ -1,4 +1,4 @@
-#include "app/utf.h"
+#include "base/utf.h"
 #include "codes/code_value.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "search_test_support.h"
 
-#include "app/utf.h"
+#include "base/utf.h"
 
 namespace mizwar::test {
 

@@ -2,7 +2,6 @@
 // expected count is worked out here by a plain scan of a mark-free copy of the text, not by the
 // matcher.
 
-#include "app/session.h"
 #include "corpus/corpus_store.h"
 #include "counting/counting_primitives.h"
 #include "counting/letter_classes.h"
@@ -10,8 +9,9 @@
 #include "engine/search/search_test_support.h"
 #include "search/hit_list.h"
 #include "search/nth_occurrence.h"
-#include "search/search_dispatch.h"
 #include "search/text_search.h"
+#include "session/search_dispatch.h"
+#include "session/session.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 
@@ -518,7 +518,7 @@ TEST_F(SearchFixture, NthOccurrenceFindsThePhraseInTableOrderFromEitherEnd) {
     }
 
     prompts.queueAnswer(u"1");
-    NthOccurrence found = FindNthOccurrence(session);
+    NthOccurrence found = FindNthOccurrence(session.searchContext());
     ASSERT_TRUE(found.found);
     EXPECT_EQ(found.row, firstVerse);
     EXPECT_EQ(session.table().currentRow(), firstVerse);
@@ -545,16 +545,16 @@ TEST_F(SearchFixture, NthOccurrenceFindsThePhraseInTableOrderFromEitherEnd) {
     // Counted from the end: number 1 is the last occurrence; the total is the first.
     session.searchOptions().click(OptionControl::_3aksi, true);
     prompts.queueAnswer(u"1");
-    EXPECT_EQ(FindNthOccurrence(session).row, lastVerse);
+    EXPECT_EQ(FindNthOccurrence(session.searchContext()).row, lastVerse);
     prompts.queueAnswer(dec(total));
-    EXPECT_EQ(FindNthOccurrence(session).row, firstVerse);
+    EXPECT_EQ(FindNthOccurrence(session.searchContext()).row, firstVerse);
     EXPECT_EQ(prompts.unusedAnswers(), 0u);
 }
 
 TEST_F(SearchFixture, NthOccurrenceRefusals) {
     session.table().ShowAllVerses();
     session.searchState().searchBoxText = u"";
-    EXPECT_TRUE(FindNthOccurrence(session).focusSearchBox);
+    EXPECT_TRUE(FindNthOccurrence(session.searchContext()).focusSearchBox);
     EXPECT_EQ(prompts.notices().back(), kWritePhrase);
 
     session.searchState().searchBoxText = u"موسى";
@@ -570,14 +570,14 @@ TEST_F(SearchFixture, NthOccurrenceRefusals) {
     for (const Case& c : cases) {
         prompts.queueAnswer(c.answer);
         const std::size_t before = prompts.notices().size();
-        EXPECT_FALSE(FindNthOccurrence(session).found) << show(c.answer);
+        EXPECT_FALSE(FindNthOccurrence(session.searchContext()).found) << show(c.answer);
         ASSERT_EQ(prompts.notices().size(), before + 1);
         EXPECT_EQ(prompts.notices().back(), c.notice) << show(c.answer);
         EXPECT_EQ(session.table().currentRow(), 1);
     }
     prompts.queueCancel();
     const std::size_t before = prompts.notices().size();
-    EXPECT_FALSE(FindNthOccurrence(session).found);
+    EXPECT_FALSE(FindNthOccurrence(session.searchContext()).found);
     EXPECT_EQ(prompts.notices().size(), before);
 }
 

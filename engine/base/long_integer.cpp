@@ -1,0 +1,99 @@
+#include "base/long_integer.h"
+
+#include "base/long_numeral.h"
+
+#include <algorithm>
+
+namespace mizwar {
+
+namespace {
+
+// a - b for numerals without leading zeros where a >= b.
+std::string subtractNumerals(std::string_view a, std::string_view b) {
+    std::string diff;
+    diff.reserve(a.size());
+    std::size_t i = a.size();
+    std::size_t j = b.size();
+    int borrow = 0;
+    while (i > 0) {
+        int d = (a[--i] - '0') - borrow;
+        if (j > 0)
+            d -= b[--j] - '0';
+        borrow = d < 0 ? 1 : 0;
+        diff.push_back(static_cast<char>('0' + d + 10 * borrow));
+    }
+    std::reverse(diff.begin(), diff.end());
+    return withoutLeadingZeros(diff);
+}
+
+} // namespace
+
+LongInteger::LongInteger(std::int64_t value) : negative_(value < 0) {
+    // The magnitude of INT64_MIN does not fit in int64, so work in unsigned arithmetic.
+    std::uint64_t m =
+        negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    digits_ = std::to_string(m);
+}
+
+std::optional<LongInteger> LongInteger::parse(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (!isNumeral(text))
+        return std::nullopt;
+    LongInteger n;
+    n.digits_ = withoutLeadingZeros(text);
+    n.negative_ = negative && n.digits_ != "0";
+    return n;
+}
+
+LongInteger& LongInteger::operator+=(const LongInteger& other) {
+    if (negative_ == other.negative_) {
+        digits_ = addNumerals(digits_, other.digits_);
+        return *this;
+    }
+    const int c = compareNumerals(digits_, other.digits_);
+    if (c == 0) {
+        *this = LongInteger();
+    } else if (c > 0) {
+        digits_ = subtractNumerals(digits_, other.digits_);
+    } else {
+        digits_ = subtractNumerals(other.digits_, digits_);
+        negative_ = other.negative_;
+    }
+    return *this;
+}
+
+std::string LongInteger::toString() const {
+    return negative_ ? "-" + digits_ : digits_;
+}
+
+std::u16string LongInteger::toU16String() const {
+    const std::string s = toString();
+    return std::u16string(s.begin(), s.end());
+}
+
+std::optional<std::int64_t> LongInteger::toInt64() const {
+    static constexpr std::string_view kMaxMagnitude = "9223372036854775807";
+    static constexpr std::string_view kMinMagnitude = "9223372036854775808";
+    if (compareNumerals(digits_, negative_ ? kMinMagnitude : kMaxMagnitude) > 0)
+        return std::nullopt;
+    std::uint64_t m = 0;
+    for (char c : digits_)
+        m = m * 10 + static_cast<std::uint64_t>(c - '0');
+    return negative_ ? static_cast<std::int64_t>(0 - m) : static_cast<std::int64_t>(m);
+}
+
+std::strong_ordering operator<=>(const LongInteger& a, const LongInteger& b) {
+    if (a.negative_ != b.negative_)
+        return a.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
+    const int c = compareNumerals(a.digits_, b.digits_);
+    const int signedC = a.negative_ ? -c : c;
+    return signedC < 0
+               ? std::strong_ordering::less
+               : (signedC > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
+}
+
+} // namespace mizwar

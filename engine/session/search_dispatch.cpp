@@ -1,0 +1,99 @@
+#include "session/search_dispatch.h"
+
+#include "session/session.h"
+#include "search/compiled_query.h"
+
+namespace mizwar {
+
+namespace {
+
+bool isAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+SearchOutcome missingKind(Session& session, SearchKind kind) {
+    session.prompts().showNotice(std::u16string(kSearchKindMissing));
+    SearchOutcome out;
+    out.kind = kind;
+    out.focusSearchBox = true;
+    return out;
+}
+
+SearchOutcome fromText(SearchKind kind, TextSearchResult r) {
+    SearchOutcome out;
+    out.kind = kind;
+    out.focusSearchBox = r.focusSearchBox;
+    out.text = r;
+    return out;
+}
+
+} // namespace
+
+SearchOutcome al_ba7t(Session& session, std::u16string_view query, bool inTable, int rootModeTag,
+                      int caller, int value) {
+    SearchState& st = session.searchState();
+    SearchOptions& options = session.searchOptions();
+    if (inTable && session.table().isEmpty()) {
+        session.prompts().showNotice(std::u16string(kNoRowsToSearch));
+        return {};
+    }
+    if (query.empty()) {
+        session.prompts().showNotice(std::u16string(kWriteTextToSearch));
+        SearchOutcome out;
+        out.focusSearchBox = true;
+        return out;
+    }
+    if (query.starts_with(u"===")) {
+        if (!st.handlers.wordSearch)
+            return missingKind(session, SearchKind::WordSearch);
+        st.handlers.wordSearch(session, query.substr(2), inTable, 3);
+        return {SearchKind::WordSearch, {}, false};
+    }
+    if (query.starts_with(u"==") && query.size() > 2 && isAsciiDigit(query[2])) {
+        const std::u16string pattern = WordLengthPattern(query.substr(2));
+        // Word lengths are whole words: the mode is forced for this search and put back after.
+        const ForcedOption<int> saved = options.IndependenceMode;
+        options.IndependenceMode.set(3);
+        const TextSearchResult r = TextSearch(session.searchContext(), pattern, inTable, true, true);
+        options.IndependenceMode = saved;
+        return fromText(SearchKind::WordLength, r);
+    }
+    if (query.starts_with(u"==")) {
+        if (!st.handlers.wordSearch)
+            return missingKind(session, SearchKind::WordSearch);
+        st.handlers.wordSearch(session, query.substr(1), inTable, 1);
+        return {SearchKind::WordSearch, {}, false};
+    }
+    if (query.starts_with(u"=") && query.size() > 1) {
+        if (!st.handlers.attributeFilter)
+            return missingKind(session, SearchKind::AttributeFilter);
+        st.handlers.attributeFilter(session, query, inTable);
+        return {SearchKind::AttributeFilter, {}, false};
+    }
+    if (options.rootSearchState()) {
+        if (!st.handlers.rootSearch)
+            return missingKind(session, SearchKind::Root);
+        st.handlers.rootSearch(session, query, inTable, rootModeTag, caller, value);
+        return {SearchKind::Root, {}, false};
+    }
+    return fromText(SearchKind::Text, TextSearch(session.searchContext(), query, inTable, false, true));
+}
+
+SearchOutcome SearchButton(Session& session, bool forceInTable, int rootModeTag) {
+    SearchOptions& options = session.searchOptions();
+    const bool inTable = forceInTable || options.SearchInTable.effective;
+    const std::u16string box = session.searchState().searchBoxText;
+    if (box == u"ءط" || box == u"الهمزة الطافية") {
+        // Loose matching whatever the options say: any vowelling, no whole-word test.
+        if (inTable && session.table().isEmpty()) {
+            session.prompts().showNotice(std::u16string(kNoRowsToSearch));
+            return {};
+        }
+        ForcedLooseScope loose(options);
+        return fromText(SearchKind::FloatingHamza,
+                        TextSearch(session.searchContext(), kFloatingHamzaQuery, inTable, true, true));
+    }
+    return al_ba7t(session, box, inTable, rootModeTag, 0, 0);
+}
+
+} // namespace mizwar

@@ -1,0 +1,40 @@
+#include "session/session.h"
+
+#include "codes/code_value.h"
+#include "corpus/corpus_types.h"
+
+namespace mizwar {
+
+namespace {
+
+// The first character of a stored code, or 0 for an empty value.
+char16_t firstOf(const std::u16string& code) {
+    return code.size() == 1 ? code.front() : u'\0';
+}
+
+} // namespace
+
+CorpusOptions corpusOptionsFrom(const Settings::Main& main) {
+    CorpusOptions options;
+    if (auto rendering = renderingFromCode(firstOf(main.renderingCode)))
+        options.rendering = *rendering;
+    if (auto ma = interrogativeMaFromCode(firstOf(main.interrogativeMaCode)))
+        options.interrogativeMa = *ma;
+    options.waw = main.wawMerged ? WawMode::Merged : WawMode::Separated;
+    options.basmala = main.basmala;
+    return options;
+}
+
+Session::Session(Settings settings, Prompts& prompts)
+    : Session(settings, prompts, CorpusStore::fromEmbeddedData(corpusOptionsFrom(settings.main))) {}
+
+Session::Session(Settings settings, Prompts& prompts, CorpusStore corpus)
+    : settings_(std::move(settings)), prompts_(prompts),
+      corpus_(std::make_unique<CorpusStore>(std::move(corpus))),
+      table_(std::make_unique<VerseTable>(*corpus_)) {
+    // The code measure of the letters column reads the code state and the counting options at
+    // each call, so it follows every later change of either.
+    table_->hooks().codeValue = codeMeasure(codes_, corpus_->countingOptions());
+}
+
+} // namespace mizwar

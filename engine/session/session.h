@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/prompts.h"
+#include "base/settings.h"
+#include "codes/code_state.h"
+#include "corpus/corpus_store.h"
+#include "search/search_context.h"
+#include "search/search_options.h"
+#include "search/search_state.h"
+#include "table/verse_table.h"
+
+#include <memory>
+
+namespace mizwar {
+
+// The corpus options that the stored settings ask for ([F1] NR, NI, waw, BS). A code that cannot
+// be read keeps that option's default, so a damaged file never leaves the text empty.
+CorpusOptions corpusOptionsFrom(const Settings::Main& main);
+
+// The session: the state every window reads and every command changes, owned in one place for
+// the life of the program. The desktop and the tests build one over the embedded text; each
+// subsystem keeps its rules in its own module and takes from here only the parts it needs.
+//
+// Not copyable or movable: the verse table and the windows hold references into it.
+class Session {
+public:
+    // Builds the corpus under the stored options and the verse table over it (still empty).
+    Session(Settings settings, Prompts& prompts);
+    // The same over a test's own corpus.
+    Session(Settings settings, Prompts& prompts, CorpusStore corpus);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+    Prompts& prompts() { return prompts_; }
+    CorpusStore& corpus() { return *corpus_; }
+    const CorpusStore& corpus() const { return *corpus_; }
+    VerseTable& table() { return *table_; }
+    const VerseTable& table() const { return *table_; }
+    SearchOptions& searchOptions() { return searchOptions_; }
+    const SearchOptions& searchOptions() const { return searchOptions_; }
+    // The search box, the last search and what the searches leave for other windows.
+    SearchState& searchState() { return search_; }
+    const SearchState& searchState() const { return search_; }
+    // The parts of the session a search command reads and writes.
+    SearchContext searchContext() { return {*corpus_, *table_, prompts_, searchOptions_, search_}; }
+    CodeState& codes() { return codes_; }
+    const CodeState& codes() const { return codes_; }
+
+private:
+    Settings settings_;
+    Prompts& prompts_;
+    std::unique_ptr<CorpusStore> corpus_;
+    std::unique_ptr<VerseTable> table_;
+    SearchOptions searchOptions_;
+    CodeState codes_;
+    SearchState search_;
+};
+
+} // namespace mizwar

@@ -1,0 +1,105 @@
+#include "session/start_up.h"
+
+#include "base/ini_file.h"
+#include "session/session.h"
+#include "codes/code_library.h"
+#include "codes/code_state.h"
+#include "counting/number_text.h"
+
+#include <system_error>
+
+namespace mizwar {
+
+namespace {
+
+std::u16string decimal(int n) {
+    std::u16string out;
+    for (char c : std::to_string(n))
+        out += static_cast<char16_t>(c);
+    return out;
+}
+
+// A stored row number (AA, AS) within 1..last; 1 when it is not one.
+int storedRow(const std::u16string& text, int last) {
+    const std::int64_t n = DigitsToInt(text);
+    return n >= 1 && n <= last ? static_cast<int>(n) : 1;
+}
+
+} // namespace
+
+CountingOptions countingOptionsFrom(const Settings::Main& main) {
+    CountingOptions counting;
+    counting.alphabetMode = alphabetModeFromSetting(main.alphabetMode);
+    return counting;
+}
+
+CorpusStore startCorpus(const Settings& settings, const std::filesystem::path& overrideFolder) {
+    const CorpusOptions options = corpusOptionsFrom(settings.main);
+    const CountingOptions counting = countingOptionsFrom(settings.main);
+    std::error_code ec;
+    const bool overrides =
+        !overrideFolder.empty() && (std::filesystem::exists(overrideFolder / "j.txt", ec) ||
+                                    std::filesystem::exists(overrideFolder / "b.txt", ec));
+    if (!overrides)
+        return CorpusStore::fromEmbeddedData(options, counting);
+    CarriedData data = embeddedCarriedData();
+    applyOverrideFiles(data, overrideFolder);
+    return CorpusStore(std::move(data), options, counting);
+}
+
+void startSession(Session& session, const std::filesystem::path& codeValuesFile) {
+    // The table from "shifro", the scheme and the code window's switches from [F9].
+    session.codes() =
+        loadCodeState(session.settings().codeWindow, CodeLibrary(codeValuesFile.parent_path()));
+    const Settings::Main& main = session.settings().main;
+    VerseTable& table = session.table();
+    table.setVerseTextColumnWidth(main.verseColumnWidth);
+    // AA and AS stay in the settings for `N266`; the table keeps them too, as the rows to write
+    // back for the mode it does not list at exit. The first fill starts at row 1.
+    table.setRememberedRows(storedRow(main.lastVerse, kVerseTotal),
+                            storedRow(main.lastSurah, kSurahTotal));
+    table.ShowAllVerses();
+}
+
+void storeCorpusOptions(Settings::Main& main, const CorpusStore& corpus) {
+    const CorpusOptions& options = corpus.options();
+    main.renderingCode = std::u16string(1, renderingCode(options.rendering));
+    main.interrogativeMaCode = std::u16string(1, interrogativeMaCode(options.interrogativeMa));
+    main.wawMerged = options.waw == WawMode::Merged;
+    main.basmala = options.basmala;
+    main.alphabetMode = alphabetModeSettingValue(corpus.countingOptions().alphabetMode);
+}
+
+void takeSessionState(Session& session) {
+    Settings::Main& main = session.settings().main;
+    storeCorpusOptions(main, session.corpus());
+    storeCodeState(session.codes(), session.settings().codeWindow);
+
+    const VerseTable& table = session.table();
+    const bool verses = table.mode() == TableMode::Verses;
+    if (verses)
+        main.verseColumnWidth = table.verseTextColumnWidth();
+    // The current row for the mode listed; for the other mode, the row that was current when the
+    // table last left it (each show-all command takes that row for the settings).
+    main.lastVerse = decimal(table.rememberedVerse());
+    main.lastSurah = decimal(table.rememberedSurah());
+    if (const auto n = table.currentRowNumber())
+        (verses ? main.lastVerse : main.lastSurah) = decimal(*n);
+}
+
+void writeSessionAtExit(Session& session, IniFile& ini) {
+    takeSessionState(session);
+    const VerseTable& table = session.table();
+    const Settings& settings = session.settings();
+    settings.writeAtExit(ini, table.mode() == TableMode::Verses, table.isEmpty());
+    // The row of the mode not listed was taken when the table left that mode; it is written
+    // when it changed during this run.
+    const auto keep = [&ini](std::u16string_view key, const std::u16string& value) {
+        if (ini.readText(u"F1", key, u"1") != value)
+            ini.writeText(u"F1", key, value);
+    };
+    keep(u"AA", settings.main.lastVerse);
+    keep(u"AS", settings.main.lastSurah);
+}
+
+} // namespace mizwar
