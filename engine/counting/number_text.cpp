@@ -1,5 +1,7 @@
 #include "counting/number_text.h"
 
+#include "counting/prime_factorisation.h"
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -23,29 +25,9 @@ std::u16string PrimeFactorString(std::int64_t n) {
         return u"0";
     if (n == 1)
         return u"1";
-    std::u16string out;
-    auto append = [&](std::int64_t factor) {
-        if (!out.empty())
-            out += u'.';
-        out += DecimalText(factor);
-    };
-    // Trial division by 2, 3 and then the numbers 6k +- 1 (the other odd divisors can no longer
-    // divide once 2 and 3 are out). `d > n / d` is d * d > n without overflow.
-    auto divideOut = [&](std::int64_t d) {
-        while (n % d == 0) {
-            append(d);
-            n /= d;
-        }
-    };
-    divideOut(2);
-    divideOut(3);
-    for (std::int64_t d = 5; d <= n / d; d += 6) {
-        divideOut(d);
-        divideOut(d + 2);
-    }
-    if (n > 1)
-        append(n);
-    return out;
+    PrimeFactorisation factorisation(n);
+    factorisation.advance(std::numeric_limits<std::int64_t>::max());
+    return factorisation.text();
 }
 
 std::u16string CountPhrase(std::int64_t n, CountedNoun noun, std::u16string_view unchanged) {

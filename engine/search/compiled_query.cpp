@@ -1,6 +1,7 @@
 #include "search/compiled_query.h"
 
 #include "counting/letter_classes.h"
+#include "counting/prime_factorisation.h"
 #include "search/char_flags.h"
 
 #include <algorithm>
@@ -151,15 +152,6 @@ bool dividesByZero(const QueryPart& part) {
 // A character that the number pattern does not count as a position: it stands for a mark.
 bool isMarkLike(char16_t c) {
     return isMarks10(c) || isMarkClassSymbol(c) || isMarkPlaceholder(c);
-}
-
-bool isPrime(std::int64_t c) {
-    if (c < 2)
-        return false;
-    for (std::int64_t d = 2; d * d <= c; ++d)
-        if (c % d == 0)
-            return false;
-    return true;
 }
 
 void refuse(CompiledQuery& q, std::u16string_view sentence) {
@@ -404,7 +396,7 @@ bool CountConditionHolds(char16_t op, std::int64_t number, std::int64_t c) {
     case kDivisorOperator:
         return n > 0 && c > 0 && c % n == 0;
     case kPrimeOperator:
-        return isPrime(c);
+        return IsPrime(c);
     default:
         return false;
     }
@@ -424,7 +416,7 @@ bool ExclusionConditionHolds(char16_t op, std::int64_t number, std::int64_t c) {
     case kDivisorOperator:
         return n > 0 && c % n == 0;
     case kPrimeOperator:
-        return isPrime(c);
+        return IsPrime(c);
     default:
         return false;
     }
