@@ -1,10 +1,13 @@
 // The matcher over every verse of the carried text and over the whole text as one string, for
-// the query shapes users type most and for the shapes that scan far.
+// the query shapes users type most and for the shapes that scan far; beside each, the nearest
+// PCRE2-JIT expression over the same texts and the ratio of the two times (x_pcre2).
 
 #include "corpus/corpus_store.h"
+#include "pcre2_scan.h"
 #include "search/compiled_query.h"
 #include "search/pattern_matcher.h"
 #include "search/search_options.h"
+#include "search_shapes.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -13,6 +16,8 @@
 namespace {
 
 using namespace mizwar;
+using mizwar::bench::kQueries;
+using mizwar::bench::Query;
 
 // The carried text as the program searches it: the 6,236 active lines of the default rendering
 // and `WholeText`, the lines joined by spaces (about 700,000 characters).
@@ -29,32 +34,31 @@ const std::u16string& wholeText() {
     return corpus().WholeText();
 }
 
-struct Query {
-    const char16_t* text;
-    SearchOptions options;
-    const char* shape; // the label of the benchmark's line
-};
-
-SearchOptions with(bool numbers, bool najma = false, bool ignoreSpaces = false) {
-    SearchOptions o;
-    o.NumberSearch.set(numbers);
-    o.najma_kalimat = najma;
-    o.IgnoreSpaces.set(ignoreSpaces);
-    return o;
+// Times the nearest PCRE2-JIT expression over the same texts in the same run and writes its
+// milliseconds, its match count and the ratio of the matcher's time to it as counters (both in
+// thread time, like the CPU column).
+template <typename Texts>
+void comparePcre2(benchmark::State& state, const Query& query, const Texts& texts, double oursMs) {
+    state.SetLabel(query.shape);
+    if (!query.pcre2)
+        return;
+    const mizwar::bench::Pcre2Scan scan(query.pcre2);
+    long long matches = 0;
+    const double pcreMs = mizwar::bench::bestMilliseconds([&] {
+        matches = 0;
+        for (const std::u16string& text : texts)
+            matches += scan.count(text);
+        benchmark::DoNotOptimize(matches);
+    });
+    state.counters["pcre2_ms"] = pcreMs;
+    state.counters["pcre2_hits"] = static_cast<double>(matches);
+    state.counters["x_pcre2"] = oursMs / pcreMs;
 }
 
-const Query kQueries[] = {
-    {u"ك", with(false), "letter"},
-    {u"كتب", with(false), "word"},
-    {u"ق*ل", with(false), "star"},
-    {u"(:-ن)ب", with(false), "class"},
-    {u"م1ت1ن", with(true), "number pattern"},
-    {u"ق*؟*؟*؟*؟*ر", with(false), "many stars"},
-    {u"؟؟؟؟؟؟؟؟؟؟؟؟؟؟؟؟", with(false), "long run of any letter"},
-    {u" * زكريا", with(false, true), "star for a group of words"},
-    {u"ا*ق*ز", with(false, false, true), "stars, spaces ignored"},
-    {u" * يحيى", with(false, true), "word group before a rare word"},
-};
+// Thread milliseconds per iteration since `start` (a threadMilliseconds() reading).
+double millisecondsSince(double start, benchmark::IterationCount n) {
+    return (mizwar::bench::threadMilliseconds() - start) / static_cast<double>(n);
+}
 
 void overLines(benchmark::State& state) {
     const Query& query = kQueries[state.range(0)];
@@ -62,6 +66,7 @@ void overLines(benchmark::State& state) {
     const std::u16string pattern = CompileQuery(query.text, query.options, q);
     MatchState st;
     long long hits = 0;
+    const double start = mizwar::bench::threadMilliseconds();
     for (auto _ : state) {
         hits = 0;
         for (const auto& line : lines()) {
@@ -70,8 +75,9 @@ void overLines(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(hits);
     }
+    const double oursMs = millisecondsSince(start, state.iterations());
     state.counters["hits"] = static_cast<double>(hits);
-    state.SetLabel(query.shape);
+    comparePcre2(state, query, lines(), oursMs);
 }
 
 void overWholeText(benchmark::State& state) {
@@ -80,13 +86,15 @@ void overWholeText(benchmark::State& state) {
     const std::u16string pattern = CompileQuery(query.text, query.options, q);
     MatchState st;
     int hits = 0;
+    const double start = mizwar::bench::threadMilliseconds();
     for (auto _ : state) {
         hits = baht_tashkil(pattern, wholeText(), false, 1, 0, query.options, q, st);
         benchmark::DoNotOptimize(hits);
     }
+    const double oursMs = millisecondsSince(start, state.iterations());
     state.counters["hits"] = hits;
     state.counters["chars"] = static_cast<double>(wholeText().size());
-    state.SetLabel(query.shape);
+    comparePcre2(state, query, std::vector<std::u16string>{wholeText()}, oursMs);
 }
 
 BENCHMARK(overLines)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);

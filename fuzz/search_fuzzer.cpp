@@ -1,5 +1,6 @@
 // libFuzzer target for the query compiler and the matcher: any bytes become options, a query and
-// a text; compiling and matching them must never crash, hang or touch memory outside the text.
+// a text; compiling and matching them must never crash, hang or touch memory outside the text,
+// and the matcher's fast path must count and place every hit as the plain walk does.
 
 #include "search/compiled_query.h"
 #include "search/pattern_matcher.h"
@@ -7,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -42,6 +44,24 @@ mizwar::SearchOptions optionsFrom(std::uint16_t bits) {
     return o;
 }
 
+// The fast path against the plain walk that tries every attempt: any difference is a fault.
+void compareWithPlainWalk(const std::u16string& pattern, const std::u16string& text,
+                          const mizwar::SearchOptions& options, const mizwar::CompiledQuery& q,
+                          bool stopAtFirst, int start) {
+    mizwar::PatternMatcher fast(pattern, options, q);
+    mizwar::PatternMatcher plain(pattern, options, q);
+    plain.setFastPath(false);
+    mizwar::MatchState a, b;
+    a.RecordHits = b.RecordHits = true;
+    a.RecordPerHit = b.RecordPerHit = true;
+    const int ca = fast.count(text, stopAtFirst, start, 0, a);
+    const int cb = plain.count(text, stopAtFirst, start, 0, b);
+    if (ca != cb || a.HitList != b.HitList || a.PerHitList != b.PerHitList ||
+        a.FirstHitStart != b.FirstHitStart || a.FirstHitEnd != b.FirstHitEnd ||
+        a.LastHitStart != b.LastHitStart || a.LastHitEnd != b.LastHitEnd)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,6 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The raw query as a pattern reaches shapes the compiler never writes.
     mizwar::baht_tashkil(mizwar::CompilePattern(query, options), text, false, 1, 0, options, q,
                          state);
+    const int start = 1 + static_cast<int>(bits >> 12) % 4;
+    for (const std::u16string& pattern : {main, mizwar::CompilePattern(query, options)}) {
+        compareWithPlainWalk(pattern, text, options, q, false, 1);
+        compareWithPlainWalk(pattern, text, options, q, true, 1);
+        compareWithPlainWalk(pattern, text, options, q, false, start);
+    }
     mizwar::baht_motabi9(query, text, false);
     (void)mizwar::PatternLetterCount(query, options);
     (void)mizwar::WordLengthPattern(query);

@@ -2,6 +2,7 @@
 
 #include "counting/letter_classes.h"
 #include "search/char_flags.h"
+#include "search/match_candidates.h"
 
 #include <algorithm>
 #include <array>
@@ -176,6 +177,9 @@ struct PatternMatcher::Tables {
     std::u16string sigLetters;
     std::u16string sigOut;
 
+    // Where attempts can begin a hit, when the pattern lets attempts be left out.
+    MatchCandidatesCache candidates;
+
     bool accepts(const Element& e, char16_t s, const SearchOptions& o,
                  const CompiledQuery& q) const {
         if (s >= kArabicBlock && s < kArabicBlock + 256) {
@@ -201,9 +205,10 @@ void PatternMatcher::prepare() {
     const std::array<bool, 5> unify = {o.UnifyAlefs.effective, o.UnifyHamzas.effective,
                                        o.UnifyYaas.effective, o.UnifyHaas.effective,
                                        o.UnifyWaws.effective};
-    if (tb.built && unify == tb.unify && tb.letterSets == query_->LetterClassSets &&
-        tb.markSets == query_->MarkClassSets)
+    if (tb.built && unify == tb.unify && SameSets(tb.letterSets, query_->LetterClassSets) &&
+        SameSets(tb.markSets, query_->MarkClassSets))
         return;
+    tb.candidates.reset();
     tb.unify = unify;
     tb.letterSets = query_->LetterClassSets;
     tb.markSets = query_->MarkClassSets;
@@ -295,18 +300,26 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
     const char16_t last = P.back();
     const Element& e1 = tb.elements.front();
     const bool quickScan = e1.kind == Kind::Other && isLetter(first);
+    const MatchCandidates* candidates = fastPath_ ? tb.candidates.get(pattern_, opt, q) : nullptr;
 
-    // Working memory for this text: slots for positions 0..L+2, outcomes for every attempt.
-    if (tb.slotAttempt.size() < static_cast<std::size_t>(L) + 3) {
-        tb.slotAttempt.resize(L + 3, 0);
-        tb.slotT.resize(L + 3, 0);
-        tb.slotAte.resize(L + 3, 0);
-    }
-    if (tb.outEnd.size() < static_cast<std::size_t>(L) + 3) {
-        tb.outEnd.resize(L + 3);
-        tb.outMPos.resize(L + 3);
-        tb.outMVal.resize(L + 3);
-    }
+    // Working memory for this text: slots for positions 0..L+2, outcomes for every attempt. It
+    // is made when an attempt first walks far: short attempts gain nothing from it, and a long
+    // text would pay for megabytes that are never read.
+    bool memory = false;
+    const int shortWalk = 2 * n + 32;
+    const auto makeMemory = [&] {
+        if (tb.slotAttempt.size() < static_cast<std::size_t>(L) + 3) {
+            tb.slotAttempt.resize(L + 3, 0);
+            tb.slotT.resize(L + 3, 0);
+            tb.slotAte.resize(L + 3, 0);
+        }
+        if (tb.outEnd.size() < static_cast<std::size_t>(L) + 3) {
+            tb.outEnd.resize(L + 3);
+            tb.outMPos.resize(L + 3);
+            tb.outMVal.resize(L + 3);
+        }
+        memory = true;
+    };
     for (auto& c : tb.later)
         c = {};
     const std::uint64_t callBase = tb.nextAttempt;
@@ -392,7 +405,9 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
     while (b <= L) {
         while (b <= L && S(b) == u'-')
             ++b;
-        if (quickScan)
+        if (candidates)
+            b = candidates->next(text, b);
+        else if (quickScan)
             while (b <= L && !tb.accepts(e1, S(b), opt, q))
                 ++b;
 
@@ -407,6 +422,7 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
         int e = 0;
         int mPos = 0, mVal = 0;
         int stuckAt = b, stuckSteps = 0;
+        int walked = 0;
 
         const auto consume = [&](int advanceT) {
             t += advanceT;
@@ -429,7 +445,9 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
             } else if (++stuckSteps > stuckLimit) {
                 break; // a circle that never moves on: the attempt fails
             }
-            if (shortcuts_ && started && b <= L + 2) {
+            if (shortcuts_ && !memory && ++walked > shortWalk)
+                makeMemory();
+            if (memory && started && b <= L + 2) {
                 std::uint64_t& slot = tb.slotAttempt[b];
                 if (slot >= callBase && slot != attempt) {
                     if (tb.slotT[b] == t && tb.slotAte[b] == ateLetter) {
@@ -571,9 +589,11 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
             break;
         }
 
-        tb.outEnd[attemptIndex] = matched ? e : 0;
-        tb.outMPos[attemptIndex] = mPos;
-        tb.outMVal[attemptIndex] = mVal;
+        if (memory) {
+            tb.outEnd[attemptIndex] = matched ? e : 0;
+            tb.outMPos[attemptIndex] = mPos;
+            tb.outMVal[attemptIndex] = mVal;
+        }
 
         // An attempt that consumed no literal character begins where it started.
         const int hitO = started ? o : b0 + 1;

@@ -82,6 +82,10 @@ public:
     // place in the same state (on by default). Counts and positions are the same either way;
     // without it some patterns take time quadratic in the text. Off only to check that.
     void setShortcuts(bool on) { shortcuts_ = on; }
+    // Whether attempts that cannot begin a hit are left out (on by default; see
+    // MatchCandidates). Counts and positions are the same either way; off, the matcher walks
+    // every attempt, as the reference the fast path is checked against.
+    void setFastPath(bool on) { fastPath_ = on; }
 
 private:
     struct Tables;
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<Tables> tables_;
     bool busy_ = false;
     bool shortcuts_ = true;
+    bool fastPath_ = true;
 };
 
 // Counts the hits of `pattern` in `text` from position `start` (1 for a whole text), the count

@@ -72,7 +72,8 @@ void checkHits(const MatchState& st, int count, std::u16string_view text,
 
 // Thousands of random queries under random options, against vocalised text and against random
 // strings of the same alphabet: nothing may crash, hang or write outside the text (the sanitizers
-// watch), and the matcher must count the same with and without its shortcuts.
+// watch), and the matcher must count the same with its shortcuts and fast path as the plain
+// matcher that walks every attempt without them.
 TEST(RandomQueries, CompileAndMatchWithoutFault) {
     std::mt19937 rng(20261212);
     const std::vector<std::u16string> fixedTexts = {
@@ -100,10 +101,14 @@ TEST(RandomQueries, CompileAndMatchWithoutFault) {
 
         std::u16string text =
             round % 2 ? fixedTexts[round / 2 % fixedTexts.size()] : randomString(rng, 60);
+        if (round % 7 == 3) // a longer text, where the fast path leaves out more attempts
+            text = fixedTexts[0] + u' ' + randomString(rng, 40) + u' ' + fixedTexts[1] + u' ' +
+                   fixedTexts[2];
         for (const auto& pattern : patterns) {
             PatternMatcher fast(pattern, options, q);
             PatternMatcher plain(pattern, options, q);
             plain.setShortcuts(false);
+            plain.setFastPath(false);
             MatchState a, b;
             a.RecordHits = b.RecordHits = true;
             a.RecordPerHit = true;
@@ -113,9 +118,12 @@ TEST(RandomQueries, CompileAndMatchWithoutFault) {
             ASSERT_EQ(test::show(a.HitList), test::show(b.HitList)) << test::show(pattern);
             checkHits(a, ca, text, pattern);
             EXPECT_LE(a.PerHitList.size(), static_cast<std::size_t>(ca));
-            MatchState c;
+            ASSERT_EQ(a.FirstHitStart, b.FirstHitStart) << test::show(pattern);
+            ASSERT_EQ(a.LastHitEnd, b.LastHitEnd) << test::show(pattern);
+            MatchState c, d;
             const int first = fast.count(text, true, 1, 0, c);
             EXPECT_TRUE(first == 0 || first == 1);
+            ASSERT_EQ(first, plain.count(text, true, 1, 0, d)) << test::show(pattern);
         }
         (void)PatternLetterCount(query, options);
         (void)WordLengthPattern(query);

@@ -1,0 +1,101 @@
+#pragma once
+
+// Where in a text the matcher's next attempt can begin a hit, found without walking the text
+// one attempt at a time.
+//
+// When the first pattern character is a letter-like one (a letter, digit, space, "؟", a class)
+// that accepts none of the characters the matcher passes over (the marks, the small yeh, "/",
+// the dagger alef when it is allowed, the space when spaces are ignored, "-"), every hit begins
+// with that character consumed at the very place its attempt started, and an attempt that does
+// not find it there only moves on by one. So the attempts are independent of one another, and
+// the matcher may leave out every attempt that cannot end in a hit. This object says which ones
+// can: those where the leading run of letter-like pattern characters (up to the first star) can
+// be read off the text with only marks between them, as the text looks with the marks taken out.
+// It looks for the rarest of those characters with a vector scan and checks its neighbours, or,
+// when none is rare, runs a bit-parallel automaton over the text. The matcher still walks every
+// attempt it is given, so what counts as a hit is decided by the matcher alone.
+
+#include "search/compiled_query.h"
+#include "search/search_options.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mizwar {
+
+// Whether two lists of class sets are equal; quick for the usual case of unused (empty) sets,
+// since the matcher asks at every call.
+template <std::size_t N>
+bool SameSets(const std::array<std::u16string, N>& a, const std::array<std::u16string, N>& b) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t size = a[i].size();
+        if (size != b[i].size() ||
+            (size != 0 && std::memcmp(a[i].data(), b[i].data(), size * sizeof(char16_t)) != 0))
+            return false;
+    }
+    return true;
+}
+
+// Every text character that the letter-like pattern character `p` (a letter, digit, space,
+// letter symbol or class placeholder; not "؟", which stands for every letter) accepts.
+std::u16string AcceptedCharacters(char16_t p, const SearchOptions& options,
+                                  const CompiledQuery& query);
+
+class MatchCandidates {
+public:
+    // nullptr when the pattern's first character does not make the attempts independent.
+    static std::unique_ptr<MatchCandidates>
+    build(std::u16string_view pattern, const SearchOptions& options, const CompiledQuery& query);
+
+    // The first 1-based position p >= b at which an attempt may begin a hit (the first pattern
+    // character accepts text[p - 1]), or text.size() + 1 when there is none.
+    int next(std::u16string_view text, int b) const;
+
+    // How many leading letter-like pattern characters the check reads (for tests).
+    int checkedLength() const { return static_cast<int>(sets_.size()); }
+
+private:
+    MatchCandidates() = default;
+
+    // The mask of the checked pattern characters that accept `c`: bit i for character i.
+    std::uint64_t maskOf(char16_t c) const;
+    // Whether `c` may lie between two checked characters of a hit (a mark, "/", a space when
+    // spaces are ignored, or a character a mark of the pattern stands for).
+    bool between(char16_t c) const;
+    int nextByRareCharacter(std::u16string_view text, int b) const;
+    int nextByAutomaton(std::u16string_view text, int b) const;
+
+    // The characters each checked pattern character accepts, when they can be listed (not "؟").
+    std::vector<std::u16string> sets_;
+    std::uint64_t anyLetterBits_ = 0;                           // checked characters that are "؟"
+    std::vector<std::uint64_t> lowMasks_;                       // maskOf for c < kLow
+    std::vector<std::pair<char16_t, std::uint64_t>> highMasks_; // the rest, listed
+    std::vector<std::uint8_t> lowBetween_;                      // between() for c < kLow
+    std::u16string highBetween_;                                // the rest, listed
+    // The rare character to look for: its index among the checked ones and its set (1 to 4
+    // characters); -1 when none is rare enough.
+    int rare_ = -1;
+    std::u16string rareSet_;
+};
+
+// The candidates of one pattern, built on first use and again when the options they read
+// change (the matcher reads the options at every call). The owner calls reset() when the query's
+// class sets change.
+class MatchCandidatesCache {
+public:
+    const MatchCandidates* get(std::u16string_view pattern, const SearchOptions& options,
+                               const CompiledQuery& query);
+    void reset();
+
+private:
+    std::unique_ptr<MatchCandidates> built_;
+    bool tried_ = false;
+    std::array<bool, 7> options_{};
+};
+
+} // namespace mizwar
