@@ -36,7 +36,7 @@ std::array<std::uint8_t, 65536> buildTable() {
 
 } // namespace
 
-const std::uint8_t* flagTable() {
+const std::uint8_t* buildFlagTable() {
     static const std::array<std::uint8_t, 65536> table = buildTable();
     return table.data();
 }

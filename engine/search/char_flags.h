@@ -18,8 +18,15 @@ enum : std::uint8_t {
     kDigit = 1 << 7,
 };
 
-// The flags of every UTF-16 code unit.
-const std::uint8_t* flagTable();
+// Builds the flags of every UTF-16 code unit (65,536 entries); flagTable() keeps them.
+const std::uint8_t* buildFlagTable();
+
+// The flags of every UTF-16 code unit. Inline, so that the matcher's many questions cost a load
+// and not a call.
+inline const std::uint8_t* flagTable() {
+    static const std::uint8_t* const table = buildFlagTable();
+    return table;
+}
 
 inline bool has(char16_t c, std::uint8_t flag) {
     return (flagTable()[c] & flag) != 0;

@@ -218,15 +218,34 @@ std::unique_ptr<MatchCandidates> MatchCandidates::build(std::u16string_view patt
     if (o.IgnoreSpaces.effective)
         between += u' ';
     std::vector<char16_t> checked;
-    for (char16_t p : pattern) {
+    std::size_t firstStar = pattern.size();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char16_t p = pattern[i];
         const Kind k = kindOf(p);
-        if (k == Kind::Star)
+        if (k == Kind::Star) {
+            firstStar = i;
             break;
+        }
         if (k == Kind::Mark)
             appendUnique(between, markSetOf(p, q));
         else if (k == Kind::Other)
             checked.push_back(p);
     }
+
+    // When no pattern character accepts a space and spaces are not ignored, a hit never passes
+    // a space (a star stops at one), so the letter-like characters after the first star must
+    // follow the first one, in order, inside its word.
+    bool inOneWord = !o.IgnoreSpaces.effective;
+    for (char16_t p : pattern) {
+        const Kind k = kindOf(p);
+        if ((k == Kind::Other && CharMatches(p, u' ', o, &q.LetterClassSets)) ||
+            (k == Kind::Mark && InSet(markSetOf(p, q), u' ')))
+            inOneWord = false;
+    }
+    if (inOneWord)
+        for (std::size_t i = firstStar + 1; i < pattern.size(); ++i)
+            if (kindOf(pattern[i]) == Kind::Other && pattern[i] != kAnyLetter)
+                c->tail_.push_back(AcceptedCharacters(pattern[i], o, q));
     // The run read off the text stops before the first character that accepts one of those:
     // the text would not tell where it stands. When that is the first character, only it is
     // checked, and nothing lies between.
@@ -254,8 +273,9 @@ std::unique_ptr<MatchCandidates> MatchCandidates::build(std::u16string_view patt
         if (checked[i] == kAnyLetter) {
             c->sets_.emplace_back();
             c->anyLetterBits_ |= bit;
+            // Any letter but the small yeh, and "؟" itself.
             for (char16_t ch = 0; ch < kLow; ++ch)
-                if (isLetter(ch) && ch != kSmallYeh)
+                if ((isLetter(ch) && ch != kSmallYeh) || ch == kAnyLetter)
                     c->lowMasks_[ch] |= bit;
             continue;
         }
@@ -325,7 +345,25 @@ int MatchCandidates::next(std::u16string_view text, int b) const {
         b = 1;
     if (b > static_cast<int>(text.size()))
         return static_cast<int>(text.size()) + 1;
-    return rare_ >= 0 ? nextByRareCharacter(text, b) : nextByAutomaton(text, b);
+    const int L = static_cast<int>(text.size());
+    while (true) {
+        const int p = rare_ >= 0 ? nextByRareCharacter(text, b) : nextByAutomaton(text, b);
+        if (p > L || tail_.empty() || tailInWord(text, p))
+            return p;
+        b = p + 1;
+    }
+}
+
+bool MatchCandidates::tailInWord(std::u16string_view text, int p) const {
+    std::size_t at = static_cast<std::size_t>(p); // 0-based: the character after the first one
+    for (const std::u16string& set : tail_) {
+        while (at < text.size() && text[at] != u' ' && !InSet(set, text[at]))
+            ++at;
+        if (at >= text.size() || text[at] == u' ')
+            return false;
+        ++at;
+    }
+    return true;
 }
 
 int MatchCandidates::nextByRareCharacter(std::u16string_view text, int b) const {

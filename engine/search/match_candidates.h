@@ -69,6 +69,8 @@ private:
     bool between(char16_t c) const;
     int nextByRareCharacter(std::u16string_view text, int b) const;
     int nextByAutomaton(std::u16string_view text, int b) const;
+    // Whether the characters of tail_ follow position p, in order, before the next space.
+    bool tailInWord(std::u16string_view text, int p) const;
 
     // The characters each checked pattern character accepts, when they can be listed (not "؟").
     std::vector<std::u16string> sets_;
@@ -81,6 +83,9 @@ private:
     // characters); -1 when none is rare enough.
     int rare_ = -1;
     std::u16string rareSet_;
+    // What the letter-like characters after the first star accept, in order, when a hit stays
+    // inside one word; empty otherwise.
+    std::vector<std::u16string> tail_;
 };
 
 // The candidates of one pattern, built on first use and again when the options they read

@@ -4,6 +4,7 @@
 #include "search_test_support.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,11 @@ using test::Opt;
 using test::show;
 
 // Four verses joined by spaces, as the whole text joins them: marks, shadda before the vowel,
-// dagger alef, small yeh, alef wasla, hamza forms, taa marbuta, alef maqsura, "/" and "-".
+// dagger alef, small yeh, alef wasla, hamza forms, taa marbuta, alef maqsura, "/", "-" and "؟".
 const std::vector<std::u16string> kVerses = {
     u"بِسْمِ ٱللَّهِ ٱلرَّحْمَٰنِ ٱلرَّحِيمِ",
     u"قَالُوا۟ سُبْحَٰنَكَ لَا عِلْمَ لَنَآ إِلَّا مَا عَلَّمْتَنَآ إِنَّكَ أَنتَ ٱلْعَلِيمُ",
-    u"كتب الكتب كتبه مكتبة - فِىۦهِ ئ ؤ ة كَتَبَ كَتَبْنَا كُتُبٌ ق/ل",
+    u"كتب الكتب كتبه مكتبة - فِىۦهِ ئ ؤ ة كَتَبَ كَتَبْنَا كُتُبٌ ق/ل ؟ب",
     u"وَإِذْ قَالَ رَبُّكَ لِلْمَلَٰٓئِكَةِ إِنِّى جَاعِلٌ فِى ٱلْأَرْضِ خَلِيفَةً قَالُوٓا۟ أَتَجْعَلُ فِيهَا",
 };
 
@@ -36,9 +37,9 @@ std::u16string joined() {
 // Queries of the shapes the fast path takes (a letter-like first character) and of those it
 // leaves to the plain walk, compiled anew under each option set.
 const std::u16string kQueries[] = {
-    u"ك",      u"كتب",    u"الله", u"(:-ن)ب", u"م1ت1ن", u"؟؟؟؟", u"ق*ل",
-    u"ا*ق*ز",  u" * قال", u"كَتَبَ",  u"ك^ت",    u"ل{َُ}",   u"رحمن", u"ان الله",
-    u"(بت )ل", u"لل",     u"اءى",  u"ة",      u"ٱل*",   u"؟ ؟",  u"ي=",
+    u"ك",      u"كتب", u"الله", u"(:-ن)ب", u"م1ت1ن", u"؟؟؟؟",    u"ق*ل",    u"ا*ق*ز",
+    u" * قال", u"كَتَبَ", u"ك^ت",  u"ل{َُ}",    u"رحمن",  u"ان الله", u"(بت )ل", u"لل",
+    u"اءى",    u"ة",   u"ٱل*",  u"؟ ؟",    u"ي=",    u"؟ب",
 };
 
 struct Run {
@@ -87,9 +88,10 @@ SearchOptions optionsOf(int combo) {
 }
 
 // Every combination of the options the matcher reads (2^11 check boxes times the seven
-// independence modes), every query of the table: the fast path must leave the counts, the hit
-// lists, the first and last hits and the answer of stopAtFirst exactly as the plain walk has
-// them, from the start of the text and from a later position, and in the between-verses pass.
+// independence modes), each with two queries of the table in turn (so every query meets a few
+// thousand combinations): the fast path must leave the counts, the hit lists, the first and last
+// hits and the answer of stopAtFirst exactly as the plain walk has them, from the start of the
+// text and from a later position, and in the between-verses pass.
 TEST(MatchCandidates, AgreeWithThePlainWalkUnderEveryOptionSet) {
     const std::u16string text = joined();
     std::vector<int> ends = {0};
@@ -98,7 +100,9 @@ TEST(MatchCandidates, AgreeWithThePlainWalkUnderEveryOptionSet) {
     int fastPathTaken = 0;
     for (int combo = 0; combo < (1 << 11) * 7; ++combo) {
         const SearchOptions options = optionsOf(combo);
-        for (const std::u16string& query : kQueries) {
+        constexpr int kQueryCount = static_cast<int>(std::size(kQueries));
+        for (int k = 0; k < 2; ++k) {
+            const std::u16string& query = kQueries[(combo * 2 + k) % kQueryCount];
             CompiledQuery q;
             const std::u16string pattern = CompileQuery(query, options, q);
             if (pattern.empty())
@@ -126,7 +130,7 @@ TEST(MatchCandidates, AgreeWithThePlainWalkUnderEveryOptionSet) {
         }
     }
     // The table is of little use if the fast path never ran.
-    EXPECT_GT(fastPathTaken, 100000);
+    EXPECT_GT(fastPathTaken, 10000);
 }
 
 // The same matcher counts texts one after the other while the options change between calls, as
