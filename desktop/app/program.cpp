@@ -22,6 +22,8 @@
 #include "search/search_options_panel.h"
 #include "table/verse_table_view.h"
 #include "tools/between_verses_window_view.h"
+#include "tools/number_analysis_commands.h"
+#include "tools/number_analysis_window_view.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -102,6 +104,8 @@ int runProgram(QApplication& app) {
     installCodeCommands(frame, session, windows.window<CodeTableWindowView>(), folder.codesFolder(),
                         showTable);
     installNumericOrderCommands(frame, session, windows.window<NumericOrderWindowView>());
+    installNumberAnalysisCommands(frame, session.prompts(),
+                                  windows.window<NumberAnalysisWindowView>());
     installSearchOptionsPanel(frame, session);
     applyFrameSettings(settings, frame, windows);
 

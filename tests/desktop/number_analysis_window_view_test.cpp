@@ -1,0 +1,200 @@
+// The natural-number window: its menu items, typing a number and reading the factors or the
+// divisors, the tabs, the refusal of pasted letters, and "+" stopping a long factorisation.
+
+#include "app/main_frame.h"
+#include "support/scripted_prompts.h"
+#include "tools/number_analysis_commands.h"
+#include "tools/number_analysis_window.h"
+#include "tools/number_analysis_window_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace mizwar;
+using namespace mizwar::desktop;
+
+namespace {
+
+// The numbers after the line break of the divisors sentence.
+QList<qint64> listedNumbers(const QString& memo) {
+    QList<qint64> numbers;
+    const QString list = memo.section(u'\n', 1);
+    for (const QString& part : list.split(u' ', Qt::SkipEmptyParts))
+        numbers.append(part.toLongLong());
+    return numbers;
+}
+
+} // namespace
+
+class NumberAnalysisWindowViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        prompts_ = std::make_unique<ScriptedPrompts>();
+        frame_ = std::make_unique<MainFrame>();
+        window_ = std::make_unique<NumberAnalysisWindowView>();
+        installNumberAnalysisCommands(*frame_, *prompts_, *window_);
+    }
+    void cleanup() {
+        window_.reset();
+        frame_.reset();
+        prompts_.reset();
+    }
+
+    void menuItemsCarryTheirCaptionsKeysAndTags() {
+        QAction* n242 = item("N242");
+        QAction* n243 = item("N243");
+        QVERIFY(n242 && n243);
+        QCOMPARE(n242->text(), u"التحليل إلى جداء عوامل أولية"_s);
+        QCOMPARE(n242->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F12));
+        QCOMPARE(n242->data().toInt(), 1);
+        QCOMPARE(n243->text(), u"قواسم عدد طبيعي"_s);
+        QCOMPARE(n243->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F10));
+        QCOMPARE(n243->data().toInt(), 2);
+    }
+
+    void factorsOfTheLargestValue() {
+        item("N242")->trigger();
+        QVERIFY(window_->isVisible());
+        QCOMPARE(tabs()->currentWidget()->objectName(), u"TabSheet2"_s);
+        QCOMPARE(label("Label1")->text(), u"تحليل عدد طبيعي إلى جداء عوامل أولية"_s);
+        QVERIFY(!memo()->isVisible());
+        QTest::keyClicks(edit(), u"9223372036854775807"_s);
+        QCOMPARE(window_->windowTitle(), u"تحليل عدد طبيعي  عدد الأرقام 19"_s);
+        QTest::keyClick(edit(), Qt::Key_Return);
+        QCOMPARE(label("Label2")->text(), u"7.7.73.127.337.92737.649657"_s);
+        QCOMPARE(label("Label2")->toolTip(), label("Label2")->text());
+        QVERIFY(prompts_->notices().empty());
+    }
+
+    void divisorsOfThirtySix() {
+        item("N243")->trigger();
+        QCOMPARE(tabs()->currentWidget()->objectName(), u"TabSheet1"_s);
+        QCOMPARE(window_->windowTitle(), u"قواسم عدد طبيعي"_s);
+        QVERIFY(memo()->isVisible());
+        QTest::keyClicks(edit(), u"36"_s);
+        QTest::keyClick(edit(), Qt::Key_Enter);
+        QVERIFY(memo()->toPlainText().startsWith(u"عدد قواسم العدد 36 هو 9 "_s));
+        QCOMPARE(listedNumbers(memo()->toPlainText()),
+                 (QList<qint64>{1, 2, 3, 4, 6, 9, 12, 18, 36}));
+    }
+
+    void lettersAreNotTypedAndAPasteOfThemIsRefused() {
+        item("N242")->trigger();
+        QTest::keyClicks(edit(), u"1a2b"_s);
+        QCOMPARE(edit()->text(), u"12"_s);
+        QVERIFY(prompts_->notices().empty());
+        QApplication::clipboard()->setText(u"3x"_s);
+        edit()->paste();
+        QCOMPARE(edit()->text(), u"12"_s);
+        QCOMPARE(prompts_->notices().size(), std::size_t{1});
+        QCOMPARE(QString::fromStdU16String(prompts_->notices()[0]), u"الكتابة غير صحيحة للأرقام"_s);
+        QApplication::clipboard()->setText(u"٣"_s);
+        edit()->paste();
+        QCOMPARE(edit()->text(), u"123"_s);
+    }
+
+    void aTabSwitchKeepsTheNumber() {
+        item("N242")->trigger();
+        QTest::keyClicks(edit(), u"123456789012345"_s);
+        tabs()->setCurrentIndex(1);
+        QCOMPARE(tabs()->currentWidget()->objectName(), u"TabSheet1"_s);
+        QCOMPARE(edit()->text(), u"123456789012345"_s);
+        QCOMPARE(window_->windowTitle(), u"قواسم عدد طبيعي  عدد الأرقام 15"_s);
+        QCOMPARE(label("Label1")->text(), u"البحث عن كل قواسم عدد طبيعي"_s);
+        QTest::keyClick(edit(), Qt::Key_Return);
+        QCOMPARE(prompts_->notices().size(), std::size_t{1});
+        QCOMPARE(QString::fromStdU16String(prompts_->notices()[0]),
+                 u"أكبر عدد ممكن معالجته لا يتجاوز 11 رقما"_s);
+        // The controls moved with the page.
+        QVERIFY(edit()->isVisible());
+    }
+
+    void plusStopsALongFactorisation() {
+        item("N242")->trigger();
+        QTest::keyClicks(edit(), u"9223372036854775783"_s);
+        QTest::keyClick(edit(), Qt::Key_Return);
+        QVERIFY(window_->workerRunning());
+        const std::shared_ptr<FactorisationJob> job = window_->model()->job();
+        QVERIFY(job);
+        QCOMPARE(label("Label2")->text(), u"...انتظر من فضلك"_s);
+        QVERIFY(window_->findChild<QProgressBar*>(u"FactorGauge"_s)->isVisible());
+        // The box still takes keys while the worker runs.
+        QTest::keyClick(edit(), Qt::Key_Plus);
+        QCOMPARE(edit()->text(), QString());
+        QCOMPARE(label("Label2")->text(), QString());
+        QVERIFY(!window_->model()->running());
+        QTRY_VERIFY_WITH_TIMEOUT(job->over(), 2000);
+        // Stopped, not finished: the factors were never found.
+        QVERIFY(job->cancelled());
+        QVERIFY(!job->complete());
+        QTRY_VERIFY(!window_->workerRunning());
+        QVERIFY(!window_->findChild<QProgressBar*>(u"FactorGauge"_s)->isVisible());
+    }
+
+    void enterDuringARunStartsTheNextOne() {
+        item("N242")->trigger();
+        QTest::keyClicks(edit(), u"9223372036854775783"_s);
+        QTest::keyClick(edit(), Qt::Key_Return);
+        const std::shared_ptr<FactorisationJob> first = window_->model()->job();
+        QVERIFY(first);
+        edit()->clear();
+        QTest::keyClicks(edit(), u"360"_s);
+        QTest::keyClick(edit(), Qt::Key_Return);
+        QVERIFY(first->cancelled());
+        QCOMPARE(label("Label2")->text(), u"2.2.2.3.3.5"_s);
+        QVERIFY(!window_->workerRunning());
+    }
+
+    void clearButtonAndMoveButton() {
+        item("N242")->trigger();
+        QTest::keyClicks(edit(), u"12"_s);
+        QTest::keyClick(edit(), Qt::Key_Return);
+        auto* clear = window_->findChild<QToolButton*>(u"SpeedButton1"_s);
+        QCOMPARE(clear->text(), u"إلغاء العملية (+)"_s);
+        clear->click();
+        QCOMPARE(edit()->text(), QString());
+        QCOMPARE(label("Label2")->text(), QString());
+        QCOMPARE(window_->windowTitle(), u"تحليل عدد طبيعي"_s);
+        QCOMPARE(label("Label3")->text(),
+                 u"يمكن أن يطول الوقت اللازم لتحليل العدد الذي يفوق 14 رقما"_s);
+
+        auto* move = window_->findChild<QToolButton*>(u"SpeedButton2"_s);
+        QCOMPARE(move->text(), u"--->"_s);
+        move->click();
+        QCOMPARE(move->text(), u"<---"_s);
+        QVERIFY(window_->frameGeometry().right() < 400);
+        move->click();
+        QCOMPARE(move->text(), u"--->"_s);
+        QVERIFY(window_->frameGeometry().left() >= 0);
+    }
+
+private:
+    QAction* item(const char* name) {
+        return frame_->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    QLineEdit* edit() { return window_->findChild<QLineEdit*>(u"Edit1"_s); }
+    QLabel* label(const char* name) {
+        return window_->findChild<QLabel*>(QString::fromLatin1(name));
+    }
+    QPlainTextEdit* memo() { return window_->findChild<QPlainTextEdit*>(u"Memo1"_s); }
+    QTabWidget* tabs() { return window_->findChild<QTabWidget*>(u"PageControl1"_s); }
+
+    std::unique_ptr<ScriptedPrompts> prompts_;
+    std::unique_ptr<MainFrame> frame_;
+    std::unique_ptr<NumberAnalysisWindowView> window_;
+};
+
+QTEST_MAIN(NumberAnalysisWindowViewTest)
+#include "number_analysis_window_view_test.moc"
