@@ -2,6 +2,7 @@
 
 #include "tools/number_analysis_window.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -98,6 +100,7 @@ NumberAnalysisWindowView::NumberAnalysisWindowView(QWidget* parent)
     factors_->setAlignment(Qt::AlignCenter);
     factors_->setMinimumHeight(48);
     factors_->setToolTipDuration(kHintDuration);
+    factors_->installEventFilter(this);
 
     memo_ = new QPlainTextEdit(content_);
     memo_->setObjectName(u"Memo1"_s);
@@ -298,6 +301,9 @@ void NumberAnalysisWindowView::refresh() {
 }
 
 bool NumberAnalysisWindowView::eventFilter(QObject* watched, QEvent* event) {
+    // The result's hint comes at once when the mouse enters it, not after the usual pause.
+    if (watched == factors_ && event->type() == QEvent::Enter && !factors_->toolTip().isEmpty())
+        QToolTip::showText(QCursor::pos(), factors_->toolTip(), factors_, {}, kHintDuration);
     if (event->type() == QEvent::KeyPress && (watched == edit_ || watched == memo_)) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();

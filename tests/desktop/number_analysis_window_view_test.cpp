@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +76,12 @@ private slots:
         QTest::keyClick(edit(), Qt::Key_Return);
         QCOMPARE(label("Label2")->text(), u"7.7.73.127.337.92737.649657"_s);
         QCOMPARE(label("Label2")->toolTip(), label("Label2")->text());
+        // Its hint shows at once when the mouse enters it.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(label("Label2"), &enter);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), u"7.7.73.127.337.92737.649657"_s);
+        QToolTip::hideText();
         QVERIFY(prompts_->notices().empty());
     }
 
