@@ -35,6 +35,14 @@ Session::Session(Settings settings, Prompts& prompts, CorpusStore corpus)
     // The code measure of the letters column reads the code state and the counting options at
     // each call, so it follows every later change of either.
     table_->hooks().codeValue = codeMeasure(codes_, corpus_->countingOptions());
+    // The statements follow the table: the current row's statement, the summary of several
+    // selected rows, and an empty list for an empty table.
+    TableHooks& hooks = table_->hooks();
+    hooks.rowShown = [this] { statements_.rowShown(statementContext()); };
+    hooks.rowsSummary = [this](int top, int bottom) {
+        return statements_.rowsSummary(statementContext(), top, bottom);
+    };
+    hooks.clearStatement = [this] { statements_.clear(); };
 }
 
 } // namespace mizwar

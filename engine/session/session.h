@@ -7,6 +7,8 @@
 #include "search/search_context.h"
 #include "search/search_options.h"
 #include "search/search_state.h"
+#include "statements/statement_context.h"
+#include "statements/statement_state.h"
 #include "table/verse_table.h"
 
 #include <memory>
@@ -47,6 +49,13 @@ public:
     SearchContext searchContext() { return {*corpus_, *table_, prompts_, searchOptions_, search_}; }
     CodeState& codes() { return codes_; }
     const CodeState& codes() const { return codes_; }
+    // The statement panel «بيانات» and the statements on the information label.
+    StatementState& statements() { return statements_; }
+    const StatementState& statements() const { return statements_; }
+    // The parts of the session the statements read.
+    StatementContext statementContext() {
+        return {*corpus_, *table_, searchOptions_, codes_, settings_.modernPageNumbering};
+    }
 
 private:
     Settings settings_;
@@ -56,6 +65,7 @@ private:
     SearchOptions searchOptions_;
     CodeState codes_;
     SearchState search_;
+    StatementState statements_;
 };
 
 } // namespace mizwar

@@ -1,0 +1,323 @@
+#include "statements/selection_statement.h"
+
+#include "codes/code_value.h"
+#include "codes/numeric_order.h"
+#include "corpus/corpus_store.h"
+#include "counting/counting_primitives.h"
+#include "counting/number_text.h"
+#include "search/search_options.h"
+#include "search/text_search.h"
+#include "table/verse_table.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace mizwar {
+
+namespace {
+
+bool isDigit(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'\u0660' && c <= u'\u0669') ||
+           (c >= u'\u06F0' && c <= u'\u06F9');
+}
+
+std::int64_t number(const ResultRow& row, int column) {
+    return DigitsToInt(row[column]);
+}
+
+// The search option that reads digits as letters cannot apply to a selected text: the digits are
+// gone from the query, and without a "1" the query would be refused. It is off while the
+// repetition lines count.
+class NumberSearchOff {
+public:
+    explicit NumberSearchOff(SearchOptions& options)
+        : options_(options), was_(options.NumberSearch.effective) {
+        options_.NumberSearch.effective = false;
+    }
+    ~NumberSearchOff() { options_.NumberSearch.effective = was_; }
+    NumberSearchOff(const NumberSearchOff&) = delete;
+    NumberSearchOff& operator=(const NumberSearchOff&) = delete;
+
+private:
+    SearchOptions& options_;
+    bool was_;
+};
+
+// Where a number stands among all of a kind: before it (first line) and after it (reverse).
+void addPositionPair(StatementLines& lines, std::u16string label, std::int64_t before,
+                     std::int64_t after, std::int64_t inDisplay, std::int64_t inDisplayTotal) {
+    addNumber(lines, std::move(label), before + inDisplay);
+    addNumber(lines, u"     العكس ", after + inDisplayTotal - inDisplay + 1);
+}
+
+struct UnitCounts {
+    std::int64_t before = 0; // of the verses (or surahs) before the row's
+    std::int64_t after = 0;  // after it
+};
+
+// Words and letters of the verses (surahs) before and after the unit a, from the corpus counts.
+UnitCounts wordsAround(const CorpusStore& corpus, bool verses, int a) {
+    const auto i = static_cast<std::size_t>(a - 1);
+    if (verses) {
+        const auto& run = corpus.RunningCounts().verses;
+        const std::int64_t upTo = run[i].wordsUpTo;
+        return {upTo - corpus.CorpusCounts().verses[i].words, run.back().wordsUpTo - upTo};
+    }
+    const auto& run = corpus.RunningCounts().surahs;
+    const std::int64_t upTo = run[i].wordsUpTo;
+    return {upTo - corpus.CorpusCounts().surahs[i].words, run.back().wordsUpTo - upTo};
+}
+
+UnitCounts lettersAround(const CorpusStore& corpus, bool verses, int a) {
+    const auto i = static_cast<std::size_t>(a - 1);
+    if (verses) {
+        const auto& run = corpus.RunningCounts().verses;
+        const std::int64_t upTo = run[i].lettersUpTo;
+        return {upTo - corpus.CorpusCounts().verses[i].letters, run.back().lettersUpTo - upTo};
+    }
+    const auto& run = corpus.RunningCounts().surahs;
+    const std::int64_t upTo = run[i].lettersUpTo;
+    return {upTo - corpus.CorpusCounts().surahs[i].letters, run.back().lettersUpTo - upTo};
+}
+
+// The unit (VerseNo or SurahNo) of each table row.
+int unitOfRow(const ResultRow& row, bool verses) {
+    return static_cast<int>(number(row, verses ? col::VerseNo : col::SurahNo));
+}
+
+std::int64_t unitLetters(const CorpusStore& corpus, bool verses, int unit) {
+    if (unit < 1)
+        return 0;
+    const auto i = static_cast<std::size_t>(unit - 1);
+    if (verses)
+        return i < corpus.CorpusCounts().verses.size() ? corpus.CorpusCounts().verses[i].letters
+                                                       : 0;
+    return i < corpus.CorpusCounts().surahs.size() ? corpus.CorpusCounts().surahs[i].letters : 0;
+}
+
+void addRepetitionAndOrder(StatementLines& lines, const StatementContext& ctx,
+                           std::u16string_view display, std::size_t start, int r, int a,
+                           const std::u16string& q) {
+    const CorpusStore& corpus = ctx.corpus;
+    const VerseTable& table = ctx.table;
+    const bool verses = table.mode() == TableMode::Verses;
+    NumberSearchOff numbersOff(ctx.search);
+    TextSearcher searcher(q, ctx.search);
+    if (searcher.refused() || !searcher.hasMainPattern())
+        return;
+    MatchState state;
+    const auto countIn = [&](std::u16string_view text) {
+        return text.empty() ? std::int64_t{0} : searcher.test(text, state).count;
+    };
+
+    // Every verse (surah) once: the whole text and, by unit, the table rows.
+    const std::vector<std::u16string>& units = verses ? corpus.ActiveLines() : corpus.SurahTexts();
+    std::vector<std::int64_t> perUnit(units.size() + 1, 0);
+    std::int64_t mushaf = 0, mushafBefore = 0;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        perUnit[i + 1] = countIn(units[i]);
+        mushaf += perUnit[i + 1];
+        if (static_cast<int>(i + 1) < a)
+            mushafBefore += perUnit[i + 1];
+    }
+    // With `bayna`, the occurrences that run across a verse (surah) end count in the whole text,
+    // and those that begin before the row's unit count before the selection.
+    if (ctx.search.bayna && q.find(u' ') != std::u16string::npos) {
+        for (const auto& [first, last] : searcher.betweenVersesPass(corpus, !verses)) {
+            ++mushaf;
+            if ((verses ? first : CorpusTables::SurahOf(first)) < a)
+                ++mushafBefore;
+        }
+    }
+
+    std::int64_t inTable = 0, tableBefore = 0;
+    for (int row = 1; row <= table.rowCount(); ++row) {
+        const int unit = unitOfRow(table.row(row), verses);
+        const std::int64_t c =
+            unit >= 1 && static_cast<std::size_t>(unit) < perUnit.size() ? perUnit[unit] : 0;
+        inTable += c;
+        if (row < r)
+            tableBefore += c;
+    }
+
+    const std::u16string_view beforeSelection = display.substr(0, start);
+    const std::int64_t inDisplay = countIn(display);
+    const std::int64_t inDisplayBefore = countIn(beforeSelection);
+
+    std::int64_t inSurah = 0, surahOrder = 0;
+    if (verses) {
+        const SurahNo f = CorpusTables::SurahOf(a);
+        inSurah = countIn(corpus.SurahTexts()[static_cast<std::size_t>(f - 1)]);
+        std::u16string before;
+        for (VerseNo v = CorpusTables::FirstVerseOf(f); v < a; ++v) {
+            before += corpus.ActiveLine(v);
+            before += u' ';
+        }
+        before += beforeSelection;
+        surahOrder = countIn(before) + 1;
+    }
+
+    const std::u16string_view unitLabel = verses ? u"الآية " : u"السورة ";
+    addText(lines, u"--- تكرار ( " + q + u" ) " + u"---");
+    addNumber(lines, u"المصحف ", mushaf);
+    addNumber(lines, u"الجدول ", inTable);
+    if (verses)
+        addNumber(lines, u"السورة ", inSurah);
+    addNumber(lines, std::u16string(unitLabel), inDisplay);
+    addText(lines, u"");
+
+    const auto addOrder = [&lines](std::u16string label, std::int64_t order,
+                                   std::int64_t repetition) {
+        addNumber(lines, std::move(label), order);
+        addNumber(lines, u"     العكس ", repetition + 1 - order);
+    };
+    addText(lines, u"--- ترتيب ( " + q + u" ) بين مثيلاتها " + u"---");
+    addOrder(u"المصحف ", inDisplayBefore + mushafBefore + 1, mushaf);
+    addOrder(u"الجدول ", inDisplayBefore + tableBefore + 1, inTable);
+    if (verses)
+        addOrder(u"السورة ", surahOrder, inSurah);
+    addOrder(std::u16string(unitLabel), inDisplayBefore + 1, inDisplay);
+}
+
+} // namespace
+
+std::u16string SelectionQuery(std::u16string_view selected) {
+    std::u16string q;
+    q.reserve(selected.size());
+    for (char16_t c : selected) {
+        if (isDigit(c))
+            continue;
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == u'\u2029')
+            c = u' ';
+        if (c == u' ' && (q.empty() || q.back() == u' '))
+            continue;
+        q += c;
+    }
+    while (!q.empty() && q.back() == u' ')
+        q.pop_back();
+    return q;
+}
+
+std::optional<SelectionStatement> SelectionStatementOf(const StatementContext& ctx,
+                                                       std::u16string_view display,
+                                                       std::size_t start, std::size_t end, int r,
+                                                       bool withLines) {
+    const VerseTable& table = ctx.table;
+    const CorpusStore& corpus = ctx.corpus;
+    if (table.isEmpty() || r < 1 || r > table.rowCount())
+        return std::nullopt;
+    end = std::min(end, display.size());
+    if (start >= end)
+        return std::nullopt;
+    const std::u16string_view s = display.substr(start, end - start);
+    if (!HasLetterOrDiacritic(s))
+        return std::nullopt;
+
+    const CountingOptions& o = corpus.countingOptions();
+    SelectionStatement st;
+    st.selected = std::u16string(s);
+
+    // The information line.
+    std::u16string line = u"الكلمات " + DecimalText(CountWords(s)) + u"    الحروف " +
+                          DecimalText(o.columnMeasure == ColumnMeasureChoice::DistinctLetters
+                                          ? CountDistinctLetters(s, o)
+                                          : CountLetters(s, o));
+    if (o.rendering == u'3' || o.rendering == u'5')
+        line += u"    الحركات " + DecimalText(CountDiacritics(s, o));
+    line += u"    النقط " + DecimalText(CountDots(s, o));
+    if (ctx.codes.featureOn) {
+        if (ctx.codes.numericOrder) {
+            line = u"    الترتيب الرقمي " + NumericOrder(s, ctx.codes.table);
+        } else {
+            const LongInteger value =
+                CodeValue(s, ctx.codes.table, ctx.codes.scheme, {ctx.codes.distinctOnly, o});
+            line += u"    الشيفرة " + value.toU16String() + u"=" +
+                    PrimeFactorString(statementCodeValue(ctx, s));
+        }
+    }
+    st.infoLine = std::move(line);
+
+    const std::u16string_view upToEnd = display.substr(0, end);
+    const std::int64_t wU = CountWords(upToEnd);
+    const std::int64_t wD = CountWords(display);
+    st.wordNumber = wU;
+
+    // In the exact mode the query is the whole words the selection touches, as the text writes
+    // them with their marks.
+    std::size_t qStart = start, qEnd = end;
+    if (ctx.search.Exact.effective) {
+        while (qStart < qEnd && display[qStart] == u' ')
+            ++qStart;
+        while (qEnd > qStart && display[qEnd - 1] == u' ')
+            --qEnd;
+        while (qStart > 0 && display[qStart - 1] != u' ' && display[qStart - 1] != u'\n')
+            --qStart;
+        while (qEnd < display.size() && display[qEnd] != u' ' && display[qEnd] != u'\n')
+            ++qEnd;
+    }
+    st.query = SelectionQuery(display.substr(qStart, qEnd - qStart));
+    if (!withLines)
+        return st;
+
+    const bool verses = table.mode() == TableMode::Verses;
+    const ResultRow& row = table.row(r);
+    const int a = unitOfRow(row, verses);
+    const int unitTotal = verses ? kVerseTotal : kSurahTotal;
+    if (a < 1 || a > unitTotal)
+        return st;
+
+    StatementLines& lines = st.lines;
+    addText(lines, u"        --- بيانات النص المحدد ---");
+    addNumber(lines, u"الكلمات ", CountWords(s));
+    addTextCounts(lines, ctx, s, u"الحروف  ");
+    addText(lines, u"");
+
+    // Rows above and below the row the display box shows.
+    std::int64_t tableWordsAbove = 0, tableWordsBelow = 0, tableLettersAbove = 0,
+                 tableLettersBelow = 0;
+    for (int i = 1; i <= table.rowCount(); ++i) {
+        if (i == r)
+            continue;
+        const ResultRow& other = table.row(i);
+        const std::int64_t w = number(other, col::Words);
+        const std::int64_t l = unitLetters(corpus, verses, unitOfRow(other, verses));
+        (i < r ? tableWordsAbove : tableWordsBelow) += w;
+        (i < r ? tableLettersAbove : tableLettersBelow) += l;
+    }
+
+    const std::u16string unitLabel = verses ? u"الآية " : u"السورة ";
+    const auto positionBlock = [&](std::u16string heading, UnitCounts mushaf,
+                                   std::int64_t tableAbove, std::int64_t tableBelow,
+                                   UnitCounts surah, std::int64_t inU, std::int64_t inD) {
+        addText(lines, std::move(heading));
+        addPositionPair(lines, u"المصحف ", mushaf.before, mushaf.after, inU, inD);
+        addPositionPair(lines, u"الجدول ", tableAbove, tableBelow, inU, inD);
+        if (verses)
+            addPositionPair(lines, u"السورة ", surah.before, surah.after, inU, inD);
+        addPositionPair(lines, unitLabel, 0, 0, inU, inD);
+        addText(lines, u"");
+    };
+
+    UnitCounts surahWords, surahLetters;
+    if (verses) {
+        const auto i = static_cast<std::size_t>(a - 1);
+        const SurahNo f = CorpusTables::SurahOf(a);
+        const auto& run = corpus.RunningCounts().verses[i];
+        const auto& own = corpus.CorpusCounts().verses[i];
+        const auto& whole = corpus.CorpusCounts().surahs[static_cast<std::size_t>(f - 1)];
+        surahWords = {run.wordsInSurahBefore, whole.words - run.wordsInSurahBefore - own.words};
+        surahLetters = {run.lettersInSurahBefore,
+                        whole.letters - run.lettersInSurahBefore - own.letters};
+    }
+    positionBlock(u"--- رقم آخر كلمة محددة ---", wordsAround(corpus, verses, a), tableWordsAbove,
+                  tableWordsBelow, surahWords, wU, wD);
+    positionBlock(u"--- رقم آخر حرف محدد ---", lettersAround(corpus, verses, a), tableLettersAbove,
+                  tableLettersBelow, surahLetters, CountLetters(upToEnd, o),
+                  CountLetters(display, o));
+
+    if (!st.query.empty())
+        addRepetitionAndOrder(lines, ctx, display, start, r, a, st.query);
+    return st;
+}
+
+} // namespace mizwar
