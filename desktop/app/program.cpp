@@ -20,6 +20,7 @@
 #include "counting/column_measure_menu.h"
 #include "search/search_commands.h"
 #include "search/search_options_panel.h"
+#include "statements/statement_panel.h"
 #include "table/verse_table_view.h"
 #include "tools/between_verses_window_view.h"
 #include "tools/number_analysis_commands.h"
@@ -99,10 +100,14 @@ int runProgram(QApplication& app) {
     installCorpusCommands(frame, session, tableView);
     SearchCommands& search = installSearchCommands(frame, session, tableView,
                                                    &windows.window<BetweenVersesWindowView>());
-    const auto showTable = [&tableView] { tableView.refresh(); };
+    StatementPanel& statements = installStatementPanel(frame, session, tableView);
+    const auto showTable = [&tableView, &statements] {
+        tableView.refresh();
+        statements.recompute();
+    };
     installColumnMeasureMenu(frame, session, showTable);
     installCodeCommands(frame, session, windows.window<CodeTableWindowView>(), folder.codesFolder(),
-                        showTable);
+                        showTable, [&statements] { statements.recompute(); });
     installNumericOrderCommands(frame, session, windows.window<NumericOrderWindowView>());
     installNumberAnalysisCommands(frame, session.prompts(),
                                   windows.window<NumberAnalysisWindowView>());

@@ -2,12 +2,12 @@
 
 #include "app/main_frame.h"
 #include "app/menu_items.h"
-#include "session/session.h"
 #include "codes/code_table_window.h"
 #include "codes/code_table_window_view.h"
-#include "session/code_window_host.h"
 #include "codes/numeric_order_window.h"
 #include "codes/numeric_order_window_view.h"
+#include "session/code_window_host.h"
+#include "session/session.h"
 #include "table/result_row.h"
 
 #include <QAction>
@@ -42,7 +42,8 @@ QAction* itemNamed(MainFrame& frame, const QString& name) {
 
 void installCodeCommands(MainFrame& frame, Session& session, CodeTableWindowView& window,
                          const std::filesystem::path& codesFolder,
-                         std::function<void()> tableChanged) {
+                         std::function<void()> tableChanged,
+                         std::function<void()> recomputeStatement) {
     CodeWindowViewHooks hooks;
     hooks.offerCodeMeasure = [&frame](bool offered) {
         if (QAction* n280 = itemNamed(frame, u"N280"_s))
@@ -53,6 +54,7 @@ void installCodeCommands(MainFrame& frame, Session& session, CodeTableWindowView
             n160->setChecked(on);
     };
     hooks.tableChanged = std::move(tableChanged);
+    hooks.recomputeStatement = std::move(recomputeStatement);
     window.attach(std::make_unique<CodeTableWindow>(CodeLibrary(codesFolder), session.codes(),
                                                     session.prompts(),
                                                     codeWindowHost(session, std::move(hooks))));

@@ -17,10 +17,12 @@ class NumericOrderWindowView;
 // the tools menu opens the code window, whose model is attached here over the session's code
 // state and the code tables of `codesFolder` ("shifra"). The code measure item `N280` (made with
 // the measure menu, found by its name) is shown while the code feature is on. `tableChanged`
-// shows the verse table again after the code window recomputed its measure column.
+// shows the verse table again after the code window recomputed its measure column;
+// `recomputeStatement` computes the statement shown again when the code state changed.
 void installCodeCommands(MainFrame& frame, Session& session, CodeTableWindowView& window,
                          const std::filesystem::path& codesFolder,
-                         std::function<void()> tableChanged);
+                         std::function<void()> tableChanged,
+                         std::function<void()> recomputeStatement = {});
 
 // The numeric ordering of the verse table: the item `N161` "الترتيب الرقمي لآيات الجدول ..." of the
 // verse table's context menu, offered for a table of verses with rows while the code window's

@@ -71,6 +71,12 @@ SearchCommands::SearchCommands(MainFrame& frame, Session& session, VerseTableVie
     connect(display, &QTextEdit::customContextMenuRequested, this, [this, display](QPoint pos) {
         std::unique_ptr<QMenu> menu(display->createStandardContextMenu(pos));
         menu->setObjectName(u"PopupMenu4"_s);
+        // `N160`, the numeric order switch, heads the menu when it exists.
+        if (QAction* n160 = display->findChild<QAction*>(u"N160"_s)) {
+            QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+            menu->insertAction(first, n160);
+            menu->insertSeparator(first);
+        }
         menu->addSeparator();
         QAction* general = menu->addAction(u"تحويل النص المحدد إلى صيغة عامة"_s);
         general->setObjectName(u"N145"_s);

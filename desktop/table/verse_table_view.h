@@ -43,6 +43,11 @@ public:
     // `N266`: the row that was current when the previous run closed.
     void showLastRowOfPreviousRun();
 
+    // The grid's current row and the display box as the model holds them (after a command that
+    // moved the current row without a full refresh).
+    void showCurrentRow();
+    void showDisplay();
+
     // Letters drawn without their dots in the grid and the display box (the first script
     // without dots); takes effect with the next refresh.
     void setDotlessDisplay(bool dotless);
@@ -56,8 +61,6 @@ protected:
 
 private:
     void applyColumns();
-    void showCurrentRow();
-    void showDisplay();
     void applyControls();
     void currentRowChanged(int row);
     void selectionFinished();

@@ -1,0 +1,178 @@
+#include "app/category_panel.h"
+#include "app/main_frame.h"
+#include "corpus/carried_data.h"
+#include "corpus/corpus_store.h"
+#include "session/session.h"
+#include "statements/statement_panel.h"
+#include "support/scripted_prompts.h"
+#include "table/verse_table.h"
+#include "table/verse_table_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace mizwar;
+using namespace mizwar::desktop;
+
+namespace {
+
+// 6,236 short verses: verse v has 1 + v % 7 words, each «قال».
+int wordsOfVerse(int v) {
+    return 1 + v % 7;
+}
+
+const CorpusStore& corpus() {
+    static const CorpusStore store = [] {
+        CarriedData data;
+        for (int v = 1; v <= 6236; ++v) {
+            std::u16string line = u"قال";
+            for (int w = 1; w < wordsOfVerse(v); ++w)
+                line += u" قال";
+            data.uthmaniSeparated.push_back(line);
+        }
+        data.standardSeparated = data.uthmaniSeparated;
+        return CorpusStore(std::move(data));
+    }();
+    return store;
+}
+
+QStringList items(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+class StatementPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        session_ = std::make_unique<Session>(Settings{}, prompts_, corpus());
+        frame_ = std::make_unique<MainFrame>();
+        view_ = &installVerseTable(*frame_, *session_);
+        panel_ = &installStatementPanel(*frame_, *session_, *view_);
+        frame_->resize(1280, 800);
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    }
+    void cleanup() {
+        frame_.reset();
+        session_.reset();
+    }
+
+    void listsTheClickedVerseWhileExpanded() {
+        QListWidget* list = frame_->findChild<QListWidget*>(QStringLiteral("LiBB"));
+        QVERIFY(list);
+        QCOMPARE(list->count(), 0);
+        frame_->categoryPanel(5)->setCollapsed(false);
+        QTableView* grid = frame_->verseTable();
+        grid->setCurrentIndex(grid->model()->index(261, 2)); // 2:255 in the full table
+        QCOMPARE(list->item(0)->text(), QStringLiteral("        --- البقرة الآية 255 ---"));
+        QVERIFY(items(list).contains(QStringLiteral("ترتيب الآية في المصحف 262 = 2.131")));
+        // The list is as high as its lines and two more.
+        QVERIFY(list->height() >= (list->count() + 2) * list->sizeHintForRow(0));
+        // N120 copies the lines.
+        QAction* copy = list->findChild<QAction*>(QStringLiteral("N120"));
+        QVERIFY(copy);
+        copy->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), items(list).join(QLatin1Char('\n')));
+    }
+
+    void threeSelectedRowsPutTheirSummaryOnTheLabel() {
+        frame_->categoryPanel(5)->setCollapsed(false);
+        QTableView* grid = frame_->verseTable();
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        grid->selectionModel()->select(
+            QItemSelection(grid->model()->index(0, 0), grid->model()->index(2, 7)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton);
+        const int words = wordsOfVerse(1) + wordsOfVerse(2) + wordsOfVerse(3);
+        QCOMPARE(frame_->infoLabel()->text(),
+                 QStringLiteral("الآيات المحددة 3     الكلمات %1    الحروف %2    السور 1")
+                     .arg(words)
+                     .arg(3 * words));
+        QListWidget* list = frame_->findChild<QListWidget*>(QStringLiteral("LiBB"));
+        QCOMPARE(list->item(0)->text(),
+                 QStringLiteral("     -- بيانات الأسطر المحددة من الجدول --"));
+        // The display box shows the bottom row.
+        QCOMPARE(frame_->displayBox()->toPlainText(),
+                 QString::fromStdU16String(corpus().ActiveLine(3)));
+    }
+
+    void selectingInTheDisplayBoxAddsTheSelectionStatement() {
+        frame_->categoryPanel(5)->setCollapsed(false);
+        QTextEdit* display = frame_->displayBox();
+        display->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        QTRY_VERIFY(display->hasFocus());
+        QTextCursor cursor(display->document());
+        cursor.setPosition(0);
+        cursor.setPosition(3, QTextCursor::KeepAnchor);
+        display->setTextCursor(cursor);
+        QVERIFY(frame_->infoLabel()->text().startsWith(QStringLiteral("الكلمات 1    الحروف 3")));
+        QListWidget* list = frame_->findChild<QListWidget*>(QStringLiteral("LiBB"));
+        const QStringList lines = items(list);
+        QCOMPARE(lines.value(0), QStringLiteral("        --- بيانات النص المحدد ---"));
+        const int heading =
+            static_cast<int>(lines.indexOf(QStringLiteral("--- تكرار ( قال ) ---")));
+        QVERIFY(heading > 0);
+        long long all = 0;
+        for (int v = 1; v <= 6236; ++v)
+            all += wordsOfVerse(v);
+        QVERIFY(lines.value(heading + 1).startsWith(QStringLiteral("المصحف %1 = ").arg(all)));
+        // Spaces only bring the row's line back.
+        cursor.setPosition(3);
+        cursor.setPosition(4, QTextCursor::KeepAnchor);
+        display->setTextCursor(cursor);
+        QCOMPARE(frame_->infoLabel()->text(),
+                 QString::fromStdU16String(session_->table().rowInfoLine()));
+        QCOMPARE(list->item(0)->text(), QStringLiteral("        --- الفاتحة الآية 1 ---"));
+    }
+
+    void numericOrderItemFollowsTheCodeFeature() {
+        QAction* n160 = frame_->findChild<QAction*>(QStringLiteral("N160"));
+        QVERIFY(n160);
+        QCOMPARE(n160->text(), QStringLiteral("تفعيل الترتيب الرقمي"));
+        QVERIFY(!n160->isEnabled()); // the code feature is off
+        // The item takes the code state as the display box's menu opens (no menu opens here).
+        QTextEdit* display = frame_->displayBox();
+        display->setContextMenuPolicy(Qt::CustomContextMenu);
+        session_->codes().featureOn = true;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                display->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(display, &event);
+        QVERIFY(n160->isEnabled());
+        QVERIFY(!n160->isChecked());
+        // Choosing it switches the numeric order on: a selection shows its numeric order alone.
+        n160->trigger();
+        QVERIFY(session_->codes().numericOrder);
+        display->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        QTRY_VERIFY(display->hasFocus());
+        QTextCursor cursor(display->document());
+        cursor.setPosition(0);
+        cursor.setPosition(3, QTextCursor::KeepAnchor);
+        display->setTextCursor(cursor);
+        QCOMPARE(frame_->infoLabel()->text(), QStringLiteral("    الترتيب الرقمي 0.0.0"));
+    }
+
+private:
+    ScriptedPrompts prompts_;
+    std::unique_ptr<Session> session_;
+    std::unique_ptr<MainFrame> frame_;
+    VerseTableView* view_ = nullptr;
+    StatementPanel* panel_ = nullptr;
+};
+
+QTEST_MAIN(StatementPanelTest)
+#include "statement_panel_test.moc"
