@@ -63,16 +63,34 @@ std::u16string markSetOf(char16_t p, const CompiledQuery& q) {
 
 } // namespace
 
-// The character itself, the unification sets, the sets of the class symbols and of the class
-// placeholders hold every character CharMatches(p, ·) can accept; it picks among them.
+// The character itself, the unification sets that hold it, the set of its class symbol or
+// placeholder hold every character CharMatches(p, ·) can accept; it picks among them.
 std::u16string AcceptedCharacters(char16_t p, const SearchOptions& o, const CompiledQuery& q) {
     std::u16string candidates(1, p);
-    for (std::u16string_view set :
-         {AlefSet, HamzaSet, YaaSet, HaaSet, WawSet, JoiningLetters, NonJoiningWithHamza,
-          DottedLetters, UndottedLetters, OneDotLetters})
-        candidates.append(set);
-    if (isLetterPlaceholder(p))
-        candidates.append(q.LetterClassSets[p - u'a']);
+    for (std::u16string_view set : {AlefSet, HamzaSet, YaaSet, HaaSet, WawSet})
+        if (InSet(set, p))
+            candidates.append(set);
+    switch (p) {
+    case u'/':
+        candidates.append(JoiningLetters);
+        break;
+    case u'\\':
+        candidates.append(NonJoiningWithHamza);
+        break;
+    case u':':
+        candidates.append(DottedLetters);
+        break;
+    case u'|':
+        candidates.append(UndottedLetters);
+        break;
+    case u'\u061B':
+        candidates.append(OneDotLetters);
+        break;
+    default:
+        if (isLetterPlaceholder(p))
+            candidates.append(q.LetterClassSets[p - u'a']);
+        break;
+    }
     std::u16string set;
     for (char16_t c : candidates)
         if (!InSet(set, c) && CharMatches(p, c, o, &q.LetterClassSets))
@@ -253,6 +271,7 @@ std::unique_ptr<MatchCandidates> MatchCandidates::build(std::u16string_view patt
     while (runLength < checked.size() && runLength < 64 &&
            !acceptsAny(checked[runLength], between, o, q))
         ++runLength;
+    c->onlyMarksBetween_ = between.size() == Marks10.size() + 1;
     if (runLength == 0) {
         runLength = 1;
         between.clear();

@@ -56,8 +56,12 @@ public:
     // character accepts text[p - 1]), or text.size() + 1 when there is none.
     int next(std::u16string_view text, int b) const;
 
-    // How many leading letter-like pattern characters the check reads (for tests).
-    int checkedLength() const { return static_cast<int>(sets_.size()); }
+    // What each leading letter-like pattern character the check reads accepts, in pattern order
+    // (empty for "؟", which accepts every letter).
+    const std::vector<std::u16string>& checkedSets() const { return sets_; }
+    // Whether nothing but the ten marks and "/" may lie between two of them in a hit (spaces are
+    // not ignored, and the pattern's marks stand for none but those).
+    bool onlyMarksBetween() const { return onlyMarksBetween_; }
 
 private:
     MatchCandidates() = default;
@@ -83,6 +87,7 @@ private:
     // characters); -1 when none is rare enough.
     int rare_ = -1;
     std::u16string rareSet_;
+    bool onlyMarksBetween_ = false;
     // What the letter-like characters after the first star accept, in order, when a hit stays
     // inside one word; empty otherwise.
     std::vector<std::u16string> tail_;

@@ -5,7 +5,9 @@
 // hold a counted hit and how many. The counts are those of one matcher call per pattern and text;
 // what is saved is the calls on texts that cannot hold a hit. An index of the texts says, for
 // each character, which texts hold it; a text that lacks every character one letter of the
-// pattern stands for is passed over without a call.
+// pattern stands for is passed over without a call, and so is a text that lacks every pair of
+// characters two neighbouring letters of the pattern stand for (read with the marks between them
+// passed over).
 
 #include "search/compiled_query.h"
 #include "search/search_options.h"
@@ -52,6 +54,15 @@ private:
     std::vector<std::vector<std::uint64_t>> low_;
     std::unordered_map<char16_t, std::vector<std::uint64_t>> high_;
     std::vector<std::uint64_t> none_;
+    // The texts holding each pair of neighbouring characters below kLow, the marks and "/"
+    // between them passed over: a small number for each such character, a slot for each pair
+    // of numbers met (-1: none), and for each 64 texts one word per slot (shorter rows read as
+    // 0), so that filling the index writes near the texts it reads.
+    std::vector<int> number_;
+    int numbers_ = 0;
+    std::vector<int> pairSlot_;
+    int pairSlots_ = 0;
+    std::vector<std::vector<std::uint64_t>> pairRows_;
 };
 
 } // namespace mizwar
