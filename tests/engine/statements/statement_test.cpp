@@ -413,6 +413,56 @@ TEST_F(PlainTextStatementTest, SpacesOrDigitsOnlyMakeNoSelectionStatement) {
     EXPECT_FALSE(SelectionStatementOf(ctx(), u"  ١٢ ", 0, 5, 1, true).has_value());
 }
 
+TEST_F(PlainTextStatementTest, BetweenVersesAddsTheHitsAcrossVerseEndsToTheWholeText) {
+    StatementState& st = session_.statements();
+    st.setExpanded(ctx(), true);
+    session_.searchOptions().bayna = true;
+    // Four times across a verse end, once inside a verse.
+    const std::u16string phrase = u"يعلمون إن";
+    int r = 0;
+    for (int v = 1; v <= kVerseTotal && r == 0; ++v)
+        if (corpus().ActiveLine(v).find(phrase) != std::u16string::npos)
+            r = v;
+    ASSERT_GT(r, 0);
+    table().ShowRow(r);
+    const std::size_t start = table().display().text.find(phrase);
+    ASSERT_TRUE(st.selectionChanged(ctx(), start, start + phrase.size()));
+    // The plain scan: the verses joined by single spaces, as one text.
+    std::u16string whole;
+    std::int64_t beforeVerse = 0;
+    for (int v = 1; v <= kVerseTotal; ++v) {
+        if (v == r)
+            beforeVerse = plainOccurrences(whole, phrase);
+        if (v > 1)
+            whole += u' ';
+        whole += corpus().ActiveLine(v);
+    }
+    const std::int64_t all = plainOccurrences(whole, phrase);
+    const std::u16string rep = u"--- تكرار ( يعلمون إن ) ---";
+    const std::u16string ord = u"--- ترتيب ( يعلمون إن ) بين مثيلاتها ---";
+    EXPECT_EQ(valueOf(st.lines(), u"المصحف ", rep), all);
+    EXPECT_GT(all, valueOf(st.lines(), u"الجدول ", rep)); // some run across a verse end
+    const std::u16string& verse = table().display().text;
+    EXPECT_EQ(valueOf(st.lines(), u"المصحف ", ord),
+              beforeVerse + plainOccurrences(verse.substr(0, start), phrase) + 1);
+    EXPECT_EQ(valueOf(st.lines(), u"المصحف ", ord) + reverseOf(st.lines(), u"المصحف ", ord),
+              all + 1);
+}
+
+TEST_F(StatementTest, ExactModeCountsTheWholeMarkedWords) {
+    StatementState& st = session_.statements();
+    st.setExpanded(ctx(), true);
+    session_.searchOptions().Exact.set(true);
+    const int r = rowOf(2, 255);
+    table().ShowRow(r);
+    const std::u16string& verse = table().display().text;
+    const std::u16string first = verse.substr(0, verse.find(u' '));
+    // Two letters inside the first word: the query is the whole word with its marks.
+    ASSERT_TRUE(st.selectionChanged(ctx(), 1, 3));
+    EXPECT_TRUE(hasLine(st.lines(), u"--- تكرار ( " + first + u" ) ---"));
+    EXPECT_EQ(valueOf(st.lines(), u"الآية ", u"--- تكرار"), plainOccurrences(verse, first));
+}
+
 TEST(SelectionQuery, TrimsDropsDigitsAndJoinsSpaces) {
     EXPECT_EQ(SelectionQuery(u"  الحمد لله ١ رب\nالعالمين 12 "), u"الحمد لله رب العالمين");
     EXPECT_EQ(SelectionQuery(u"١٢"), u"");
