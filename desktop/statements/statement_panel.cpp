@@ -13,13 +13,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace mizwar::desktop {
 
@@ -142,6 +145,21 @@ void StatementPanel::showLabel() {
 }
 
 void StatementPanel::recompute() {
+    // The grid may have been shown again with one row selected: the table takes the grid's
+    // selection first, so the label and the panel speak of the rows the user sees selected.
+    QTableView* grid = frame_.verseTable();
+    VerseTable& table = session_.table();
+    if (!table.isEmpty()) {
+        const QModelIndexList rows = grid->selectionModel()->selectedRows();
+        int top = table.currentRow(), bottom = top;
+        for (const QModelIndex& i : rows) {
+            top = std::min(top, i.row() + 1);
+            bottom = std::max(bottom, i.row() + 1);
+        }
+        if (rows.isEmpty())
+            top = bottom = table.currentRow();
+        table.setSelection(top, bottom);
+    }
     session_.statements().recompute(context());
     table_.showDisplay();
     showLines();

@@ -166,6 +166,7 @@ void StatementState::recompute(const StatementContext& ctx) {
             rowsStatement(ctx, false);
         return;
     }
+    t.setInfoLabel(t.rowInfoLine());
     if (!expanded_)
         return;
     if (kind_ == Kind::WholeTable)

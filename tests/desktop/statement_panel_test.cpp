@@ -107,6 +107,13 @@ private slots:
         // The display box shows the bottom row.
         QCOMPARE(frame_->displayBox()->toPlainText(),
                  QString::fromStdU16String(corpus().ActiveLine(3)));
+        // A change of measure shows the grid again with one row selected: the statement and the
+        // label follow the grid.
+        view_->refresh();
+        panel_->recompute();
+        QCOMPARE(frame_->infoLabel()->text(),
+                 QString::fromStdU16String(session_->table().rowInfoLine()));
+        QVERIFY(list->item(0)->text().startsWith(QStringLiteral("        --- ")));
     }
 
     void selectingInTheDisplayBoxAddsTheSelectionStatement() {
