@@ -62,6 +62,9 @@ StatementPanel::StatementPanel(MainFrame& frame, Session& session, VerseTableVie
     QFont font = list_->font();
     font.setPointSizeF(font.pointSizeF() * 0.9);
     list_->setFont(font);
+    // The list never widens the options column: long lines scroll (and show as tool tips).
+    list_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    list_->setMinimumWidth(0);
     panel->bodyLayout()->addWidget(list_);
     panel->setEnabled(true);
 
