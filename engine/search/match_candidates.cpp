@@ -323,7 +323,82 @@ std::unique_ptr<MatchCandidates> MatchCandidates::build(std::u16string_view patt
         }
         c->sets_.push_back(std::move(set));
     }
+    // " * R" with the star standing for a group of words: an attempt from a space walks on word
+    // by word, and the first later word that begins (marks passed over) with a character the
+    // first of R accepts decides it: R must match there, for a mismatch after R's first
+    // character has no star to go back to. The spaces before such a word are looked at as one.
+    if (o.najma_kalimat && !o.IgnoreSpaces.effective && pattern.size() > 3 &&
+        pattern.substr(0, 3) == u" * ") {
+        const std::u16string_view rest = pattern.substr(3);
+        std::u16string skipped(Marks8);
+        skipped += kSmallYeh;
+        skipped += u'/';
+        if (o.AllowDaggerAlef.effective)
+            skipped += kDaggerAlef;
+        if (rest.find(u'*') == std::u16string_view::npos && kindOf(rest[0]) == Kind::Other &&
+            rest[0] != kAnyLetter && !acceptsAny(rest[0], skipped, o, q)) {
+            c->group_ = build(rest, o, q);
+            c->groupSkipped_ = skipped;
+            c->groupFirst_ = AcceptedCharacters(rest[0], o, q);
+        }
+    }
     return c;
+}
+
+bool MatchCandidates::beginsAt(std::u16string_view text, int p) const {
+    const char16_t* s = text.data();
+    const std::size_t L = text.size();
+    std::size_t f = static_cast<std::size_t>(p) - 1;
+    for (std::size_t i = 0; i < sets_.size(); ++i) {
+        if (i > 0) {
+            ++f;
+            while (f < L && between(s[f]))
+                ++f;
+        }
+        if (f >= L || ((maskOf(s[f]) >> i) & 1u) == 0)
+            return false;
+    }
+    return tail_.empty() || tailInWord(text, p);
+}
+
+int MatchCandidates::nextInGroup(std::u16string_view text, int b) const {
+    const int L = static_cast<int>(text.size());
+    const char16_t* s = text.data();
+    // The next space from 1-based position `from` on, or L + 1.
+    const auto spaceFrom = [&](int from) {
+        return from > L ? L + 1
+                        : static_cast<int>(
+                              findAny(s, static_cast<std::size_t>(from - 1), text.size(), u" ")) +
+                              1;
+    };
+    int p = spaceFrom(b);
+    while (p <= L) {
+        if (groupText_ == s && groupSize_ == text.size() && groupFrom_ <= p && p < groupWord_) {
+            if (groupHolds_)
+                return p;
+            p = groupWord_;
+            continue;
+        }
+        // The first space after p whose word begins with what R's first character accepts.
+        int q = p;
+        int x = 0;
+        while (true) {
+            q = spaceFrom(q + 1);
+            if (q > L)
+                return L + 1;
+            x = q + 1;
+            while (x <= L && InSet(groupSkipped_, s[x - 1]))
+                ++x;
+            if (x <= L && InSet(groupFirst_, s[x - 1]))
+                break;
+        }
+        groupText_ = s;
+        groupSize_ = text.size();
+        groupFrom_ = p;
+        groupWord_ = q;
+        groupHolds_ = !group_ || group_->beginsAt(text, x);
+    }
+    return L + 1;
 }
 
 void MatchCandidatesCache::reset() {
@@ -364,6 +439,8 @@ int MatchCandidates::next(std::u16string_view text, int b) const {
         b = 1;
     if (b > static_cast<int>(text.size()))
         return static_cast<int>(text.size()) + 1;
+    if (!groupFirst_.empty())
+        return nextInGroup(text, b);
     const int L = static_cast<int>(text.size());
     while (true) {
         const int p = rare_ >= 0 ? nextByRareCharacter(text, b) : nextByAutomaton(text, b);

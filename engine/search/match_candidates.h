@@ -75,6 +75,10 @@ private:
     int nextByAutomaton(std::u16string_view text, int b) const;
     // Whether the characters of tail_ follow position p, in order, before the next space.
     bool tailInWord(std::u16string_view text, int p) const;
+    // Whether an attempt that consumes its first character at p may begin a hit.
+    bool beginsAt(std::u16string_view text, int p) const;
+    // next() for " * R" with the star standing for a group of words.
+    int nextInGroup(std::u16string_view text, int b) const;
 
     // The characters each checked pattern character accepts, when they can be listed (not "؟").
     std::vector<std::u16string> sets_;
@@ -91,6 +95,17 @@ private:
     // What the letter-like characters after the first star accept, in order, when a hit stays
     // inside one word; empty otherwise.
     std::vector<std::u16string> tail_;
+    // " * R" with a group of words: the candidates of R, what is passed over before R's first
+    // character and what that character accepts (empty: not this shape); and the last word looked
+    // at (the spaces from groupFrom_ up to groupWord_ all meet R first after groupWord_).
+    std::unique_ptr<MatchCandidates> group_;
+    std::u16string groupSkipped_;
+    std::u16string groupFirst_;
+    mutable const char16_t* groupText_ = nullptr;
+    mutable std::size_t groupSize_ = 0;
+    mutable int groupFrom_ = 0;
+    mutable int groupWord_ = 0;
+    mutable bool groupHolds_ = false;
 };
 
 // The candidates of one pattern, built on first use and again when the options they read

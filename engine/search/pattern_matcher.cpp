@@ -3,6 +3,7 @@
 #include "counting/letter_classes.h"
 #include "search/char_flags.h"
 #include "search/match_candidates.h"
+#include "search/zeroed_array.h"
 
 #include <algorithm>
 #include <array>
@@ -157,14 +158,14 @@ struct PatternMatcher::Tables {
     // that reaches a position in the same state as an earlier one will end exactly as that one
     // did, so it takes its outcome instead of walking the same road again. This keeps stars and
     // word groups from turning a long text into quadratic work.
-    std::vector<std::uint64_t> slotAttempt;
-    std::vector<std::int32_t> slotT;
-    std::vector<std::uint8_t> slotAte;
+    ZeroedArray<std::uint64_t> slotAttempt;
+    ZeroedArray<std::int32_t> slotT;
+    ZeroedArray<std::uint8_t> slotAte;
     // Per attempt of the current call: end of the raw match (0 = failed) and the last place the
     // attempt set the star's word start m (position, value; position 0 = never).
-    std::vector<std::int32_t> outEnd;
-    std::vector<std::int32_t> outMPos;
-    std::vector<std::int32_t> outMVal;
+    ZeroedArray<std::int32_t> outEnd;
+    ZeroedArray<std::int32_t> outMPos;
+    ZeroedArray<std::int32_t> outMVal;
     std::uint64_t nextAttempt = 1;
 
     // Per "*؟y": the first position from `from` on holding y or a space (or the end).
@@ -308,15 +309,16 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
     bool memory = false;
     const int shortWalk = 2 * n + 32;
     const auto makeMemory = [&] {
+        // Growing drops what the slots held: a zero slot is older than any attempt of a call.
         if (tb.slotAttempt.size() < static_cast<std::size_t>(L) + 3) {
-            tb.slotAttempt.resize(L + 3, 0);
-            tb.slotT.resize(L + 3, 0);
-            tb.slotAte.resize(L + 3, 0);
+            tb.slotAttempt.assignZeros(L + 3);
+            tb.slotT.assignZeros(L + 3);
+            tb.slotAte.assignZeros(L + 3);
         }
         if (tb.outEnd.size() < static_cast<std::size_t>(L) + 3) {
-            tb.outEnd.resize(L + 3);
-            tb.outMPos.resize(L + 3);
-            tb.outMVal.resize(L + 3);
+            tb.outEnd.assignZeros(L + 3);
+            tb.outMPos.assignZeros(L + 3);
+            tb.outMVal.assignZeros(L + 3);
         }
         memory = true;
     };

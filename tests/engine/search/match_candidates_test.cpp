@@ -37,9 +37,9 @@ std::u16string joined() {
 // Queries of the shapes the fast path takes (a letter-like first character) and of those it
 // leaves to the plain walk, compiled anew under each option set.
 const std::u16string kQueries[] = {
-    u"ك",      u"كتب", u"الله", u"(:-ن)ب", u"م1ت1ن", u"؟؟؟؟",    u"ق*ل",    u"ا*ق*ز",
-    u" * قال", u"كَتَبَ", u"ك^ت",  u"ل{َُ}",    u"رحمن",  u"ان الله", u"(بت )ل", u"لل",
-    u"اءى",    u"ة",   u"ٱل*",  u"؟ ؟",    u"ي=",    u"؟ب",
+    u"ك",      u"كتب", u"الله", u"(:-ن)ب", u"م1ت1ن", u"؟؟؟؟",    u"ق*ل",     u"ا*ق*ز",
+    u" * قال", u"كَتَبَ", u"ك^ت",  u"ل{َُ}",    u"رحمن",  u"ان الله", u"(بت )ل",  u"لل",
+    u"اءى",    u"ة",   u"ٱل*",  u"؟ ؟",    u"ي=",    u"؟ب",      u" * الله", u" * ق",
 };
 
 struct Run {
