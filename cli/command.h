@@ -11,6 +11,7 @@ namespace mizwar::cli {
 inline constexpr int kOk = 0;
 inline constexpr int kRefused = 1;  // the engine refused the query; its Arabic message is on stderr
 inline constexpr int kBadUsage = 2; // the command line itself is wrong
+inline constexpr int kOutputLost = 3; // the output could not be written whole (full disk, closed)
 
 struct CommandContext {
     std::vector<std::string> args; // the arguments after the command name, UTF-8

@@ -1,5 +1,7 @@
 #include "corpus_options.h"
 
+#include "base/utf.h"
+
 #include <cstdio>
 #include <optional>
 
@@ -66,7 +68,10 @@ std::string checkCorpusOptions(const CorpusOptions& options) {
     return {};
 }
 
-std::string jsonString(const std::string& text) {
+std::string jsonString(const std::string& input) {
+    // JSON is UTF-8: bytes that are not (a file name from the environment, say) are written as
+    // replacement characters rather than passed on.
+    const std::string text = isValidUtf8(input) ? input : utf16ToUtf8(utf8ToUtf16(input));
     std::string out = "\"";
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);

@@ -24,8 +24,8 @@ std::u16string utf8ToUtf16(std::string_view in) {
                 len = 1;
             }
         } else if ((c & 0xF0) == 0xE0 && cont(i + 1) && cont(i + 2)) {
-            cp = (char32_t(c & 0x0F) << 12) | (char32_t(in[i + 1] & 0x3F) << 6) |
-                 (in[i + 2] & 0x3F);
+            cp =
+                (char32_t(c & 0x0F) << 12) | (char32_t(in[i + 1] & 0x3F) << 6) | (in[i + 2] & 0x3F);
             len = 3;
             if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) {
                 cp = 0xFFFD;
@@ -81,6 +81,11 @@ std::string utf16ToUtf8(std::u16string_view in) {
         }
     }
     return out;
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    // Whatever decodes without a replacement character encodes back to the very same bytes.
+    return utf16ToUtf8(utf8ToUtf16(bytes)) == bytes;
 }
 
 } // namespace mizwar

@@ -33,8 +33,11 @@ inline std::string slurpFile(const std::filesystem::path& p) {
 }
 
 // `env` sets (or, with an empty value, unsets) environment variables for this run only.
+// `stdoutTo` replaces the capture of the standard output by a shell redirection of its own
+// (">/dev/full", ">&-" for a closed output); `out` then stays empty.
 inline CliRun runCli(const std::vector<std::string>& args,
-                     const std::map<std::string, std::string>& env = {}) {
+                     const std::map<std::string, std::string>& env = {},
+                     const std::string& stdoutTo = {}) {
     static int runs = 0;
     const auto dir =
         std::filesystem::temp_directory_path() /
@@ -47,7 +50,8 @@ inline CliRun runCli(const std::vector<std::string>& args,
     cmd += shellQuoted(MIZWAR_CLI);
     for (const auto& a : args)
         cmd += " " + shellQuoted(a);
-    cmd += " >" + shellQuoted((dir / "out").string()) + " 2>" + shellQuoted((dir / "err").string());
+    cmd += stdoutTo.empty() ? " >" + shellQuoted((dir / "out").string()) : " " + stdoutTo;
+    cmd += " 2>" + shellQuoted((dir / "err").string());
     const int status = std::system(cmd.c_str());
     CliRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurpFile(dir / "out"),
              slurpFile(dir / "err")};

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "base/utf.h"
+
+#include <gtest/gtest.h>
 
 namespace mizwar {
 namespace {
@@ -20,13 +20,35 @@ TEST(Utf, BadBytesBecomeReplacementCharacters) {
         std::u16string out;
     };
     const Case cases[] = {
-        {"a\xFF" "b", u"a\uFFFDb"},
+        {"a\xFF"
+         "b",
+         u"a\uFFFDb"},
         {"\xD8", u"\uFFFD"},           // cut short in the middle of a letter
         {"\xC0\xAF", u"\uFFFD\uFFFD"}, // overlong slash: two bad bytes
         {"\xF0\x9F\x98\x80", u"\U0001F600"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(utf8ToUtf16(c.in), c.out) << c.in;
+}
+
+TEST(Utf, TellsWellFormedUtf8FromBadBytes) {
+    struct Case {
+        std::string in;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"بسم", true},
+        {"\xEF\xBF\xBD", true}, // a replacement character written out is itself valid
+        {"\xF0\x9F\x98\x80", true},
+        {"a\xFF", false},
+        {"\xD8", false},             // cut short
+        {"\xC0\xAF", false},         // overlong
+        {"\xED\xA0\x80", false},     // a surrogate
+        {"\xF4\x90\x80\x80", false}, // past U+10FFFF
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isValidUtf8(c.in), c.valid) << c.in;
 }
 
 } // namespace
