@@ -191,8 +191,55 @@ std::u16string CompilePattern(std::u16string_view text, const SearchOptions& opt
     return out;
 }
 
+namespace {
+
+// The number rule of one part: its digits become "؟" and are written, in order, as its signature;
+// each letter and letter symbol notes its position among the characters that stand for letters.
+// Returns the pattern text with the digits replaced.
+std::u16string applyNumberRule(std::u16string_view text, std::u16string& signature,
+                               std::vector<int>& fixedPositions) {
+    std::u16string pattern(text);
+    for (auto& c : pattern)
+        if (isAsciiDigit(c))
+            c = kAnyLetter;
+    int position = 0;
+    for (char16_t c : text) {
+        // Positions count what stands for a letter of the text; "=", spaces and marks take no
+        // letter, so they take no position.
+        if (c == u' ' || c == u'=' || isMarkLike(c))
+            continue;
+        ++position;
+        if (isAsciiDigit(c))
+            signature.push_back(c);
+        else if ((isLetter(c) && c != kSmallYeh) || c == kAnyLetter || isLetterClassSymbol(c))
+            fixedPositions.push_back(position);
+    }
+    return pattern;
+}
+
+bool onlyStarsOrBare(std::u16string_view text) {
+    return text.empty() || text[0] == u'=' ||
+           std::all_of(text.begin(), text.end(), [](char16_t c) { return c == u'*'; });
+}
+
+} // namespace
+
 QueryPart CompilePart(std::u16string_view text, const SearchOptions& options) {
     QueryPart part;
+    if (options.NumberSearch.effective) {
+        part.Text = std::u16string(text);
+        if (onlyStarsOrBare(text))
+            return part;
+        std::u16string signature;
+        std::vector<int> fixed;
+        const std::u16string pattern = applyNumberRule(text, signature, fixed);
+        part.Pattern = CompilePattern(pattern, options);
+        if (!signature.empty()) {
+            part.NumberSignature = std::move(signature);
+            part.FixedPositions = std::move(fixed);
+        }
+        return part;
+    }
     std::size_t i = 0;
     if (!text.empty() && isCountOperator(text[0])) {
         part.CountOperator = text[0];
@@ -208,15 +255,13 @@ QueryPart CompilePart(std::u16string_view text, const SearchOptions& options) {
         part.CountNumber = n;
     }
     part.Text = std::u16string(text.substr(i));
-    const bool onlyStars =
-        std::all_of(part.Text.begin(), part.Text.end(), [](char16_t c) { return c == u'*'; });
-    if (!part.Text.empty() && part.Text[0] != u'=' && !onlyStars)
+    if (!onlyStarsOrBare(part.Text))
         part.Pattern = CompilePattern(part.Text, options);
     return part;
 }
 
 std::u16string CompileQuery(std::u16string_view query, const SearchOptions& options,
-                            CompiledQuery& q) {
+                            CompiledQuery& q, std::size_t mainPartLimit) {
     q = CompiledQuery{};
 
     std::u16string text(query);
@@ -251,9 +296,14 @@ std::u16string CompileQuery(std::u16string_view query, const SearchOptions& opti
         q.PartCount = static_cast<int>(q.Parts.size());
     }
 
-    const std::u16string_view main = std::u16string_view(text).substr(0, text.find(u'-'));
-    if (main.size() > kMaxMainPartLength) {
+    const std::size_t dash = text.find(u'-');
+    const std::u16string_view main = std::u16string_view(text).substr(0, dash);
+    if (main.size() > mainPartLimit) {
         refuse(q, kMainPartTooLong);
+        return {};
+    }
+    if (dash != std::u16string::npos && text.size() - dash - 1 > kMaxExclusionsLength) {
+        refuse(q, kExclusionsTooLong);
         return {};
     }
 
@@ -263,22 +313,7 @@ std::u16string CompileQuery(std::u16string_view query, const SearchOptions& opti
             q.NumberSignature = u"0";
             return {};
         }
-        std::u16string pattern(main);
-        for (auto& c : pattern)
-            if (isAsciiDigit(c))
-                c = kAnyLetter;
-        int position = 0;
-        for (char16_t c : main) {
-            // Positions count what stands for a letter of the text; "=", spaces and marks
-            // take no letter, so they take no position.
-            if (c == u' ' || c == u'=' || isMarkLike(c))
-                continue;
-            ++position;
-            if (isAsciiDigit(c))
-                q.NumberSignature.push_back(c);
-            else if ((isLetter(c) && c != kSmallYeh) || c == kAnyLetter || isLetterClassSymbol(c))
-                q.FixedPositions.push_back(position);
-        }
+        const std::u16string pattern = applyNumberRule(main, q.NumberSignature, q.FixedPositions);
         q.Pattern = CompilePattern(pattern, options);
     } else {
         QueryPart head = CompilePart(main, options);
@@ -308,12 +343,12 @@ std::u16string WordLengthPattern(std::u16string_view digits) {
         }
         std::size_t n = 0;
         for (; i < digits.size() && isAsciiDigit(digits[i]); ++i)
-            n = std::min<std::size_t>(n * 10 + (digits[i] - u'0'), kMaxMainPartLength + 1);
+            n = std::min<std::size_t>(n * 10 + (digits[i] - u'0'), kMaxWordLengthPattern + 1);
         if (!out.empty())
             out.push_back(u' ');
         out.append(n, kAnyLetter);
-        if (out.size() > kMaxMainPartLength) {
-            out.resize(kMaxMainPartLength + 1);
+        if (out.size() > kMaxWordLengthPattern) {
+            out.resize(kMaxWordLengthPattern + 1);
             break;
         }
     }

@@ -22,13 +22,22 @@ inline constexpr std::u16string_view kBracketsIncomplete = u"هناك نقص ف�
 inline constexpr std::u16string_view kNotNumberPattern = u"هذه ليست صيغة بحث بالأرقام";
 inline constexpr std::u16string_view kMainPartTooLong =
     u"عبارة البحث طويلة جدا، فالجزء الذي قبل علامة الناقص لا يتجاوز 127 حرفا";
+inline constexpr std::u16string_view kExclusionsTooLong =
+    u"عبارة البحث طويلة جدا، فالجزء الذي بعد علامة الناقص لا يتجاوز 127 حرفا";
+inline constexpr std::u16string_view kWordLengthsTooLong =
+    u"أطوال الكلمات المطلوبة كبيرة جدا، فمجموع حروفها ومسافاتها لا يتجاوز 4096";
 inline constexpr std::u16string_view kZeroDivisor =
     u"لا تصح القسمة على صفر، فاكتب بعد العلامة ÷ عددا أكبر من الصفر";
 inline constexpr std::u16string_view kTooManyClasses =
     u"لا تقبل عبارة البحث أكثر من 15 مجموعة حروف بين ( ) ولا أكثر من 11 مجموعة حركات بين { }";
 
-// The longest main part (text before the first "-") a query may have.
+// The longest main part (text before the first "-") a query may have, and the longest text of
+// its exclusion parts (after the first "-"), which each cost a count per verse.
 inline constexpr std::size_t kMaxMainPartLength = 127;
+inline constexpr std::size_t kMaxExclusionsLength = 127;
+// The longest pattern of a word-length query ("==3 5"): its "؟" and spaces. The user types far
+// less (each number stands for its letters), so it has a limit of its own.
+inline constexpr std::size_t kMaxWordLengthPattern = 4096;
 
 // The count operators; 'n' means none was written.
 inline constexpr char16_t kNoOperator = u'n';
@@ -42,6 +51,10 @@ struct QueryPart {
     // The text after the operator and number, before compiling (an element's "reference text").
     std::u16string Text;
     std::u16string Pattern; // compiled; empty when the text starts with "=" or is only stars
+    // Number search: the digits of this element or part in order and the 1-based positions of
+    // its fixed letters and symbols; empty when it holds no digit (then it is not checked).
+    std::u16string NumberSignature;
+    std::vector<int> FixedPositions;
 };
 
 struct CompiledQuery {
@@ -73,19 +86,22 @@ struct CompiledQuery {
 // Compiles a whole query (classes, elements, parts, count condition or number search) into `q`
 // and returns the compiled main pattern. On refusal the pattern is empty, `Refused` is set and
 // `Notice` holds the sentence to show.
+// `mainPartLimit` is the longest main part accepted (a word-length pattern has its own).
 std::u16string CompileQuery(std::u16string_view query, const SearchOptions& options,
-                            CompiledQuery& q);
+                            CompiledQuery& q, std::size_t mainPartLimit = kMaxMainPartLength);
 
 // The last compiling step alone: runs of "*" become one, and in exact mode "=" follows every
 // letter, digit and letter symbol that the query does not follow with a mark or "=".
 std::u16string CompilePattern(std::u16string_view text, const SearchOptions& options);
 
-// Reads a leading count condition ([operator][digits]) off `text` and compiles the rest.
+// Reads a leading count condition ([operator][digits]) off `text` and compiles the rest. In
+// number search an element or part has no count condition: its digits stand for letters, as in
+// the main part, and it gets its own number signature.
 QueryPart CompilePart(std::u16string_view text, const SearchOptions& options);
 
 // The pattern of the "==" word-length search: each number n of `digits` (numbers separated by
 // any other characters) becomes n times "؟", the words joined by one space. A pattern that would
-// run past the longest main part is cut just beyond it, so the compiler refuses it.
+// run past kMaxWordLengthPattern is cut just beyond it, so the caller can refuse it.
 std::u16string WordLengthPattern(std::u16string_view digits);
 
 // The number signature of `length` characters of `text` from the 1-based `start`: its letters

@@ -30,7 +30,9 @@ bool DisplayBoxSearch::start(std::u16string_view query, std::u16string_view disp
     MatchState state;
     state.RecordHits = true;
     state.RecordPerHit = true;
-    const int n = baht_tashkil(part.Pattern, displayText, false, 1, 0, options, compiled, state);
+    PatternMatcher matcher(part.Pattern, options, compiled);
+    matcher.useNumberRuleOf(part);
+    const int n = matcher.count(displayText, false, 1, 0, state);
     if (n <= 0)
         return false;
     hits_.clear();

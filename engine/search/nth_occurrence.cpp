@@ -79,6 +79,7 @@ NthOccurrence FindNthOccurrence(SearchContext session) {
 
     CompiledQuery query;
     PatternMatcher matcher(part.Pattern, options, query);
+    matcher.useNumberRuleOf(part);
     MatchState state;
     const std::u16string all = table.TableText(false);
     const std::int64_t b = table.isEmpty() ? 0 : matcher.count(all, false, 1, 0, state);

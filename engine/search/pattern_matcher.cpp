@@ -46,7 +46,34 @@ struct Element {
     char16_t ch = 0;
     std::array<std::uint64_t, 4> arabic{}; // bit s - 0x0600 for s in U+0600..U+06FF
     bool space = false;                    // whether it accepts a space
+    // A star whose follower (a mark symbol, a mark class, a final "؟", "؟" before anything but a
+    // letter, a mark or a star) is not found by looking ahead: it takes the longest run it can
+    // and gives characters back, one at a time, until what follows matches.
+    bool givesBack = false;
 };
+
+// Whether the star at 0-based index i of `pattern` gives back (see Element::givesBack). The
+// other stars keep their own rules: before a letter, a digit, a mark or a letter symbol they stop
+// at its first occurrence, before a space they take the rest of the word, and before "؟" and a
+// letter or mark they stop at the last occurrence of that letter in the word.
+bool starGivesBack(std::u16string_view pattern, std::size_t i) {
+    if (i + 1 >= pattern.size())
+        return false; // nothing follows: the star takes the rest of the word
+    // The placeholders of the classes are ASCII letters, which count as letters elsewhere.
+    const char16_t x = pattern[i + 1];
+    if (isMarkPlaceholder(x))
+        return true; // the looking ahead compares a mark class as the character itself
+    if (isLetter(x) || isDigit(x) || isMarks10(x) || isLetterClassSymbol(x) || x == u' ')
+        return false;
+    if (x == kAnyLetter && i + 2 < pattern.size()) {
+        const char16_t y = pattern[i + 2];
+        const bool literal =
+            (isLetter(y) || isMarks10(y)) && !isLetterPlaceholder(y) && !isMarkPlaceholder(y);
+        if (y == u'*' || literal)
+            return false;
+    }
+    return true;
+}
 
 bool markMatchesSlow(char16_t p, char16_t s, const CompiledQuery& q) {
     if (p == s)
@@ -181,6 +208,37 @@ struct PatternMatcher::Tables {
     // Where attempts can begin a hit, when the pattern lets attempts be left out.
     MatchCandidatesCache candidates;
 
+    // A star that gives back, waiting to give back more: it began at bStart, its run ends at
+    // runEnd, and what follows is being tried from position p (the star took bStart..p-1).
+    // The attempt's bookkeeping at the star is kept to be put back.
+    struct Choice {
+        int t;
+        int bStart;
+        int runEnd;
+        int p;
+        bool started;
+        int o;
+        bool ateLetter;
+    };
+    std::vector<Choice> choices;
+    // Per star that gives back: the positions lo..runEnd from which what follows the star is known
+    // not to match (in the attempt state `ate`, `started`). What follows a star does not depend
+    // on where the attempt began, so later attempts skip these positions at once.
+    struct FailedEnds {
+        int runEnd = 0;
+        int lo = 0;
+        bool ate = false;
+        bool started = false;
+    };
+    std::vector<FailedEnds> failedEnds;
+    // Per star that gives back: the last run measured (from, end), reused by later attempts
+    // that begin inside it.
+    struct Run {
+        int from = 0;
+        int end = 0;
+    };
+    std::vector<Run> runs;
+
     bool accepts(const Element& e, char16_t s, const SearchOptions& o,
                  const CompiledQuery& q) const {
         if (s >= kArabicBlock && s < kArabicBlock + 256) {
@@ -218,6 +276,7 @@ void PatternMatcher::prepare() {
         Element& e = tb.elements[i];
         e.ch = pattern_[i];
         e.kind = kindOf(e.ch);
+        e.givesBack = e.kind == Kind::Star && starGivesBack(pattern_, i);
         if (e.kind != Kind::Mark && e.kind != Kind::Other)
             continue;
         e.space = e.kind == Kind::Mark ? markMatchesSlow(e.ch, u' ', *query_)
@@ -226,6 +285,8 @@ void PatternMatcher::prepare() {
                                         : letterBlockTable(e.ch, o, *query_);
     }
     tb.later.assign(pattern_.size(), {});
+    tb.failedEnds.assign(pattern_.size(), {});
+    tb.runs.assign(pattern_.size(), {});
     tb.built = true;
 }
 
@@ -287,7 +348,12 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
     const bool allowShadda = opt.AllowShadda.effective;
     const bool allowDagger = opt.AllowDaggerAlef.effective;
     const bool ignoreSpaces = opt.IgnoreSpaces.effective;
-    const bool numberSearch = opt.NumberSearch.effective;
+    const std::u16string& signature =
+        numberPart_ ? numberPart_->NumberSignature : q.NumberSignature;
+    const std::vector<int>& fixedPositions =
+        numberPart_ ? numberPart_->FixedPositions : q.FixedPositions;
+    const bool numberSearch =
+        opt.NumberSearch.effective && (numberPart_ == nullptr || !signature.empty());
     const int mode = opt.IndependenceMode.effective;
     const bool najma = opt.najma_kalimat;
     const bool inWholeText = state.WholeTextMode && wholeText != nullptr;
@@ -324,6 +390,10 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
     };
     for (auto& c : tb.later)
         c = {};
+    for (auto& f : tb.failedEnds)
+        f = {};
+    for (auto& r : tb.runs)
+        r = {};
     const std::uint64_t callBase = tb.nextAttempt;
     // An attempt revisits a position only when its pattern index changes there; more steps
     // than it has states at one position mean it is going round in a circle.
@@ -425,6 +495,10 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
         int mPos = 0, mVal = 0;
         int stuckAt = b, stuckSteps = 0;
         int walked = 0;
+        // Where the attempt first failed, before any star gave back, and whether it had started.
+        int failB = 0, failO = 0;
+        bool failStarted = false;
+        tb.choices.clear();
 
         const auto consume = [&](int advanceT) {
             t += advanceT;
@@ -433,6 +507,60 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
                 started = true;
                 o = b;
             }
+        };
+        // Whether what follows star c is known not to match from position p.
+        const auto knownToFail = [&](const Tables::Choice& c, int p) {
+            const Tables::FailedEnds& f = tb.failedEnds[c.t - 1];
+            return shortcuts_ && f.runEnd == c.runEnd && f.ate == c.ateLetter &&
+                   f.started == c.started && f.lo <= p && p <= f.runEnd;
+        };
+        // Puts the attempt where star c ends at its current p, after skipping the ends known not
+        // to work; false when the star has nothing left to give back.
+        const auto tryEnd = [&](Tables::Choice& c) {
+            if (knownToFail(c, c.p))
+                c.p = tb.failedEnds[c.t - 1].lo - 1;
+            if (c.p < c.bStart)
+                return false;
+            b = c.p;
+            t = c.t + 1;
+            started = c.started;
+            o = c.o;
+            ateLetter = c.ateLetter;
+            stuckAt = b;
+            stuckSteps = 0;
+            return true;
+        };
+        // What follows star c did not match from c.p: remember it, and let the star give back
+        // one more character.
+        const auto giveBack = [&](Tables::Choice& c) {
+            if (shortcuts_) {
+                Tables::FailedEnds& f = tb.failedEnds[c.t - 1];
+                if (knownToFail(c, c.p + 1) && f.lo == c.p + 1)
+                    f.lo = c.p;
+                else if (c.p == c.runEnd)
+                    f = {c.runEnd, c.p, c.ateLetter, c.started};
+            }
+            --c.p;
+            return tryEnd(c);
+        };
+
+        // On a failure the latest star that can still give back does so (true: go on);
+        // otherwise the attempt fails as it first failed, and the next one begins where it would
+        // have then.
+        const auto resumeAfterFailure = [&] {
+            if (failB == 0) {
+                failB = b;
+                failO = o;
+                failStarted = started;
+            }
+            while (!tb.choices.empty() && !giveBack(tb.choices.back()))
+                tb.choices.pop_back();
+            if (!tb.choices.empty())
+                return true;
+            b = failB;
+            o = failO;
+            started = failStarted;
+            return false;
         };
 
         while (true) {
@@ -445,28 +573,42 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
                 stuckAt = b;
                 stuckSteps = 0;
             } else if (++stuckSteps > stuckLimit) {
-                break; // a circle that never moves on: the attempt fails
+                // A circle that never moves on.
+                if (resumeAfterFailure())
+                    continue;
+                matched = false;
+                break;
             }
             if (shortcuts_ && !memory && ++walked > shortWalk)
                 makeMemory();
             if (memory && started && b <= L + 2) {
+                // Outcomes are shared only from states reached with no star waiting to give
+                // back: only then is the attempt's outcome the outcome from that state.
                 std::uint64_t& slot = tb.slotAttempt[b];
                 if (slot >= callBase && slot != attempt) {
                     if (tb.slotT[b] == t && tb.slotAte[b] == ateLetter) {
                         const std::size_t earlier = slot - callBase;
+                        if (tb.outEnd[earlier] == 0) {
+                            if (resumeAfterFailure())
+                                continue;
+                            matched = false;
+                            break;
+                        }
                         if (tb.outMPos[earlier] >= b) {
                             mPos = tb.outMPos[earlier];
                             mVal = tb.outMVal[earlier];
                             m = mVal;
                         }
                         e = tb.outEnd[earlier];
-                        matched = e > 0;
+                        matched = true;
                         break;
                     }
-                    slot = attempt;
-                    tb.slotT[b] = t;
-                    tb.slotAte[b] = ateLetter;
-                } else if (slot < callBase) {
+                    if (tb.choices.empty()) {
+                        slot = attempt;
+                        tb.slotT[b] = t;
+                        tb.slotAte[b] = ateLetter;
+                    }
+                } else if (slot < callBase && tb.choices.empty()) {
                     slot = attempt;
                     tb.slotT[b] = t;
                     tb.slotAte[b] = ateLetter;
@@ -516,6 +658,35 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
                     m = b + 1; // the hit is recorded from the start of this word
                     mPos = b;
                     mVal = m;
+                }
+                if (el.givesBack) {
+                    // The longest run of letters and marks from here (spaces too while they
+                    // are ignored, one at a time as the steps skip them), then what follows is
+                    // tried from its end backwards.
+                    Tables::Run& run = tb.runs[t - 1];
+                    int k;
+                    if (run.from > 0 && run.from < b && b <= run.end &&
+                        isLetterOrMarks10(S(b - 1))) {
+                        k = run.end;
+                    } else {
+                        k = b;
+                        while (true) {
+                            const int at = ignoreSpaces && S(k) == u' ' ? k + 1 : k;
+                            if (at <= L && isLetterOrMarks10(S(at))) {
+                                k = at + 1;
+                            } else {
+                                k = at;
+                                break;
+                            }
+                        }
+                        run = {b, k};
+                    }
+                    tb.choices.push_back({t, b, k, k, started, o, ateLetter});
+                    if (!tryEnd(tb.choices.back())) {
+                        tb.choices.pop_back();
+                        goto failed;
+                    }
+                    continue;
                 }
                 const bool hasX = t + 1 <= n;
                 const char16_t x = Pat(t + 1);
@@ -578,15 +749,17 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
 
             // A mismatch: step over a first character that could not begin a hit; go back to a
             // star two places back, unless it was followed by a space (a star between spaces
-            // stands for one word, or for several with najma_kalimat).
+            // stands for one word, or for several with najma_kalimat) or gives back instead.
             if (t == 1)
                 ++b;
-            if (started && Pat(t - 2) == u'*' &&
+            if (started && Pat(t - 2) == u'*' && !tb.elements[t - 3].givesBack &&
                 (Pat(t - 1) != u' ' || (najma && Pat(t - 3) == u' '))) {
                 t -= 2;
                 continue;
             }
         failed:
+            if (resumeAfterFailure())
+                continue;
             matched = false;
             break;
         }
@@ -601,9 +774,9 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
         const int hitO = started ? o : b0 + 1;
         bool counted = matched && e > hitO - 1;
         if (counted && numberSearch) {
-            search_detail::numberSignatureInto(text, hitO - 1, e - hitO + 1, q.FixedPositions, opt,
+            search_detail::numberSignatureInto(text, hitO - 1, e - hitO + 1, fixedPositions, opt,
                                                tb.sigLetters, tb.sigOut);
-            counted = tb.sigOut == q.NumberSignature;
+            counted = tb.sigOut == signature;
         }
         if (counted)
             counted = independenceCounts(hitO, e);

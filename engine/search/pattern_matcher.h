@@ -78,6 +78,11 @@ public:
     }
     bool busy() const { return busy_; }
 
+    // In number search, hits are checked against the main part's signature. A matcher of one
+    // "." element or "-" part checks them against that part's own signature instead, and not at
+    // all when the part holds no digit. `part` must outlive the matcher.
+    void useNumberRuleOf(const QueryPart& part) { numberPart_ = &part; }
+
     // Whether attempts may take over the outcome of an earlier attempt that reached the same
     // place in the same state (on by default). Counts and positions are the same either way;
     // without it some patterns take time quadratic in the text. Off only to check that.
@@ -96,6 +101,7 @@ private:
     const SearchOptions* options_;
     const CompiledQuery* query_;
     std::unique_ptr<Tables> tables_;
+    const QueryPart* numberPart_ = nullptr;
     bool busy_ = false;
     bool shortcuts_ = true;
     bool fastPath_ = true;

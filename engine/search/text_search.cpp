@@ -47,8 +47,10 @@ TextSearcher::RequiredLetters TextSearcher::requiredLetters(std::u16string_view 
     return r;
 }
 
-TextSearcher::TextSearcher(std::u16string_view query, SearchOptions& options) : options_(options) {
-    CompileQuery(query, options_, query_);
+TextSearcher::TextSearcher(std::u16string_view query, SearchOptions& options,
+                           std::size_t mainPartLimit)
+    : options_(options) {
+    CompileQuery(query, options_, query_, mainPartLimit);
     if (query_.Refused)
         return;
     if (!query_.Pattern.empty()) {
@@ -59,6 +61,7 @@ TextSearcher::TextSearcher(std::u16string_view query, SearchOptions& options) : 
         Part p{&e, nullptr, e.Text == query_.Elements.front().Text, {}};
         if (!e.Pattern.empty()) {
             p.matcher = std::make_unique<PatternMatcher>(e.Pattern, options_, query_);
+            p.matcher->useNumberRuleOf(e);
             p.letters = requiredLetters(e.Pattern);
         }
         elements_.push_back(std::move(p));
@@ -71,6 +74,7 @@ TextSearcher::TextSearcher(std::u16string_view query, SearchOptions& options) : 
             continue;
         exclusions_.push_back({&e, std::make_unique<PatternMatcher>(e.Pattern, options_, query_),
                                false, requiredLetters(e.Pattern)});
+        exclusions_.back().matcher->useNumberRuleOf(e);
     }
 }
 
@@ -233,14 +237,14 @@ std::vector<RowToSearch> rowsToSearch(const SearchContext& session, bool inTable
 } // namespace
 
 TextSearchResult TextSearch(SearchContext session, std::u16string_view query, bool inTable,
-                            bool queryFromBox, bool archive) {
+                            bool queryFromBox, bool archive, std::size_t mainPartLimit) {
     TextSearchResult result;
     SearchState& st = session.state;
     VerseTable& table = session.table;
     Prompts& prompts = session.prompts;
 
     st.lastSearchText = queryFromBox ? st.searchBoxText : std::u16string(query);
-    TextSearcher searcher(query, session.options);
+    TextSearcher searcher(query, session.options, mainPartLimit);
     if (!searcher.notice().empty())
         prompts.showNotice(searcher.notice());
     if (searcher.refused()) {

@@ -38,7 +38,9 @@ struct RowVerdict {
 // the effective independence mode of `options`, so the options must outlive it.
 class TextSearcher {
 public:
-    TextSearcher(std::u16string_view query, SearchOptions& options);
+    // `mainPartLimit`: the longest main part accepted (a word-length pattern has its own).
+    TextSearcher(std::u16string_view query, SearchOptions& options,
+                 std::size_t mainPartLimit = kMaxMainPartLength);
     ~TextSearcher();
     TextSearcher(const TextSearcher&) = delete;
     TextSearcher& operator=(const TextSearcher&) = delete;
@@ -108,6 +110,7 @@ struct TextSearchResult {
 // With `queryFromBox` the last search text is the search box's text, else the query; with
 // `archive` the finished search is offered to the search archive.
 TextSearchResult TextSearch(SearchContext session, std::u16string_view query, bool inTable,
-                            bool queryFromBox, bool archive);
+                            bool queryFromBox, bool archive,
+                            std::size_t mainPartLimit = kMaxMainPartLength);
 
 } // namespace mizwar

@@ -1,7 +1,7 @@
 #include "session/search_dispatch.h"
 
-#include "session/session.h"
 #include "search/compiled_query.h"
+#include "session/session.h"
 
 namespace mizwar {
 
@@ -50,11 +50,23 @@ SearchOutcome al_ba7t(Session& session, std::u16string_view query, bool inTable,
         return {SearchKind::WordSearch, {}, false};
     }
     if (query.starts_with(u"==") && query.size() > 2 && isAsciiDigit(query[2])) {
-        const std::u16string pattern = WordLengthPattern(query.substr(2));
+        // What is typed is limited as any query is; the pattern it stands for has a limit of its
+        // own, since each number stands for that many letters.
+        const std::u16string_view typed = query.substr(2);
+        const std::u16string pattern = WordLengthPattern(typed);
+        if (typed.size() > kMaxMainPartLength || pattern.size() > kMaxWordLengthPattern) {
+            session.prompts().showNotice(std::u16string(
+                typed.size() > kMaxMainPartLength ? kMainPartTooLong : kWordLengthsTooLong));
+            SearchOutcome out;
+            out.kind = SearchKind::WordLength;
+            out.focusSearchBox = true;
+            return out;
+        }
         // Word lengths are whole words: the mode is forced for this search and put back after.
         const ForcedOption<int> saved = options.IndependenceMode;
         options.IndependenceMode.set(3);
-        const TextSearchResult r = TextSearch(session.searchContext(), pattern, inTable, true, true);
+        const TextSearchResult r = TextSearch(session.searchContext(), pattern, inTable, true, true,
+                                              kMaxWordLengthPattern);
         options.IndependenceMode = saved;
         return fromText(SearchKind::WordLength, r);
     }
@@ -76,7 +88,8 @@ SearchOutcome al_ba7t(Session& session, std::u16string_view query, bool inTable,
         st.handlers.rootSearch(session, query, inTable, rootModeTag, caller, value);
         return {SearchKind::Root, {}, false};
     }
-    return fromText(SearchKind::Text, TextSearch(session.searchContext(), query, inTable, false, true));
+    return fromText(SearchKind::Text,
+                    TextSearch(session.searchContext(), query, inTable, false, true));
 }
 
 SearchOutcome SearchButton(Session& session, bool forceInTable, int rootModeTag) {
@@ -90,8 +103,9 @@ SearchOutcome SearchButton(Session& session, bool forceInTable, int rootModeTag)
             return {};
         }
         ForcedLooseScope loose(options);
-        return fromText(SearchKind::FloatingHamza,
-                        TextSearch(session.searchContext(), kFloatingHamzaQuery, inTable, true, true));
+        return fromText(
+            SearchKind::FloatingHamza,
+            TextSearch(session.searchContext(), kFloatingHamzaQuery, inTable, true, true));
     }
     return al_ba7t(session, box, inTable, rootModeTag, 0, 0);
 }

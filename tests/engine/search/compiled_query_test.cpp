@@ -136,6 +136,15 @@ TEST(CompileQuery, RefusesWhatItCannotRead) {
     EXPECT_TRUE(CompileQuery(longest + u"ب", makeOptions(), q).empty());
     EXPECT_TRUE(q.Refused);
     EXPECT_EQ(show(q.Notice), show(kMainPartTooLong));
+    // The exclusions together are limited as the main part is: each costs a count per verse.
+    std::u16string exclusions = u"كتب";
+    while (exclusions.size() <= 4 + kMaxExclusionsLength) // "كتب-" and the exclusions
+        exclusions += u"-ا";
+    EXPECT_TRUE(CompileQuery(exclusions, makeOptions(), q).empty());
+    EXPECT_TRUE(q.Refused);
+    EXPECT_EQ(show(q.Notice), show(kExclusionsTooLong));
+    exclusions.resize(4 + kMaxExclusionsLength);
+    EXPECT_FALSE(CompileQuery(exclusions, makeOptions(), q).empty());
 }
 
 TEST(CompileQuery, NumberSearchSignatureAndPositions) {
@@ -157,6 +166,28 @@ TEST(CompileQuery, NumberSearchSignatureAndPositions) {
     EXPECT_TRUE(q.Refused);
 }
 
+TEST(CompileQuery, NumberSearchAppliesToEveryElementAndPart) {
+    const SearchOptions numbers = makeOptions({Opt::Numbers});
+    CompiledQuery q;
+    CompileQuery(u"م1ت1ن.الذين-1ل1", numbers, q);
+    ASSERT_EQ(q.Elements.size(), 2u);
+    EXPECT_EQ(show(q.Elements[0].Pattern), show(u"م؟ت؟ن"));
+    EXPECT_EQ(show(q.Elements[0].NumberSignature), "11");
+    EXPECT_EQ(q.Elements[0].FixedPositions, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(q.Elements[0].CountNumber, -1); // digits are letters here, not a count
+    EXPECT_EQ(show(q.Elements[1].Pattern), show(u"الذين"));
+    EXPECT_TRUE(q.Elements[1].NumberSignature.empty()); // no digit: not checked
+    ASSERT_EQ(q.Parts.size(), 2u);
+    EXPECT_EQ(show(q.Parts[1].Pattern), show(u"؟ل؟"));
+    EXPECT_EQ(show(q.Parts[1].NumberSignature), "11");
+    EXPECT_EQ(q.Parts[1].FixedPositions, (std::vector<int>{2}));
+
+    // Without number search the leading digits are a count.
+    CompileQuery(u"كتب.3قال", makeOptions(), q);
+    EXPECT_EQ(q.Elements[1].CountNumber, 3);
+    EXPECT_EQ(show(q.Elements[1].Pattern), show(u"قال"));
+}
+
 TEST(NumberSignatureOf, RanksLettersByFirstAppearance) {
     const SearchOptions o = makeOptions();
     EXPECT_EQ(show(NumberSignatureOf(u"يَمُوتُونَ", 3, 7, {1, 3, 5}, o)), "11");
@@ -170,10 +201,14 @@ TEST(WordLengthPattern, WritesOneRunOfAnyLetterPerNumber) {
     EXPECT_EQ(show(WordLengthPattern(u"3,5")), show(u"؟؟؟ ؟؟؟؟؟"));
     EXPECT_EQ(show(WordLengthPattern(u"4")), show(u"؟؟؟؟"));
     const auto huge = WordLengthPattern(u"99999999999999999999 5");
-    EXPECT_EQ(huge.size(), kMaxMainPartLength + 1); // long enough to be refused, no longer
+    EXPECT_EQ(huge.size(), kMaxWordLengthPattern + 1); // long enough to be refused, no longer
     CompiledQuery q;
-    CompileQuery(huge, makeOptions(), q);
+    CompileQuery(huge, makeOptions(), q, kMaxWordLengthPattern);
     EXPECT_TRUE(q.Refused);
+    // Thirteen nine-letter words are 129 characters: a pattern, not what was typed.
+    const auto thirteen = WordLengthPattern(u"9 9 9 9 9 9 9 9 9 9 9 9 9");
+    EXPECT_EQ(thirteen.size(), 129u);
+    EXPECT_FALSE(CompileQuery(thirteen, makeOptions(), q, kMaxWordLengthPattern).empty());
 }
 
 TEST(PatternLetterCount, CountsWhatStandsForALetter) {

@@ -105,6 +105,18 @@ std::vector<Case> cases() {
         {"… and not two words", u"ا * ب", makeOptions(), u"ا ت ث ب", 0, u""},
         {"with najma_kalimat it may be several words", u"ا * ب", makeOptions({Opt::Najma}),
          u"ا ت ث ب", 1, u"7.0."},
+        {"a star gives back a letter to a final ؟", u"كت*؟", makeOptions(), u"كتب كت كتبوا", 2,
+         u"3.0.5.7."},
+        {"a star gives back to a mark symbol", u"ب*%", makeOptions(), u"بْسَمْ بْ", 1, u"4.0."},
+        {"a leading star gives back to a mark symbol", u"*%", makeOptions(), u"كَتَبْ", 1, u"4.0."},
+        {"a star before a letter class stops at its first letter", u"ك*(بت)", makeOptions(),
+         u"كتاب", 1, u"2.0."},
+        {"a star gives back to a mark class", u"ب*{ُِ}", makeOptions(), u"بَسِمَ بَسَ", 1, u"4.0."},
+        {"a star gives back to ؟ before a class", u"ك*؟(بت)", makeOptions(), u"كاتب", 1, u"4.0."},
+        {"a star gives back to ؟ before a space", u"ك*؟ ب", makeOptions(), u"كتب بيت", 1, u"5.0."},
+        {"a star that gives back still stays in its word", u"ك*؟", makeOptions(), u"ك بت", 0, u""},
+        {"exact: the star gives back to a bare letter", u"كت*؟", makeOptions({Opt::Exact}),
+         u"كتب كتبَ", 1, u"3.0."},
 
         // ---- spaces --------------------------------------------------------------------------
         {"a space must be in the text", u"كتبقال", makeOptions(), u"كَتَبَ قَالَ", 0, u""},
@@ -153,6 +165,8 @@ std::vector<Case> cases() {
          u"ألا ألأ", 1, u"3.4."},
         {"… which the options decide", u"1ل1", makeOptions({Opt::Numbers, Opt::Alefs}), u"ألا ألأ",
          2, u"3.0.3.4."},
+        {"number search with a star that gives back", u"1*1", makeOptions({Opt::Numbers}), u"كك", 1,
+         u"2.0."},
 
         // ---- degenerate shapes ---------------------------------------------------------------
         {"an empty pattern finds nothing", u"", makeOptions(), u"كتب", 0, u""},
@@ -268,8 +282,8 @@ TEST(PatternMatcher, ShapesThatWouldGoRoundInCirclesStillEnd) {
     MatchState st;
     EXPECT_EQ(baht_tashkil(u"ب*=ت", u"بب 1 ت", false, 1, 0, o, q, st), 0);
     EXPECT_EQ(baht_tashkil(u"=", u"ب َ ب", false, 1, 0, o, q, st), 0);
-    // Uncompiled, the first of two stars takes the ق itself ("**" is one star once compiled).
-    EXPECT_EQ(baht_tashkil(u"**ق", u"ا ق", false, 1, 0, o, q, st), 0);
+    // Uncompiled, two stars act as one: the first gives the ق back to the second.
+    EXPECT_EQ(baht_tashkil(u"**ق", u"ا ق", false, 1, 0, o, q, st), 1);
     EXPECT_EQ(baht_tashkil(u"*؟*", u"كتب قال", false, 1, 0, o, q, st), 2);
 }
 
