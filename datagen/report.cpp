@@ -22,6 +22,15 @@ constexpr int64_t kDesignDistinctRoots = 1891;
 constexpr int64_t kDesignDistinctCodeFields = 531;
 constexpr int64_t kDesignHeads[7] = {0, 30758, 36773, 8762, 989, 148, 2};
 constexpr int64_t kDesignWawSplits = 9535;
+constexpr int64_t kDesignLines = 6236;
+constexpr int64_t kDesignTagsStartingWaw = 9504;
+constexpr int64_t kDesignTagsStartingWawFatha = 31;
+constexpr int64_t kDesignMaLines = 116;
+constexpr int64_t kDesignMaxCodeFields = 69;
+constexpr int64_t kDesignMinTagLength = 32;
+constexpr int64_t kDesignMaxTagLength = 214;
+constexpr int64_t kDesignMaxRootLength = 10;
+constexpr int64_t kDesignSmallYeh = 5;
 
 std::string jsonString(std::string_view s) {
     std::string out = "\"";
@@ -45,6 +54,25 @@ std::string u8(std::u16string_view s) {
 }
 
 std::string differenceReason(const std::string& figure) {
+    if (figure == "tags" || figure == "roots")
+        return "one per word of the Uthmani text, which has 77,430 words (see "
+               "uthmani.words_merged); the design's text has two words more.";
+    if (figure == "tags.starting_waw" || figure == "tags.starting_waw_fatha")
+        return "the same 9,535 waws are split off (9,507 + 28 = 9,504 + 31); ours writes the "
+               "waw with its fatha only where the corpus tags it as an oath (25) or accompaniment "
+               "(3) waw (w:P+ and w:COM+ above), the design's tags write three more that way.";
+    if (figure == "max_code_fields" || figure == "tag_length.min" || figure == "tag_length.max")
+        return "our tags hold only the codes the corpus states directly (see "
+               "distinct_code_fields), so they carry fewer codes and are shorter; the design's "
+               "tags also hold syntax, recitation, pattern and phonology codes.";
+    if (figure == "max_root_length")
+        return "roots are the corpus root (three or four letters) or, for root-less words, the "
+               "lemma spelt by our rule (see distinct_roots); the design's list spells its "
+               "longest entries otherwise.";
+    if (figure.starts_with("head_segments."))
+        return "heads follow the corpus segmentation with the documented splits; differences "
+               "come from words the corpus segments otherwise, and the totals differ by the two "
+               "words of uthmani.words_merged.";
     if (figure == "uthmani.words_merged" || figure == "uthmani.words_separated")
         return "Tanzil Uthmani 1.0.2 has 77,430 space-separated words (37:130 as two); the "
                "design's own text has two words more, so both of its Uthmani word counts are 2 "
@@ -63,13 +91,81 @@ std::string differenceReason(const std::string& figure) {
     if (figure == "distinct_code_fields")
         return "only the codes the corpus states directly are emitted; syntax, recitation, "
                "pattern and phonology codes are left to a later step.";
-    if (figure == "head_segments")
-        return "heads follow the corpus segmentation with the documented splits; differences "
-               "come from words the corpus segments otherwise.";
     return "";
 }
 
+int64_t codePointCount(const TextFigures& t, char16_t from, char16_t to) {
+    const auto it = t.codePoints.find({from, to});
+    return it == t.codePoints.end() ? 0 : it->second.count;
+}
+
 } // namespace
+
+std::vector<ReportFigure> reportFigures(const GeneratedData& d) {
+    const auto& u = d.uthmani;
+    const auto& s = d.standard;
+    const auto& w = d.words;
+    int64_t smallYeh = 0;
+    for (const auto& line : d.lists.uthmaniSeparated)
+        for (char16_t c : line)
+            smallYeh += c == u'\u06E6';
+    const int64_t yehDropped = codePointCount(u, u'\u06E6', 0);
+    const int64_t yehMapped = codePointCount(u, u'\u06E6', u'\u064A');
+
+    std::vector<ReportFigure> f = {
+        {"uthmani.lines", u.lines, kDesignLines, ""},
+        {"uthmani.words_merged", u.wordsMerged, kDesignUthmaniMerged, ""},
+        {"uthmani.words_separated", u.wordsSeparated, kDesignUthmaniSeparated, ""},
+        {"uthmani.waw_splits", u.wawSplits, kDesignWawSplits, ""},
+        {"uthmani.wholetext_chars", u.wholeTextChars, kDesignWholeTextChars, ""},
+        {"uthmani.small_yeh", smallYeh, kDesignSmallYeh,
+         "the Tanzil text writes " + std::to_string(yehDropped + yehMapped) +
+             " small yehs: " + std::to_string(yehDropped) +
+             " lengthen the pronoun hi and are dropped, " + std::to_string(yehMapped) +
+             " stand for a pronounced yeh and are written as a full yeh (see the code point "
+             "list); the design's text keeps five of them as small yehs."},
+        {"standard.lines", s.lines, kDesignLines, ""},
+        {"standard.words_merged", s.wordsMerged, kDesignStandardMerged, ""},
+        {"standard.words_separated", s.wordsSeparated, kDesignStandardSeparated, ""},
+        {"standard.waw_splits", s.wawSplits, kDesignWawSplits, ""},
+        {"standard.waw_unplaced", s.wawUnplaced, 0,
+         "standard-text words whose conjunction waw could not be placed; see the notes."},
+        {"tags", w.tags, kDesignUthmaniMerged, ""},
+        {"roots", w.roots, kDesignUthmaniMerged, ""},
+        {"tags.starting_waw", w.tagsStartingWaw, kDesignTagsStartingWaw, ""},
+        {"tags.starting_waw_fatha", w.tagsStartingWawFatha, kDesignTagsStartingWawFatha, ""},
+        {"distinct_roots", w.distinctRoots, kDesignDistinctRoots, ""},
+        {"distinct_code_fields", w.distinctCodeFields, kDesignDistinctCodeFields, ""},
+    };
+    for (int k = 1; k <= 7; ++k)
+        f.push_back({"head_segments." + (k == 7 ? std::string("more_than_6") : std::to_string(k)),
+                     w.headSegments[k], k == 7 ? 0 : kDesignHeads[k], ""});
+    f.push_back({"max_code_fields", w.maxCodeFields, kDesignMaxCodeFields, ""});
+    f.push_back({"tag_length.min", w.minTagLength, kDesignMinTagLength, ""});
+    f.push_back({"tag_length.max", w.maxTagLength, kDesignMaxTagLength, ""});
+    f.push_back({"max_root_length", w.maxRootLength, kDesignMaxRootLength, ""});
+    f.push_back({"ma_istifhamia", static_cast<int64_t>(d.lists.maIstifhamia.size()), kDesignMaLines,
+                 "interrogative-ma lines that could not be made; see the notes."});
+    for (auto& figure : f) {
+        if (figure.ours == figure.design)
+            figure.reason.clear();
+        else if (figure.reason.empty())
+            figure.reason = differenceReason(figure.name);
+    }
+    return f;
+}
+
+std::vector<std::string> reportNotes(const GeneratedData& d) {
+    std::vector<std::string> notes = {
+        "37:130 \"إِلْ يَاسِينَ\" is one corpus word over two Tanzil words: each of the two "
+        "words gets the corpus word's tag string and root.",
+        "waw splits by kind (uthmani.waw_splits_by_kind) use the corpus prefix tags; the design "
+        "counts them by their tag strings: tags.starting_waw (\"/و/\") and "
+        "tags.starting_waw_fatha (\"/وَ/\").",
+    };
+    notes.insert(notes.end(), d.notes.begin(), d.notes.end());
+    return notes;
+}
 
 std::string codeNotDerivedReason(size_t row) {
     const auto& rules = WordDataBuilder::derivedCodeRules();
@@ -115,64 +211,62 @@ std::string codeNotDerivedReason(size_t row) {
 
 std::string reportText(const GeneratedData& d) {
     std::ostringstream os;
-    auto line = [&](const std::string& name, int64_t ours, int64_t design) {
-        os << "  " << name << ": " << ours;
-        if (design >= 0) {
-            os << "   (design: " << design;
-            if (ours != design)
-                os << ", difference " << (ours - design) << ": " << differenceReason(name);
-            os << ")";
+    const std::vector<ReportFigure> figures = reportFigures(d);
+    auto line = [&](const std::string& name) {
+        for (const ReportFigure& f : figures) {
+            if (f.name != name)
+                continue;
+            os << "  " << name << ": " << f.ours << "   (design: " << f.design;
+            if (f.ours != f.design)
+                os << ", difference " << (f.ours - f.design) << ": " << f.reason;
+            os << ")\n";
         }
-        os << "\n";
     };
     os << "Mizwar carried data report\n"
        << "Sources: Tanzil Quran Text (Uthmani and Simple 1.0.2, (C) 2008-2010 Tanzil.net, CC BY "
           "3.0, tanzil.net); Quranic Arabic Corpus morphology 0.4 ((C) 2011 Kais Dukes, GNU GPL, "
           "corpus.quran.com).\n\n";
     os << "Uthmani text (fas.txt form)\n";
-    line("uthmani.lines", d.uthmani.lines, 6236);
-    line("uthmani.words_merged", d.uthmani.wordsMerged, kDesignUthmaniMerged);
-    line("uthmani.words_separated", d.uthmani.wordsSeparated, kDesignUthmaniSeparated);
-    line("uthmani.waw_splits", d.uthmani.wawSplits, kDesignWawSplits);
+    line("uthmani.lines");
+    line("uthmani.words_merged");
+    line("uthmani.words_separated");
+    line("uthmani.waw_splits");
     for (const auto& [kind, n] : d.uthmani.wawSplitsByKind)
         os << "    " << kind << ": " << n << "\n";
-    line("uthmani.wholetext_chars", d.uthmani.wholeTextChars, kDesignWholeTextChars);
+    line("uthmani.wholetext_chars");
+    line("uthmani.small_yeh");
     os << "  code points dropped or mapped:\n";
     for (const auto& [key, t] : d.uthmani.codePoints)
         os << "    " << codePointName(key.first) << " "
            << (t.mappedTo ? "-> " + codePointName(t.mappedTo) : std::string("dropped")) << ": "
            << t.count << " (" << t.reason << ")\n";
     os << "\nStandard text (imlai_fsl)\n";
-    line("standard.lines", d.standard.lines, 6236);
-    line("standard.words_merged", d.standard.wordsMerged, kDesignStandardMerged);
-    line("standard.words_separated", d.standard.wordsSeparated, kDesignStandardSeparated);
-    line("standard.waw_splits", d.standard.wawSplits, kDesignWawSplits);
-    line("standard.waw_unplaced", d.standard.wawUnplaced, 0);
+    line("standard.lines");
+    line("standard.words_merged");
+    line("standard.words_separated");
+    line("standard.waw_splits");
+    line("standard.waw_unplaced");
     os << "  pause-mark and sajdah tokens dropped: " << d.standard.droppedTokens << "\n";
     os << "  code points dropped:\n";
     for (const auto& [key, t] : d.standard.codePoints)
         os << "    " << codePointName(key.first) << ": " << t.count << " (" << t.reason << ")\n";
     const auto& w = d.words;
     os << "\nWord lists (lw_dmj, blw_dmj)\n";
-    line("tags", w.tags, kDesignUthmaniMerged);
-    line("roots", w.roots, kDesignUthmaniMerged);
-    line("distinct_roots", w.distinctRoots, kDesignDistinctRoots);
-    line("distinct_code_fields", w.distinctCodeFields, kDesignDistinctCodeFields);
-    os << "  tag strings beginning \"/و/\": " << w.tagsStartingWaw
-       << " (design 9,504); \"/وَ/\": " << w.tagsStartingWawFatha
-       << " (design 31; the corpus has 25 oath and 3 accompaniment waws)\n";
-    os << "  head segments (ours / design):";
+    line("tags");
+    line("roots");
+    line("tags.starting_waw");
+    line("tags.starting_waw_fatha");
+    line("distinct_roots");
+    line("distinct_code_fields");
     for (int k = 1; k <= 6; ++k)
-        os << " " << k << ": " << w.headSegments[k] << "/" << kDesignHeads[k] << ";";
-    os << " more than 6: " << w.headSegments[7] << "\n";
-    os << "    " << differenceReason("head_segments") << "\n";
-    os << "  code fields per tag, at most: " << w.maxCodeFields << " (design 69)\n";
-    os << "  tag string length: " << w.minTagLength << " to " << w.maxTagLength
-       << " (design 32 to 214)\n";
-    os << "  root entry length, at most: " << w.maxRootLength << " (design 10)\n";
-    os << "  37:130 \"إِلْ يَاسِينَ\" is one corpus word over two Tanzil words: each of the two "
-          "words gets the corpus word's tag string and root.\n";
-    os << "\nma_istifhamia: " << d.lists.maIstifhamia.size() << " lines (design 116)\n";
+        line("head_segments." + std::to_string(k));
+    line("head_segments.more_than_6");
+    line("max_code_fields");
+    line("tag_length.min");
+    line("tag_length.max");
+    line("max_root_length");
+    os << "\nma_istifhamia: " << d.lists.maIstifhamia.size() << " lines\n";
+    line("ma_istifhamia");
     os << "\nCodes (row, code, words carrying it, or why it is not derived)\n";
     const auto& vocabulary = CodeVocabulary::instance();
     for (size_t i = 0; i < vocabulary.size(); ++i) {
@@ -184,11 +278,9 @@ std::string reportText(const GeneratedData& d) {
         else
             os << "not derived (" << reason << ")\n";
     }
-    if (!d.notes.empty()) {
-        os << "\nNotes\n";
-        for (const auto& n : d.notes)
-            os << "  " << n << "\n";
-    }
+    os << "\nNotes\n";
+    for (const auto& n : reportNotes(d))
+        os << "  " << n << "\n";
     return os.str();
 }
 
@@ -282,9 +374,21 @@ std::string reportJson(const GeneratedData& d) {
     tallies(u.codePoints, false);
     os << ",\n  \"standard_dropped_code_points\": ";
     tallies(s.codePoints, true);
+    // Every compared figure beside the design's, with the reason of each difference.
+    os << ",\n  \"figures\": [";
+    const std::vector<ReportFigure> figures = reportFigures(d);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const ReportFigure& f = figures[i];
+        os << (i ? ",\n    " : "\n    ") << "{\"name\": " << jsonString(f.name)
+           << ", \"ours\": " << f.ours << ", \"design\": " << f.design
+           << ", \"difference\": " << (f.ours - f.design)
+           << ", \"reason\": " << jsonString(f.reason) << "}";
+    }
+    os << "]";
+    const std::vector<std::string> notes = reportNotes(d);
     os << ",\n  \"notes\": [";
-    for (size_t i = 0; i < d.notes.size(); ++i)
-        os << (i ? ", " : "") << jsonString(d.notes[i]);
+    for (size_t i = 0; i < notes.size(); ++i)
+        os << (i ? ", " : "") << jsonString(notes[i]);
     os << "]\n}\n";
     return os.str();
 }
