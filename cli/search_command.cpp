@@ -1,20 +1,26 @@
 // mizwar-cli search QUERY [--rendering 1..6] [--waw merged|separated] [--basmala] [--ma 1|2|3]
-//                  [--mode 0..6] [--exact] [--unify alefs,hamzas,yaas,haas,waws]
-//                  [--ignore-spaces] [--numbers] [--any] [--surahs] [--between] [--json]
+//                  [--mode 0..6] [--exact] [--no-shadda] [--no-dagger-alef]
+//                  [--unify alefs,hamzas,yaas,haas,waws] [--ignore-spaces] [--numbers]
+//                  [--word-group] [--any] [--surahs] [--between] [--then QUERY ...] [--json]
 //                  [--timing]
-// Runs the search box's search over every verse (or surah) and prints the accepted rows.
+// Runs the search box's search over every verse (or surah) and prints the accepted rows. The
+// options are clicks on the search options panel, made in the order given, so the command line
+// searches exactly as the program does; each --then searches the rows the previous query left.
 
-#include "session/session.h"
 #include "base/utf.h"
 #include "command.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting/number_text.h"
+#include "search/option_clicks.h"
 #include "session/search_dispatch.h"
+#include "session/session.h"
 #include "table/verse_table.h"
 #include "verse_spec.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -26,8 +32,9 @@ namespace {
 
 const std::string kUsage =
     std::string("search QUERY ") + kCorpusOptionsUsage +
-    " [--mode 0..6] [--exact] [--unify alefs,hamzas,yaas,haas,waws] [--ignore-spaces]"
-    " [--numbers] [--any] [--surahs] [--between] [--json] [--timing]"
+    " [--mode 0..6] [--exact] [--no-shadda] [--no-dagger-alef]"
+    " [--unify alefs,hamzas,yaas,haas,waws] [--ignore-spaces] [--numbers] [--word-group] [--any]"
+    " [--surahs] [--between] [--then QUERY ...] [--json] [--timing]"
     "   the verses (or surahs) a query finds";
 
 // The program's sentences go to stderr; the command line never answers a question.
@@ -45,36 +52,67 @@ int badUsage(CommandContext& ctx, const std::string& why) {
     return kBadUsage;
 }
 
-// Switches on the unification options named in a comma-separated list.
-bool takeUnify(const std::string& list, SearchOptions& o, std::string& error) {
+// A click on the panel and how the command line spelt it.
+struct Click {
+    OptionClick click;
+    std::string spelt;
+};
+
+// Ticks the unification boxes named in a comma-separated list.
+bool takeUnify(const std::string& list, std::vector<Click>& clicks, std::string& error) {
     std::stringstream in(list);
     std::string name;
     bool any = false;
     while (std::getline(in, name, ',')) {
         any = true;
+        OptionControl box;
         if (name == "alefs")
-            o.UnifyAlefs.set(true);
+            box = OptionControl::ChBox6;
         else if (name == "hamzas")
-            o.UnifyHamzas.set(true);
+            box = OptionControl::ChBox8;
         else if (name == "yaas")
-            o.UnifyYaas.set(true);
+            box = OptionControl::yaa;
         else if (name == "haas")
-            o.UnifyHaas.set(true);
+            box = OptionControl::haa;
         else if (name == "waws")
-            o.UnifyWaws.set(true);
+            box = OptionControl::ChBox7;
         else {
             error = "--unify takes alefs, hamzas, yaas, haas and waws, not '" + name + "'";
             return false;
         }
+        clicks.push_back({{box, true}, "--unify " + name});
     }
     if (!any)
         error = "--unify needs at least one name";
     return any;
 }
 
+// The check boxes that a flag ticks (or, for the allowances, clears).
+const std::pair<const char*, OptionClick> kFlagClicks[] = {
+    {"--exact", {OptionControl::motabi, true}},
+    {"--no-shadda", {OptionControl::shad, false}},
+    {"--no-dagger-alef", {OptionControl::ChBox5, false}},
+    {"--ignore-spaces", {OptionControl::tajahol_masafat, true}},
+    {"--numbers", {OptionControl::ar9am, true}},
+    {"--word-group", {OptionControl::najma_kalimat, true}},
+    {"--any", {OptionControl::ma3an_nokta, false}},
+    {"--between", {OptionControl::bayna, true}},
+};
+
+// Why the panel does not allow a pair of clicks.
+std::string refusalReason(const Click& refused, const Click& by) {
+    const bool exact = by.click.control == OptionControl::motabi;
+    return refused.spelt + " cannot be used with " + by.spelt + ": " +
+           (exact ? "ticking \"مطابق\" (exact) clears and disables the shadda, dagger-alef and "
+                    "unification boxes"
+                  : "ticking \"بين الآيات/السور\" (between) disables the search in the table");
+}
+
 int runSearch(CommandContext& ctx) {
     CorpusOptions corpusOptions;
     SearchOptions search;
+    std::vector<Click> clicks;
+    std::vector<std::string> thenQueries;
     bool json = false, surahs = false, between = false;
     std::optional<std::string> query;
     bool timing = false;
@@ -89,31 +127,30 @@ int runSearch(CommandContext& ctx) {
         case OptionParse::NotCorpusOption:
             break;
         }
-        if (a == "--json") {
+        const auto flag = std::find_if(std::begin(kFlagClicks), std::end(kFlagClicks),
+                                       [&](const auto& f) { return a == f.first; });
+        if (flag != std::end(kFlagClicks)) {
+            clicks.push_back({flag->second, a});
+        } else if (a == "--json") {
             json = true;
         } else if (a == "--timing") {
             timing = true;
-        } else if (a == "--exact") {
-            search.Exact.set(true);
-        } else if (a == "--ignore-spaces") {
-            search.IgnoreSpaces.set(true);
-        } else if (a == "--numbers") {
-            search.NumberSearch.set(true);
-        } else if (a == "--any") {
-            search.ma3an_nokta = false;
         } else if (a == "--surahs") {
             surahs = true;
-        } else if (a == "--between") {
-            search.bayna = true;
-        } else if (a == "--mode" || a == "--unify") {
+        } else if (a == "--mode" || a == "--unify" || a == "--then") {
             if (i + 1 >= ctx.args.size())
                 return badUsage(ctx, a + " needs a value");
             const std::string& value = ctx.args[++i];
             if (a == "--mode") {
                 if (value.size() != 1 || value[0] < '0' || value[0] > '6')
                     return badUsage(ctx, "--mode is one of 0..6, not '" + value + "'");
-                search.IndependenceMode.set(value[0] - '0');
-            } else if (!takeUnify(value, search, error)) {
+                OptionClick radio;
+                radio.independence = true;
+                radio.mode = value[0] - '0';
+                clicks.push_back({radio, a + " " + value});
+            } else if (a == "--then") {
+                thenQueries.push_back(value);
+            } else if (!takeUnify(value, clicks, error)) {
                 return badUsage(ctx, error);
             }
         } else if (!a.empty() && a[0] == '-' && a.size() > 2 && a[1] == '-') {
@@ -124,9 +161,16 @@ int runSearch(CommandContext& ctx) {
             query = a;
         }
     }
-    between = search.bayna;
     if (!query)
         return badUsage(ctx, "no query given");
+    {
+        std::vector<OptionClick> panel;
+        for (const Click& c : clicks)
+            panel.push_back(c.click);
+        if (const auto refusal = ApplyOptionClicks(search, panel))
+            return badUsage(ctx, refusalReason(clicks[refusal->click], clicks[refusal->by]));
+    }
+    between = search.bayna;
     if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
         return badUsage(ctx, problem);
 
@@ -139,7 +183,14 @@ int runSearch(CommandContext& ctx) {
         session.table().ShowAllSurahs();
     session.searchState().searchBoxText = utf8ToUtf16(*query);
     const auto corpusReady = Clock::now();
-    const SearchOutcome outcome = SearchButton(session);
+    SearchOutcome outcome = SearchButton(session);
+    // Each further query searches the rows the one before left, as Ctrl+Enter does.
+    for (const std::string& next : thenQueries) {
+        if (!outcome.text.searched || session.table().isEmpty())
+            break;
+        session.searchState().searchBoxText = utf8ToUtf16(next);
+        outcome = SearchButton(session, true);
+    }
     if (timing) {
         // For the speed comparisons: the start-up and the search itself, apart.
         const auto ms = [](Clock::duration d) {

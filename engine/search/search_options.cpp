@@ -130,6 +130,12 @@ bool SearchOptions::enabled(OptionControl control) const {
     }
 }
 
+std::optional<OptionControl> SearchOptions::disabledBy(OptionControl control) const {
+    if (enabled(control))
+        return std::nullopt;
+    return control == OptionControl::nataij ? OptionControl::bayna : OptionControl::motabi;
+}
+
 void SearchOptions::setRootSearchState(bool on) {
     if (rootSearchState_ && !on)
         leftRootSearchState_ = true;

@@ -5,6 +5,7 @@
 // The record is owned by the session; the matcher and the compiler read its effective values.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -109,6 +110,8 @@ public:
     // Whether a box can be clicked: exact mode disables the shadda, dagger alef and unification
     // boxes; `bayna` disables `nataij`.
     bool enabled(OptionControl control) const;
+    // The box whose state disables `control` (motabi or bayna), or nothing when it is enabled.
+    std::optional<OptionControl> disabledBy(OptionControl control) const;
 
     // The panel shows the root modes instead of this group in the root-search state; `bayna`
     // then says it works only with the last four root modes, and on the way back takes a
