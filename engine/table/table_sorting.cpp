@@ -32,6 +32,7 @@ struct FieldSpec {
     Field field;
     int column;
     int width;
+    bool signedValues = false; // some cell of the column is negative
 };
 
 std::vector<FieldSpec> keyFields(TableMode mode, int column, bool measureIsCode) {
@@ -91,10 +92,28 @@ bool isPadded(Field f) {
     return f != Field::Hits && f != Field::Text && f != Field::Reversed && f != Field::Colon;
 }
 
-void appendPadded(std::u16string& out, const std::u16string& cell, std::size_t width) {
-    if (cell.size() < width)
-        out.append(width - cell.size(), u'0');
-    out += cell;
+bool isNegative(const std::u16string& cell) {
+    return !cell.empty() && cell[0] == u'-';
+}
+
+// A number cell written so that keys compare as the numbers do: its digits zero-padded to
+// `width`. When the column holds negative values, every cell starts with a sign digit, "0" for a
+// negative value and "1" for the others, and a negative value's digits are complemented (9 - d),
+// so the larger magnitude comes first among the negatives.
+void appendPadded(std::u16string& out, const std::u16string& cell, std::size_t width,
+                  bool signedValues) {
+    const bool negative = isNegative(cell);
+    const std::u16string_view digits = std::u16string_view(cell).substr(negative ? 1 : 0);
+    if (signedValues)
+        out += negative ? u'0' : u'1';
+    if (digits.size() < width)
+        out.append(width - digits.size(), negative ? u'9' : u'0');
+    if (!negative) {
+        out += digits;
+        return;
+    }
+    for (char16_t c : digits)
+        out += c >= u'0' && c <= u'9' ? static_cast<char16_t>(u'9' - (c - u'0')) : c;
 }
 
 } // namespace
@@ -166,8 +185,12 @@ std::vector<std::u16string> buildSortKeys(TableMode mode, int column,
         if (!isPadded(f.field))
             continue;
         std::size_t widest = static_cast<std::size_t>(f.width);
-        for (const ResultRow& row : rows)
-            widest = std::max(widest, row[f.column].size());
+        for (const ResultRow& row : rows) {
+            const std::u16string& cell = row[f.column];
+            const bool negative = isNegative(cell);
+            f.signedValues = f.signedValues || negative;
+            widest = std::max(widest, cell.size() - (negative ? 1 : 0));
+        }
         f.width = static_cast<int>(widest);
     }
     std::vector<std::u16string> keys;
@@ -187,7 +210,7 @@ std::vector<std::u16string> buildSortKeys(TableMode mode, int column,
                 key.append(row[f.column].rbegin(), row[f.column].rend());
                 break;
             default:
-                appendPadded(key, row[f.column], static_cast<std::size_t>(f.width));
+                appendPadded(key, row[f.column], static_cast<std::size_t>(f.width), f.signedValues);
                 break;
             }
         }

@@ -38,7 +38,8 @@ bool sortsByNumericDirection(TableMode mode, int column);
 // The key line of each row for a sort by `column` (or kVerseEndingsSort), made of the row's
 // fields zero-padded so that they compare as numbers; the row's VerseNo or SurahNo breaks ties.
 // `measureIsCode` widens the measure field to 8 digits. A number wider than its field widens the
-// field for every row, so it still sorts as a number.
+// field for every row, so it still sorts as a number, and negative values (code values may be)
+// sort below zero in numeric order.
 std::vector<std::u16string> buildSortKeys(TableMode mode, int column,
                                           const std::vector<ResultRow>& rows, bool measureIsCode);
 

@@ -99,6 +99,48 @@ TEST(SortKeys, NumbersWiderThanTheirFieldStillSortAsNumbers) {
               (std::vector<std::size_t>{2, 0, 1}));
 }
 
+TEST(SortKeys, SignedCodeValuesOfAnyLengthSortAsNumbers) {
+    // Code values: negative ones, and values far beyond 8 digits.
+    const std::vector<std::u16string> values = {u"2",           u"1",
+                                                u"0",           u"-9",
+                                                u"-8",          u"-1",
+                                                u"-38",         u"123456789012345678901",
+                                                u"99999999999", u"-100000000000000"};
+    std::vector<ResultRow> rows;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        rows.push_back(verseRow(static_cast<int>(i) + 1, u"1"));
+        rows.back()[col::Measure] = values[i];
+    }
+    // Ties: two rows with the same negative value.
+    rows.push_back(verseRow(20, u"1"));
+    rows.back()[col::Measure] = u"-8";
+    // The expected order by a plain comparison of the values as numbers, ties by VerseNo.
+    const auto less = [&](std::size_t a, std::size_t b) {
+        const std::u16string& x = rows[a][col::Measure];
+        const std::u16string& y = rows[b][col::Measure];
+        const bool nx = x[0] == u'-', ny = y[0] == u'-';
+        if (nx != ny)
+            return nx;
+        const std::u16string mx = nx ? x.substr(1) : x, my = ny ? y.substr(1) : y;
+        if (mx != my) {
+            const bool smallerMagnitude = mx.size() != my.size() ? mx.size() < my.size() : mx < my;
+            return nx ? !smallerMagnitude : smallerMagnitude;
+        }
+        return a < b;
+    };
+    std::vector<std::size_t> expected(rows.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        expected[i] = i;
+    std::sort(expected.begin(), expected.end(), less);
+    for (bool code : {true, false}) {
+        const auto keys = buildSortKeys(TableMode::Verses, col::Measure, rows, code);
+        EXPECT_EQ(sortedOrder(keys, false), expected);
+        // Descending is the reversal: the larger value first, ties in descending VerseNo.
+        std::vector<std::size_t> reversed(expected.rbegin(), expected.rend());
+        EXPECT_EQ(sortedOrder(keys, true), reversed);
+    }
+}
+
 TEST(SortKeys, VerseEndingsGroupVersesThatEndAlike) {
     const std::vector<ResultRow> rows{verseRow(1, u"1", u"قال ربي"), verseRow(2, u"1", u"سمع قلب"),
                                       verseRow(3, u"1", u"نور ربي"), verseRow(4, u"1", u"ذا قلب")};
