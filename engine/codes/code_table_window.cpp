@@ -62,13 +62,17 @@ std::u16string_view CodeTableWindow::gridHint() {
 
 void CodeTableWindow::create() {
     const CodeFileContents current = library_.readCurrent();
-    if (current.state != CodeFileState::Missing) {
+    if (current.state == CodeFileState::Read) {
         fillValues(current);
     } else {
+        // A missing or damaged "shifro" is not in use: the window shows the values that are
+        // (zeros), so nobody edits numbers that count for nothing.
         for (std::size_t k = 0; k < kCodeRows; ++k) {
             const std::string v = std::to_string(state_.table.values[k]);
             rows_[k].value.assign(v.begin(), v.end());
         }
+        if (current.state == CodeFileState::Damaged)
+            prompts_.showNotice(std::u16string(kDamagedCodeFileNotice));
     }
     updateCaption();
     show();

@@ -1,3 +1,4 @@
+#include "codes/code_file.h"
 #include "codes/code_table_window.h"
 
 #include <deque>
@@ -277,6 +278,42 @@ TEST_F(CodeTableWindowTest, CreationReadsAnOlderTableInUse) {
     EXPECT_EQ(w.rows()[35].value, u"36");
     EXPECT_EQ(w.rows()[36].value, u"0");
     EXPECT_EQ(w.rows()[45].value, u"0");
+}
+
+TEST_F(CodeTableWindowTest, ADamagedTableInUseShowsTheZerosInUseWithTheNotice) {
+    // Damaged in different ways: a letter line that is not a number, too few lines, a number
+    // beyond 32 bits. The file's readable numbers are not what the program counts with.
+    const std::vector<std::string> damaged = {
+        "x\n5\n6\nseven\n" + std::string(43 * 2, 'x'),
+        "x\n5\n6\n",
+        "x\n99999999999\n6\n",
+    };
+    for (const std::string& bytes : damaged) {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        std::ofstream(folder_ / "shifro", std::ios::binary) << bytes;
+        state_.table = loadCodeFile(folder_ / "shifro");
+        prompts_.notices.clear();
+        CodeTableWindow w = makeWindow();
+        ASSERT_EQ(prompts_.notices.size(), 1u) << bytes;
+        EXPECT_EQ(prompts_.notices[0], kDamagedCodeFileNotice);
+        for (std::size_t k = 0; k < kCodeRows; ++k) {
+            EXPECT_EQ(state_.table.values[k], 0);
+            EXPECT_EQ(w.rows()[k].value, u"0") << k;
+        }
+    }
+    // A sound file gives no notice and shows its numbers.
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    std::ofstream sound(folder_ / "shifro");
+    sound << "x\n";
+    for (int r = 1; r <= 46; ++r)
+        sound << r << "\n";
+    sound.close();
+    prompts_.notices.clear();
+    CodeTableWindow w = makeWindow();
+    EXPECT_TRUE(prompts_.notices.empty());
+    EXPECT_EQ(w.rows()[0].value, u"1");
 }
 
 } // namespace
