@@ -359,12 +359,6 @@ std::vector<Case> cases() {
          {"search", "==9 9 9 9 9 9 9 9 9 9 9 9 9"},
          R::Uthmani,
          [](const std::u16string& t) { return wordLengthWindows(t, std::vector<int>(13, 9)); }},
-        {"a long word-length query that finds verses",
-         {"search",
-          "==2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 "
-          "2 2 2"},
-         R::Uthmani,
-         [](const std::u16string& t) { return wordLengthWindows(t, std::vector<int>(43, 2)); }},
     };
 }
 
@@ -404,6 +398,37 @@ TEST(SearchPanelRules, StarFormsFindAtLeastTheirPlainForms) {
     const Rows numbers =
         rowsOf(runCli({"search", "م1ت1ن.الذين", "--numbers", "--rendering", "5"}).out);
     EXPECT_TRUE(numbers.count(CorpusTables::FirstVerseOf(4) + 17)) << "4:18 holds both";
+}
+
+// A word-length query written from the word lengths of 2:282, the longest verse: it stands for
+// a pattern far longer than 127 characters and must find that verse.
+TEST(SearchPanelRules, ALongWordLengthQueryFindsTheVerseItWasWrittenFrom) {
+    const int verse = CorpusTables::FirstVerseOf(2) + 281;
+    const auto& lines = corpus(TextRendering::Uthmani).ActiveLines();
+    std::vector<int> lengths;
+    std::string query = "==";
+    for (const std::u16string& w : words(lines[static_cast<std::size_t>(verse) - 1])) {
+        int n = 0;
+        bool plain = true;
+        for (char16_t c : w) {
+            n += letter(c);
+            plain = plain && (letter(c) || mark8(c) || c == kDagger || c == kSmallYeh);
+        }
+        if (!plain || n == 0 || query.size() > 110)
+            break;
+        query += (lengths.empty() ? "" : " ") + std::to_string(n);
+        lengths.push_back(n);
+    }
+    int patternLength = -1;
+    for (int n : lengths)
+        patternLength += n + 1;
+    ASSERT_GT(patternLength, 127) << query;
+    const CliRun r = runCli({"search", query});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const Rows want = scan(TextRendering::Uthmani,
+                           [&](const std::u16string& t) { return wordLengthWindows(t, lengths); });
+    EXPECT_TRUE(want.count(verse));
+    EXPECT_EQ(rowsOf(r.out), want);
 }
 
 // A scripted session whose panel boxes are clicked as a user clicks them.
