@@ -18,11 +18,6 @@ class Session;
 // The kinds of search that `al_ba7t` hands to other modules. A module that is not there leaves
 // its entry empty, and the dispatcher then refuses the query with one sentence.
 struct SearchHandlers {
-    // The word searches of the "===" (mode 3) and "==" (mode 1) prefixes; `query` is what is
-    // left after the prefix was shortened.
-    std::function<void(Session&, std::u16string_view query, bool inTable, int mode)> wordSearch;
-    // The "=" attribute filter over the rows.
-    std::function<void(Session&, std::u16string_view query, bool inTable)> attributeFilter;
     // The root search (the root state is on).
     std::function<void(Session&, std::u16string_view query, bool inTable, int rootModeTag,
                        int caller, int value)>

@@ -1,5 +1,6 @@
 #include "session/search_dispatch.h"
 
+#include "search/attribute_search.h"
 #include "search/compiled_query.h"
 #include "session/session.h"
 
@@ -44,10 +45,9 @@ SearchOutcome al_ba7t(Session& session, std::u16string_view query, bool inTable,
         return out;
     }
     if (query.starts_with(u"===")) {
-        if (!st.handlers.wordSearch)
-            return missingKind(session, SearchKind::WordSearch);
-        st.handlers.wordSearch(session, query.substr(2), inTable, 3);
-        return {SearchKind::WordSearch, {}, false};
+        return fromText(SearchKind::WordSearch,
+                        ConditionSearch(session.searchContext(), query.substr(3), inTable,
+                                        ConditionScope::Letters));
     }
     if (query.starts_with(u"==") && query.size() > 2 && isAsciiDigit(query[2])) {
         // What is typed is limited as any query is; the pattern it stands for has a limit of its
@@ -71,16 +71,13 @@ SearchOutcome al_ba7t(Session& session, std::u16string_view query, bool inTable,
         return fromText(SearchKind::WordLength, r);
     }
     if (query.starts_with(u"==")) {
-        if (!st.handlers.wordSearch)
-            return missingKind(session, SearchKind::WordSearch);
-        st.handlers.wordSearch(session, query.substr(1), inTable, 1);
-        return {SearchKind::WordSearch, {}, false};
+        return fromText(SearchKind::WordSearch,
+                        ConditionSearch(session.searchContext(), query.substr(2), inTable,
+                                        ConditionScope::Words));
     }
     if (query.starts_with(u"=") && query.size() > 1) {
-        if (!st.handlers.attributeFilter)
-            return missingKind(session, SearchKind::AttributeFilter);
-        st.handlers.attributeFilter(session, query, inTable);
-        return {SearchKind::AttributeFilter, {}, false};
+        return fromText(SearchKind::AttributeFilter,
+                        AttributeFilter(session.searchContext(), query.substr(1), inTable));
     }
     if (options.rootSearchState()) {
         if (!st.handlers.rootSearch)

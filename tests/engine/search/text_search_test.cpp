@@ -7,6 +7,7 @@
 #include "counting/letter_classes.h"
 #include "counting/number_text.h"
 #include "engine/search/search_test_support.h"
+#include "search/attribute_conditions.h"
 #include "search/hit_list.h"
 #include "search/nth_occurrence.h"
 #include "search/text_search.h"
@@ -325,10 +326,13 @@ TEST_F(SearchFixture, FailuresShowTheirSentenceAndLeaveTheTableAsItWas) {
         bool focus;
     };
     const Case cases[] = {
-        {u"", kWriteTextToSearch, true},          {u"3", kWriteTextToSearch, true},
-        {u"*", kWriteTextToSearch, true},         {u"÷0كتب", kZeroDivisor, true},
-        {u"=كلمات>30", kSearchKindMissing, true}, {u"==كتب", kSearchKindMissing, true},
-        {u"===كتب", kSearchKindMissing, true},
+        {u"", kWriteTextToSearch, true},
+        {u"3", kWriteTextToSearch, true},
+        {u"*", kWriteTextToSearch, true},
+        {u"÷0كتب", kZeroDivisor, true},
+        {u"=كلمات>30", kConditionsIncorrect, true},
+        {u"==كتب", kWordConditionsIncorrect, true},
+        {u"===كتب", kWordConditionsIncorrect, true},
     };
     for (const Case& c : cases) {
         const std::size_t before = prompts.notices().size();
