@@ -3,6 +3,7 @@
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/menu_items.h"
+#include "corpus/dotless_letters.h"
 #include "output/keyboard_window_view.h"
 #include "search/hit_colouring.h"
 #include "search/hit_list.h"
@@ -26,6 +27,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace mizwar::desktop {
@@ -120,6 +122,33 @@ void SearchCommands::search(bool onlyTableRows) {
         betweenVerses_->showRows(session_.searchState().betweenVerses);
 }
 
+namespace {
+
+// The text the display box stands for: the row's own text while the box shows the row, drawn
+// with dotless letters or not (the dotless drawing keeps every position), else what the box
+// holds. Searches and copies read this, never the drawing.
+std::u16string shownText(const QTextEdit& box, const DisplayBoxState& d) {
+    std::u16string drawn = box.toPlainText().toStdU16String();
+    if (drawn == d.text || drawn == dotlessText(d.text))
+        return d.text;
+    return drawn;
+}
+
+// The selected part of the shown text (empty without a selection).
+std::u16string selectedShownText(const QTextEdit& box, const DisplayBoxState& d) {
+    const QTextCursor cursor = box.textCursor();
+    if (!cursor.hasSelection())
+        return {};
+    const std::u16string text = shownText(box, d);
+    const auto from =
+        std::min<std::size_t>(static_cast<std::size_t>(cursor.selectionStart()), text.size());
+    const auto to =
+        std::min<std::size_t>(static_cast<std::size_t>(cursor.selectionEnd()), text.size());
+    return text.substr(from, to - from);
+}
+
+} // namespace
+
 void SearchCommands::searchDisplayBox() {
     // In the root state the display box is searched by the root search, which is not here yet.
     if (session_.searchOptions().rootSearchState() && !session_.searchState().handlers.rootSearch) {
@@ -128,7 +157,7 @@ void SearchCommands::searchDisplayBox() {
     }
     QTextEdit* display = frame_.displayBox();
     DisplayBoxSearch& model = session_.searchState().displayBox;
-    const std::u16string text = display->toPlainText().toStdU16String();
+    const std::u16string text = shownText(*display, session_.table().display());
     const bool found = model.start(session_.searchState().searchBoxText, text,
                                    session_.searchOptions(), HistoryButtonStates{});
     const auto& colours = session_.settings().appearance;
@@ -144,11 +173,11 @@ void SearchCommands::searchDisplayBox() {
 
 void SearchCommands::generalForm() {
     QTextEdit* display = frame_.displayBox();
-    const QString selected = display->textCursor().selectedText();
+    const std::u16string selected = selectedShownText(*display, session_.table().display());
     // The caret goes back to the start first, so the search box does not take the selection.
     QTextCursor start(display->document());
     display->setTextCursor(start);
-    frame_.searchBox()->setText(qs(GeneralForm(selected.toStdU16String())));
+    frame_.searchBox()->setText(qs(GeneralForm(selected)));
     frame_.searchBox()->setFocus();
 }
 
@@ -174,7 +203,7 @@ void SearchCommands::colourCurrentRow() {
     DisplayBoxSearch& model = session_.searchState().displayBox;
     QTextEdit* display = frame_.displayBox();
     // The per-hit mode ends when the box comes to show another text.
-    if (model.active() && display->toPlainText().toStdU16String() != model.displayText())
+    if (model.active() && shownText(*display, session_.table().display()) != model.displayText())
         model.end();
     const DisplayBoxState& d = session_.table().display();
     const auto& colours = session_.settings().appearance;
@@ -270,9 +299,10 @@ bool SearchCommands::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         // Edit1Enter: a selection of the display box becomes the query, and the box's text is
         // selected so that typing starts a new query.
-        const QString selected = frame_.displayBox()->textCursor().selectedText();
-        if (!selected.isEmpty() && !session_.searchOptions().rootSearchState())
-            frame_.searchBox()->setText(selected);
+        const std::u16string selected =
+            selectedShownText(*frame_.displayBox(), session_.table().display());
+        if (!selected.empty() && !session_.searchOptions().rootSearchState())
+            frame_.searchBox()->setText(qs(selected));
         QTimer::singleShot(0, frame_.searchBox(), &QLineEdit::selectAll);
     }
     return false;
