@@ -54,19 +54,28 @@ QColor colourAt(QTextEdit* box, int position) {
     return shownColourAt(*box, position);
 }
 
-struct Window {
-    ScriptedPrompts prompts;
-    Session session{Settings{}, prompts, corpus()};
-    MainFrame frame;
-    BetweenVersesWindowView between{&frame};
-    VerseTableView& view = installVerseTable(frame, session);
-    SearchCommands& commands = installSearchCommands(frame, session, view, &between);
+const CorpusStore& dotlessCorpus() {
+    static const CorpusStore store = [] {
+        CorpusOptions o;
+        o.rendering = TextRendering::FirstScriptDotless;
+        return CorpusStore::fromEmbeddedData(o);
+    }();
+    return store;
+}
 
-    Window() {
+struct Window {
+    explicit Window(const CorpusStore& store = corpus()) : session{Settings{}, prompts, store} {
         frame.show();
         QApplication::setActiveWindow(&frame);
         QVERIFY(QTest::qWaitForWindowActive(&frame));
     }
+
+    ScriptedPrompts prompts;
+    Session session;
+    MainFrame frame;
+    BetweenVersesWindowView between{&frame};
+    VerseTableView& view = installVerseTable(frame, session);
+    SearchCommands& commands = installSearchCommands(frame, session, view, &between);
 
     void type(const QString& query, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QLineEdit* box = frame.searchBox();
@@ -166,6 +175,34 @@ private slots:
         }
         QVERIFY(letters > 0);
         QCOMPARE(w.frame.infoLabel()->text(), QStringLiteral("1/") + QString::number(letters));
+    }
+
+    void dotlessDrawingIsSearchedAndCopiedAsTheRowsText() {
+        // Rendering 2: the display box draws the row without dots, but searching it and copying
+        // from it use the row's own text.
+        Window w(dotlessCorpus());
+        w.view.setDotlessDisplay(true);
+        w.view.refresh();
+        QTextEdit* display = w.frame.displayBox();
+        const QString row = QString::fromStdU16String(w.session.table().display().text);
+        QVERIFY(row.contains(QStringLiteral("بسم")));
+        QVERIFY(display->toPlainText() != row); // drawn without dots
+        QCOMPARE(display->toPlainText().size(), row.size());
+
+        w.frame.searchBox()->setText(QStringLiteral("بسم"));
+        w.frame.verseTable()->setFocus();
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_F, Qt::ShiftModifier);
+        QCOMPARE(w.frame.infoLabel()->text(), QStringLiteral("1/1"));
+        QCOMPARE(colourAt(display, row.indexOf(QStringLiteral("بسم"))), QColor(Qt::red));
+
+        // The first word, selected in the box, goes to the search box as the row writes it.
+        QTextCursor c(display->document());
+        c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+        display->setTextCursor(c);
+        const int length = c.selectionEnd();
+        w.frame.searchBox()->clearFocus();
+        w.frame.searchBox()->setFocus();
+        QCOMPARE(w.frame.searchBox()->text(), row.left(length));
     }
 
     void generalFormOfTheSelectionGoesToTheSearchBox() {
