@@ -82,7 +82,8 @@ void installNumericOrderCommands(MainFrame& frame, Session& session,
     source.selectedVerse = [&table] {
         return table.isEmpty() ? std::u16string() : table.cell(table.selectionTop(), col::Text);
     };
-    window.attach(std::make_unique<NumericOrderWindow>(session.codes().table), std::move(source));
+    window.attach(std::make_unique<NumericOrderWindow>(session.codes().table), std::move(source),
+                  session.prompts());
 
     QMenu* menu = frame.tableMenu();
     QAction* n161 = addMenuItems(*menu, kTableItems)[0];

@@ -1,5 +1,7 @@
 #include "codes/numeric_order_window.h"
 
+#include "base/atomic_write.h"
+#include "base/utf.h"
 #include "codes/numeric_order.h"
 
 #include <algorithm>
@@ -38,6 +40,13 @@ void NumericOrderWindow::toggleDots() {
     text_ = dotsBackup_;
     dotsBackup_.clear();
     dotsCaption_ = kRemoveDots;
+}
+
+bool NumericOrderWindow::saveTo(const std::filesystem::path& path, Prompts& prompts) const {
+    if (writeFileAtomically(path, utf16ToUtf8(text_)))
+        return true;
+    prompts.showNotice(std::u16string(kSaveFailed));
+    return false;
 }
 
 } // namespace mizwar

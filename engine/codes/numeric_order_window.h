@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/prompts.h"
 #include "codes/code_table.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,14 +12,18 @@ namespace mizwar {
 
 // The window `TForm14` "الترتيب الرقمي للآيات باستخدام الشيفرة", opened from the verse table's
 // context menu item `N161`: the numeric order of all the table's verses or of the selected one,
-// with the full stops taken out and put back on request. This is the window's state and commands;
-// the desktop view shows the box and the buttons.
+// with the full stops taken out and put back on request, copied or saved whole. This is the
+// window's state and commands; the desktop view shows the box (read-only, in lines of bounded
+// length, see NumericOrderLines) and the buttons.
 class NumericOrderWindow {
 public:
     static constexpr std::u16string_view kCaption = u"الترتيب الرقمي للآيات باستخدام الشيفرة";
     static constexpr std::u16string_view kBoxHint = u"القراءة تكون من اليسار نحو اليمين";
     static constexpr std::u16string_view kRemoveDots = u"حذف النقط";
     static constexpr std::u16string_view kRestoreDots = u"استعادة النقط";
+    static constexpr std::u16string_view kSaveFailed = u"تعذر حفظ الترتيب الرقمي في هذا الملف";
+    // The longest line the box shows; a line ends after a full stop, so no number is split.
+    static constexpr std::size_t kLineWidth = 100;
 
     explicit NumericOrderWindow(const CodeTable& table) : table_(table) {}
 
@@ -34,10 +40,11 @@ public:
     void orderOne(std::u16string_view verseText);
     // `BitBtn3`: takes the full stops out (keeping the dotted text) or puts the kept text back.
     void toggleDots();
-    // The user edited the box.
-    void setText(std::u16string text) { text_ = std::move(text); }
     // `BitBtn6`.
     void clear() { text_.clear(); }
+    // Writes the whole text (UTF-8) to `path`, replacing the file at once; a failure is said in
+    // one sentence and leaves any earlier file as it was.
+    bool saveTo(const std::filesystem::path& path, Prompts& prompts) const;
 
 private:
     void show(std::u16string_view text);

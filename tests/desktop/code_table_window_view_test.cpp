@@ -254,6 +254,8 @@ private slots:
         QVERIFY(p.numericOrder.isVisible());
         QCOMPARE(p.numericOrder.box()->toPlainText(), QStringLiteral("0"));
         p.numericOrder.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
+        // The whole table goes into the box in batches.
+        QTRY_VERIFY_WITH_TIMEOUT(!p.numericOrder.busy(), 60000);
         // بسم, then قال for every other verse, one after the other.
         QVERIFY(
             p.numericOrder.box()->toPlainText().startsWith(QStringLiteral("2.12.24.21.1.23.21")));

@@ -1,4 +1,5 @@
 #include "codes/numeric_order.h"
+#include "codes/numeric_order_lines.h"
 #include "codes/numeric_order_window.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,37 @@ TEST(NumericOrderWindow, OrdersTheTableAndTakesTheDotsOutAndBack) {
     EXPECT_EQ(w.dotsCaption(), NumericOrderWindow::kRemoveDots);
     w.clear();
     EXPECT_FALSE(w.clearEnabled());
+}
+
+TEST(NumericOrderLines, CutsAfterTheLastFullStopThatFits) {
+    const struct {
+        std::u16string_view text;
+        std::size_t width;
+        std::vector<std::u16string_view> lines;
+    } cases[] = {
+        {u"", 5, {}},
+        {u"12.3", 5, {u"12.3"}},                         // fits whole
+        {u"12.34.5.678", 5, {u"12.", u"34.5.", u"678"}}, // never splits a number
+        {u"1.2.3.4", 4, {u"1.2.", u"3.4"}},              // the full stop ends the line
+        {u"1234567", 3, {u"123", u"456", u"7"}},         // no full stop: cut at the width
+        {u"123456.7", 3, {u"123", u"456", u".7"}},       // a number longer than a line
+        {u"1.2", 0, {u"1", u".", u"2"}},                 // width 0 counts as 1
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumericOrderLines(c.text, c.width), c.lines)
+            << std::string(c.text.begin(), c.text.end());
+}
+
+TEST(NumericOrderLines, JoinedLinesGiveTheTextBack) {
+    std::u16string text;
+    for (int k = 1; k <= 5000; ++k)
+        text += std::u16string(static_cast<std::size_t>(1 + k % 4), u'7') + u".";
+    std::u16string joined;
+    for (const std::u16string_view line : NumericOrderLines(text, 100)) {
+        EXPECT_LE(line.size(), 100u);
+        joined += line;
+    }
+    EXPECT_EQ(joined, text);
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace mizwar {
+
+// Cuts a numeric order into lines of at most `width` characters for showing, so that a result of
+// millions of characters never becomes one line that a text box has to lay out whole. A line ends
+// after the last full stop that fits, so no number is split; a stretch without a full stop longer
+// than `width` (the order with its full stops taken out) is cut at `width`. Joining the lines
+// again gives the text exactly. An empty text gives no lines; `width` 0 counts as 1.
+std::vector<std::u16string_view> NumericOrderLines(std::u16string_view text, std::size_t width);
+
+} // namespace mizwar
