@@ -368,6 +368,12 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
     const Element& e1 = tb.elements.front();
     const bool quickScan = e1.kind == Kind::Other && isLetter(first);
     const MatchCandidates* candidates = fastPath_ ? tb.candidates.get(pattern_, opt, q) : nullptr;
+    // The first attempt that may begin a hit; when there is none the count stays as it was.
+    const int firstCandidate = candidates ? candidates->next(text, std::max(start, 1)) : 0;
+    if (candidates && firstCandidate > L) {
+        state.LastCount = initialCount;
+        return initialCount;
+    }
 
     // Working memory for this text: slots for positions 0..L+2, outcomes for every attempt. It
     // is made when an attempt first walks far: short attempts gain nothing from it, and a long
@@ -478,7 +484,7 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
         while (b <= L && S(b) == u'-')
             ++b;
         if (candidates)
-            b = candidates->next(text, b);
+            b = b <= firstCandidate ? firstCandidate : candidates->next(text, b);
         else if (quickScan)
             while (b <= L && !tb.accepts(e1, S(b), opt, q))
                 ++b;
