@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QTableView>
@@ -68,6 +69,16 @@ SecondaryWindow* windowOf(const WindowSet& windows, SavedWindow saved) {
     return nullptr;
 }
 
+// The upper panel never gets lower than this, whatever the settings say.
+constexpr int kLeastUpperPanel = 100;
+
+// The height of the chart that the stored upper panel height counts but the window does not
+// show: the whole chart while it is switched off or the window has none (`Chart1`).
+int hiddenChart(const Settings::Main& main, const MainFrame& frame) {
+    const bool shown = main.chartShown && frame.findChild<QWidget*>(QStringLiteral("Chart1"));
+    return shown ? 0 : std::max(0, main.chartHeight);
+}
+
 } // namespace
 
 void applyFrameSettings(const Settings& settings, MainFrame& frame, WindowSet& windows) {
@@ -78,9 +89,22 @@ void applyFrameSettings(const Settings& settings, MainFrame& frame, WindowSet& w
     frame.setOptionsColumnWidth(main.optionsColumnWidth);
     for (int n = 1; n <= 6; ++n)
         frame.categoryPanel(n)->setCollapsed(main.panelsCollapsed[std::size_t(n - 1)]);
-    frame.setUpperPanelHeight(main.upperPanelHeight);
+    // The stored height holds the chart too; while no chart is shown the display box alone
+    // stands there and the verse table takes the rest.
+    frame.setUpperPanelHeight(
+        std::max(kLeastUpperPanel, main.upperPanelHeight - hiddenChart(main, frame)));
 
     setColours(*frame.searchBox(), look.searchTextColour, look.searchBackColour);
+    // [Co] lab: the information label's background; black stands for none (transparent).
+    QLabel& label = *frame.infoLabel();
+    if (look.infoLabelColour != vcl::clBlack) {
+        QPalette palette = label.palette();
+        palette.setColor(QPalette::Window, toQColor(look.infoLabelColour));
+        label.setPalette(palette);
+        label.setAutoFillBackground(true);
+    } else {
+        label.setAutoFillBackground(false);
+    }
     setColours(*frame.displayBox(), look.displayTextColour, look.displayBackColour);
     setColours(*frame.smallDisplayBox(), look.displayTextColour, look.displayBackColour);
     setPointSize(*frame.displayBox(), look.displayFontSize);
@@ -120,7 +144,7 @@ void applyFrameSettings(const Settings& settings, MainFrame& frame, WindowSet& w
 void takeFrameSettings(Settings& settings, const MainFrame& frame, const WindowSet& windows) {
     Settings::Main& main = settings.main;
     main.optionsColumnWidth = frame.optionsColumnWidth();
-    main.upperPanelHeight = frame.upperPanelHeight();
+    main.upperPanelHeight = frame.upperPanelHeight() + hiddenChart(main, frame);
     for (int n = 1; n <= 6; ++n)
         main.panelsCollapsed[std::size_t(n - 1)] = frame.categoryPanel(n)->isCollapsed();
 

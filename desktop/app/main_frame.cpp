@@ -221,6 +221,8 @@ void MainFrame::buildBottomRow(QWidget* parent, QVBoxLayout* layout) {
     infoLabel_ = new QLabel(parent);
     infoLabel_->setObjectName(u"Label2"_s);
     infoLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Right-aligned whatever the text: a line of digits only ("1/5") would otherwise go left.
+    infoLabel_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     infoLabel_->setMinimumHeight(24);
     QFont labelFont = infoLabel_->font();
     labelFont.setPointSize(labelFont.pointSize() + 2);

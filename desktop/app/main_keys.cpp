@@ -108,6 +108,14 @@ void MainKeys::setHandler(MainKeyCommand command, std::function<void()> handler)
     handlers_[command] = std::move(handler);
 }
 
+bool MainKeys::runCommand(MainKeyCommand command) {
+    const auto it = handlers_.find(command);
+    if (it == handlers_.end())
+        return false;
+    it->second();
+    return true;
+}
+
 MainKeyState MainKeys::currentState() const {
     MainKeyState state;
     for (int n = 1; n <= 8; ++n)

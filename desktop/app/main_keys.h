@@ -26,6 +26,8 @@ public:
 
     void setHandler(MainKeyCommand command, std::function<void()> handler);
     bool hasHandler(MainKeyCommand command) const { return handlers_.count(command) > 0; }
+    // Runs a command as its key would (a menu item that shares it); false when none is there.
+    bool runCommand(MainKeyCommand command);
     // Whether the root search state is on (read by the rule of Ctrl+Alt+Y).
     void setRootStateProvider(std::function<bool()> provider) { rootState_ = std::move(provider); }
 

@@ -1,25 +1,27 @@
 #include "app/program.h"
 
 #include "app/app_commands.h"
-#include "base/data_folder.h"
 #include "app/frame_settings.h"
-#include "base/ini_file.h"
 #include "app/main_frame.h"
 #include "app/main_keys.h"
-#include "base/prompts.h"
+#include "app/missing_features.h"
 #include "app/screenshot.h"
 #include "app/secondary_window.h"
-#include "session/session.h"
-#include "base/settings.h"
-#include "session/start_up.h"
 #include "app/window_set.h"
+#include "base/data_folder.h"
+#include "base/ini_file.h"
+#include "base/prompts.h"
+#include "base/settings.h"
 #include "codes/code_commands.h"
 #include "codes/code_table_window_view.h"
 #include "codes/numeric_order_window_view.h"
 #include "corpus/corpus_commands.h"
 #include "counting/column_measure_menu.h"
+#include "counting/percentage_menu.h"
 #include "search/search_commands.h"
 #include "search/search_options_panel.h"
+#include "session/session.h"
+#include "session/start_up.h"
 #include "statements/statement_panel.h"
 #include "table/verse_table_view.h"
 #include "tools/between_verses_window_view.h"
@@ -70,8 +72,13 @@ int runProgram(QApplication& app) {
         u"screenshot-window"_s,
         u"With --screenshot: picture the window of this class name instead of the main one."_s,
         u"NAME"_s);
+    const QCommandLineOption screenshotSize(
+        u"screenshot-size"_s,
+        u"With --screenshot: the size of the main window, as WIDTHxHEIGHT (1280x800)."_s,
+        u"SIZE"_s);
     parser.addOption(screenshot);
     parser.addOption(screenshotWindow);
+    parser.addOption(screenshotSize);
     parser.process(app);
 
     // Creation: the data folder and the settings first, then the windows in their order, each
@@ -106,6 +113,7 @@ int runProgram(QApplication& app) {
         statements.recompute();
     };
     installColumnMeasureMenu(frame, session, showTable);
+    installPercentageMenu(frame, session, showTable);
     installCodeCommands(frame, session, windows.window<CodeTableWindowView>(), folder.codesFolder(),
                         showTable, [&statements] { statements.recompute(); });
     installNumericOrderCommands(frame, session, windows.window<NumericOrderWindowView>());
@@ -113,6 +121,8 @@ int runProgram(QApplication& app) {
                                   windows.window<NumberAnalysisWindowView>());
     installSearchOptionsPanel(frame, session);
     applyFrameSettings(settings, frame, windows);
+    // Last: what no subsystem took says that it is not available yet.
+    installMissingFeatures(frame, windows.prompts());
 
     if (!parser.isSet(screenshot)) {
         placeMainWindow(frame);
@@ -130,7 +140,18 @@ int runProgram(QApplication& app) {
         return code;
     }
 
-    frame.resize(kScreenshotSize);
+    QSize pictureSize = kScreenshotSize;
+    if (parser.isSet(screenshotSize)) {
+        const QStringList parts = parser.value(screenshotSize).split(u'x');
+        const int width = parts.value(0).toInt();
+        const int height = parts.value(1).toInt();
+        if (parts.size() != 2 || width <= 0 || height <= 0) {
+            printLine(u"حجم الصورة غير صحيح: "_s + parser.value(screenshotSize));
+            return 2;
+        }
+        pictureSize = QSize(width, height);
+    }
+    frame.resize(pictureSize);
     frame.show();
     // A picture of a search result: the query is typed into the search box and searched first.
     if (const QString query = qEnvironmentVariable("MIZWAR_SCREENSHOT_QUERY"); !query.isEmpty()) {

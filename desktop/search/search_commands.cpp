@@ -4,13 +4,13 @@
 #include "app/main_keys.h"
 #include "app/menu_items.h"
 #include "corpus/dotless_letters.h"
-#include "output/keyboard_window_view.h"
 #include "search/hit_colouring.h"
 #include "search/hit_list.h"
 #include "search/nth_occurrence.h"
 #include "search/search_box_menu.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
+#include "table/display_box_menu.h"
 #include "table/flash_label.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
@@ -67,25 +67,8 @@ SearchCommands::SearchCommands(MainFrame& frame, Session& session, VerseTableVie
     connect(&table_, &VerseTableView::displayShown, this, &SearchCommands::colourCurrentRow);
     const auto items = addMenuItems(*frame.menu(MainMenu::WordStatistics), kWordStatisticsItems);
     connect(items[0], &QAction::triggered, this, &SearchCommands::findNthOccurrence);
-    // The display box's context menu: the standard edit items and `N145`.
-    QTextEdit* display = frame.displayBox();
-    display->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(display, &QTextEdit::customContextMenuRequested, this, [this, display](QPoint pos) {
-        std::unique_ptr<QMenu> menu(display->createStandardContextMenu(pos));
-        menu->setObjectName(u"PopupMenu4"_s);
-        // `N160`, the numeric order switch, heads the menu when it exists.
-        if (QAction* n160 = display->findChild<QAction*>(u"N160"_s)) {
-            QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
-            menu->insertAction(first, n160);
-            menu->insertSeparator(first);
-        }
-        menu->addSeparator();
-        QAction* general = menu->addAction(u"تحويل النص المحدد إلى صيغة عامة"_s);
-        general->setObjectName(u"N145"_s);
-        general->setEnabled(display->textCursor().hasSelection());
-        connect(general, &QAction::triggered, this, &SearchCommands::generalForm);
-        menu->exec(display->mapToGlobal(pos));
-    });
+    // The display box's context menu, with `N145` from here.
+    installDisplayBoxMenu(frame, session, table, [this] { generalForm(); });
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QLineEdit::customContextMenuRequested, this, &SearchCommands::showSearchBoxMenu);
     // A double click on the box removes its marks.
@@ -103,9 +86,13 @@ SearchCommands::SearchCommands(MainFrame& frame, Session& session, VerseTableVie
     keys.setHandler(MainKeyCommand::SearchDisplayBox, [this] { searchDisplayBox(); });
     keys.setHandler(MainKeyCommand::FocusSearchBox, [this] { focusSearchBox(); });
     keys.setHandler(MainKeyCommand::StartEqualsQuery, [this] {
+        // The box holds "=" with the caret before it, nothing selected: what is typed next
+        // comes before the "=".
         QLineEdit* box = frame_.searchBox();
         box->setFocus();
+        ++focusSelection_; // no selecting of the box's text is still to come
         box->setText(u"="_s);
+        box->setCursorPosition(0);
     });
 }
 
@@ -261,10 +248,8 @@ void SearchCommands::showSearchBoxMenu(const QPoint& pos) {
                 break;
             }
             case SearchBoxAction::Keyboard:
-                if (auto* keyboard = frame_.findChild<KeyboardWindowView*>()) {
-                    keyboard->show();
-                    keyboard->raise();
-                }
+                // `N20` is the on-screen keyboard of Ctrl+D.
+                MainKeys::of(frame_).runCommand(MainKeyCommand::ShowKeyboard);
                 break;
             case SearchBoxAction::Copy:
                 box->copy();
@@ -296,6 +281,19 @@ bool SearchCommands::eventFilter(QObject* watched, QEvent* event) {
         removeMarks();
         return true;
     }
+    // Ctrl+U and Ctrl+D are the window's (the N-th phrase, the on-screen keyboard), not the
+    // line edit's, which would erase the query.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods =
+            key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (mods == Qt::ControlModifier && (key->key() == Qt::Key_U || key->key() == Qt::Key_D)) {
+            // Not accepted as an override: the window's shortcut runs. A key press that comes
+            // anyway (its menu item disabled) does nothing here.
+            event->ignore();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         // Edit1Enter: a selection of the display box becomes the query, and the box's text is
         // selected so that typing starts a new query.
@@ -303,7 +301,11 @@ bool SearchCommands::eventFilter(QObject* watched, QEvent* event) {
             selectedShownText(*frame_.displayBox(), session_.table().display());
         if (!selected.empty() && !session_.searchOptions().rootSearchState())
             frame_.searchBox()->setText(qs(selected));
-        QTimer::singleShot(0, frame_.searchBox(), &QLineEdit::selectAll);
+        const int ticket = ++focusSelection_;
+        QTimer::singleShot(0, frame_.searchBox(), [this, ticket] {
+            if (ticket == focusSelection_)
+                frame_.searchBox()->selectAll();
+        });
     }
     return false;
 }

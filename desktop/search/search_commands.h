@@ -49,6 +49,9 @@ private:
     BetweenVersesWindowView* betweenVerses_;
     QObject* searchBox_ = nullptr; // Edit1, whose events this object watches
     QObject* grid_ = nullptr;      // StringGrid1, for the release of Shift+F
+    // Each focus-in selects the box's text a moment later, unless a newer focus-in or "=" came
+    // first (the "=" stays unselected, so that typing does not replace it).
+    int focusSelection_ = 0;
 };
 
 // Connects the search box, the search button and the search keys of the main window.

@@ -38,6 +38,11 @@ void ArrowHeader::setArrow(int column, bool descending) {
     viewport()->update();
 }
 
+int ArrowHeader::minimumWidth(int logicalIndex) const {
+    // The caption is centred, so the arrow's room is kept on both sides of it.
+    return sectionSizeFromContents(logicalIndex).width() + 2 * (images_[0].width() + 2);
+}
+
 void ArrowHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     painter->save();
     QHeaderView::paintSection(painter, rect, logicalIndex);

@@ -15,6 +15,10 @@ public:
     // The column that shows the arrow (-1: none) and its direction.
     void setArrow(int column, bool descending);
 
+    // The narrowest width at which the caption of a column stands whole, centred, with room for
+    // the arrow beside it.
+    int minimumWidth(int logicalIndex) const;
+
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 

@@ -11,4 +11,7 @@ namespace mizwar::desktop {
 // goes on meanwhile.
 void FlashLabel(const QString& text, QLabel& label, bool restore, int milliseconds);
 
+// A flashed message is on the label now; the label's usual writers leave it its time.
+bool isFlashing(const QLabel& label);
+
 } // namespace mizwar::desktop

@@ -27,7 +27,8 @@ QVariant VerseTableModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::TextAlignmentRole)
         return index.column() == col::Text && table_.mode() == TableMode::Verses
-                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   // Absolute: the grid reads right to left and would mirror a plain AlignRight.
+                   ? QVariant(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter)
                    : QVariant(Qt::AlignCenter);
     return {};
 }

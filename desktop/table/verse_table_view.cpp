@@ -2,8 +2,10 @@
 
 #include "app/main_frame.h"
 #include "app/main_keys.h"
-#include "session/session.h"
+#include "corpus/corpus_tables.h"
 #include "corpus/dotless_letters.h"
+#include "search/search_options.h"
+#include "session/session.h"
 #include "table/arrow_header.h"
 #include "table/flash_label.h"
 #include "table/verse_table.h"
@@ -17,10 +19,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace mizwar::desktop {
 
@@ -34,7 +40,7 @@ QString qs(const std::u16string& s) {
 
 VerseTableView::VerseTableView(MainFrame& frame, Session& session)
     : QObject(&frame), frame_(frame), prompts_(session.prompts()), settings_(session.settings()),
-      table_(session.table()) {
+      searchOptions_(session.searchOptions()), table_(session.table()) {
     grid_ = frame.verseTable();
     model_ = new VerseTableModel(table_, this);
     header_ = new ArrowHeader(grid_);
@@ -47,17 +53,24 @@ VerseTableView::VerseTableView(MainFrame& frame, Session& session)
     grid_->setSortingEnabled(false);
     grid_->setWordWrap(false);
     viewport_ = grid_->viewport();
+    headerViewport_ = header_->viewport();
     grid_->installEventFilter(this);
     viewport_->installEventFilter(this);
+    header_->installEventFilter(this);
+    headerViewport_->installEventFilter(this);
 
     VerseTable& t = table_;
     t.hooks().focusTable = [this] { grid_->setFocus(); };
     t.hooks().focusSearchBox = [this] { frame_.searchBox()->setFocus(); };
 
     connect(header_, &QHeaderView::sectionClicked, this, &VerseTableView::headerClicked);
+    // A width the user gives a column is kept; the verse text then takes what is left free.
     connect(header_, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-        if (!syncing_ && size > 0)
-            table_.setColumnWidth(column, size);
+        if (syncing_ || size <= 0)
+            return;
+        table_.setColumnWidth(column, size);
+        if (column != col::Text)
+            fitTextColumn();
     });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -109,12 +122,18 @@ void VerseTableView::showAllSurahs() {
     refresh();
 }
 
+void VerseTableView::setSurahDisplay(bool surahInDisplayBox, bool verseNumbers) {
+    table_.setSurahDisplay(surahInDisplayBox, verseNumbers);
+    showDisplay();
+}
+
 void VerseTableView::setDotlessDisplay(bool dotless) {
     model_->setDotlessDisplay(dotless);
 }
 
 void VerseTableView::goToLine() {
-    table_.GoToLine(prompts_, false);
+    // With reverse counting ticked the row number counts from the end of the table.
+    table_.GoToLine(prompts_, searchOptions_._3aksi);
     showCurrentRow();
     showDisplay();
 }
@@ -151,15 +170,62 @@ void VerseTableView::refresh() {
 
 void VerseTableView::applyColumns() {
     const VerseTable& t = table_;
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
     for (int c = 0; c < kTableColumns; ++c) {
-        const int width = t.columnWidth(c);
+        int width = t.columnWidth(c);
         const bool hidden = c >= t.visibleColumns() || width <= 0;
         grid_->setColumnHidden(c, hidden);
-        if (!hidden)
-            grid_->setColumnWidth(c, width);
+        if (hidden)
+            continue;
+        // A caption is never cut by its column nor covered by the sort arrow, and a surah's
+        // label stands whole.
+        width = std::max(width, header_->minimumWidth(c));
+        if (c == col::Label)
+            width = std::max(width, labelColumnMinimum());
+        grid_->setColumnWidth(c, width);
     }
+    syncing_ = wasSyncing;
+    fitTextColumn();
+    // The table opens at its start (the right edge): a text column wider than the window never
+    // leaves it scrolled sideways.
+    grid_->horizontalScrollBar()->setValue(grid_->horizontalScrollBar()->minimum());
     header_->setArrow(t.sortState().arrowColumn(), t.sortState().descending);
     grid_->setToolTip(qs(t.controls().tableHint));
+}
+
+void VerseTableView::fitTextColumn() {
+    if (table_.mode() != TableMode::Verses || grid_->isColumnHidden(col::Text))
+        return;
+    int others = 0;
+    for (int c = 0; c < kTableColumns; ++c)
+        if (c != col::Text && !grid_->isColumnHidden(c))
+            others += grid_->columnWidth(c);
+    const int free = grid_->viewport()->width() - others;
+    const int width = std::max(table_.columnWidth(col::Text), free);
+    if (grid_->columnWidth(col::Text) == width)
+        return;
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
+    grid_->setColumnWidth(col::Text, width);
+    syncing_ = wasSyncing;
+}
+
+int VerseTableView::labelColumnMinimum() const {
+    // The widest label ("003-آل عمران" in verse mode, the name alone in surah mode) in the
+    // grid's font, with the cell's margins.
+    const QFontMetrics metrics(grid_->font());
+    const bool verses = table_.mode() == TableMode::Verses;
+    int widest = 0;
+    for (int s = 1; s <= kSurahTotal; ++s) {
+        const std::u16string_view name = CorpusTables::surahName(static_cast<SurahNo>(s));
+        QString label = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+        if (verses)
+            label = QStringLiteral("%1-").arg(s, 3, 10, QLatin1Char('0')) + label;
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    }
+    return widest + 2 * grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) +
+           12;
 }
 
 void VerseTableView::showCurrentRow() {
@@ -199,6 +265,8 @@ void VerseTableView::applyControls() {
     frame_.button(4)->setText(qs(c.goToCaption));
     if (!c.goToHint.empty())
         frame_.button(4)->setToolTip(qs(c.goToHint));
+    if (!c.verseStatisticsCaption.empty())
+        frame_.menu(MainMenu::VerseStatistics)->setTitle(qs(c.verseStatisticsCaption));
 }
 
 // ---- The user on the grid ----------------------------------------------------------------------
@@ -220,7 +288,10 @@ void VerseTableView::selectionFinished() {
         }
     }
     table_.setSelection(top, bottom);
-    frame_.infoLabel()->setText(qs(table_.selectionInfoLine()));
+    // A message flashed on the label (the edge of the table) stays its time; the label gets its
+    // line back when the flash ends.
+    if (!isFlashing(*frame_.infoLabel()))
+        frame_.infoLabel()->setText(qs(table_.selectionInfoLine()));
 }
 
 void VerseTableView::moveRow(bool forward) {
@@ -260,9 +331,24 @@ bool VerseTableView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == grid_ && event->type() == QEvent::KeyRelease)
         selectionFinished();
+    // A new font (the settings) changes the widths captions and labels need.
+    if ((watched == grid_ || watched == header_) && event->type() == QEvent::FontChange)
+        applyColumns();
+    // The user let go of a column's edge: the verse text takes the free width again.
+    if (watched == headerViewport_ && event->type() == QEvent::MouseButtonRelease)
+        QTimer::singleShot(0, this, &VerseTableView::fitTextColumn);
     // (The viewport is compared as a pointer kept from the start: while the grid is being
     // destroyed it can no longer be asked for it.)
     if (watched == viewport_) {
+        if (event->type() == QEvent::Resize)
+            fitTextColumn();
+        // The right button opens the context menu over the rows selected now: it does not
+        // select the row under the mouse first.
+        if ((event->type() == QEvent::MouseButtonPress ||
+             event->type() == QEvent::MouseButtonRelease ||
+             event->type() == QEvent::MouseButtonDblClick) &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            return true;
         if (event->type() == QEvent::MouseButtonRelease)
             selectionFinished();
         if (event->type() == QEvent::MouseButtonDblClick && !table_.isEmpty()) {

@@ -8,6 +8,7 @@ class QTableView;
 
 namespace mizwar {
 class Prompts;
+class SearchOptions;
 class Session;
 struct Settings;
 class VerseTable;
@@ -48,6 +49,10 @@ public:
     void showCurrentRow();
     void showDisplay();
 
+    // `N6` and `ar9am_ayat` of the display box's menu: in surah mode the current surah is shown
+    // again in the box, or the box is emptied.
+    void setSurahDisplay(bool surahInDisplayBox, bool verseNumbers);
+
     // Letters drawn without their dots in the grid and the display box (the first script
     // without dots); takes effect with the next refresh.
     void setDotlessDisplay(bool dotless);
@@ -61,6 +66,10 @@ protected:
 
 private:
     void applyColumns();
+    // The verse text takes the width the other columns leave free; its stored width is the
+    // narrowest it becomes.
+    void fitTextColumn();
+    int labelColumnMinimum() const;
     void applyControls();
     void currentRowChanged(int row);
     void selectionFinished();
@@ -69,9 +78,11 @@ private:
     MainFrame& frame_;
     Prompts& prompts_;
     const Settings& settings_; // the session's, as read at start until the exit
-    VerseTable& table_;        // the session's
+    const SearchOptions& searchOptions_;
+    VerseTable& table_; // the session's
     QTableView* grid_ = nullptr;
     QObject* viewport_ = nullptr;
+    QObject* headerViewport_ = nullptr;
     VerseTableModel* model_ = nullptr;
     ArrowHeader* header_ = nullptr;
     QAction* lastRowItem_ = nullptr; // N266 in the table's context menu

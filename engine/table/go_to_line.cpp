@@ -101,7 +101,7 @@ std::u16string goToPrompt(bool mainTable, TableMode mode) {
 std::optional<int> goToGridLine(Prompts& prompts, int rows, bool reverseCounting) {
     if (rows < 2)
         return std::nullopt;
-    const auto answer = prompts.askText(goToPrompt(false, TableMode::Verses));
+    const auto answer = prompts.askNumber(goToPrompt(false, TableMode::Verses));
     if (!answer || answer->empty())
         return std::nullopt;
     const GoToAnswer parsed = parseGoToAnswer(*answer, false, TableMode::Verses);

@@ -18,7 +18,7 @@ using namespace cells;
 void VerseTable::GoToLine(Prompts& prompts, bool reverseCounting) {
     if (rowCount() < 2)
         return;
-    const auto answer = prompts.askText(goToPrompt(true, mode_));
+    const auto answer = prompts.askNumber(goToPrompt(true, mode_));
     if (!answer || answer->empty())
         return;
     const GoToAnswer a = parseGoToAnswer(*answer, true, mode_);

@@ -1,5 +1,4 @@
 #include "app/main_frame.h"
-#include "session/session.h"
 #include "codes/code_commands.h"
 #include "codes/code_library.h"
 #include "codes/code_state.h"
@@ -9,6 +8,7 @@
 #include "corpus/carried_data.h"
 #include "corpus/corpus_store.h"
 #include "counting/column_measure_menu.h"
+#include "session/session.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table_view.h"
 

@@ -5,8 +5,8 @@
 #include "app/frame_settings.h"
 #include "app/main_frame.h"
 #include "app/secondary_window.h"
-#include "base/settings.h"
 #include "app/window_set.h"
+#include "base/settings.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -39,7 +39,8 @@ private slots:
         QVERIFY(!frame.optionsColumnOnLeft());
         QVERIFY(frame.optionsColumn()->mapTo(&frame, QPoint(0, 0)).x() > 600);
         QCOMPARE(frame.optionsColumnWidth(), 260);
-        QCOMPARE(frame.upperPanelHeight(), 350);
+        // The stored height counts the chart, which is not shown: the display box stands alone.
+        QCOMPARE(frame.upperPanelHeight(), 350 - stored.main.chartHeight);
         QVERIFY(!frame.categoryPanel(3)->isCollapsed());
         QVERIFY(frame.categoryPanel(4)->isCollapsed());
         SecondaryWindow* sorting = windows.find(u"TForm3"_s);

@@ -1,12 +1,12 @@
 // The message window, the two input boxes and the yes/no window behind the engine's Prompts.
 
-#include "base/confirm_questions.h"
 #include "app/confirm_window.h"
 #include "app/input_box.h"
 #include "app/main_frame.h"
 #include "app/message_window.h"
-#include "base/prompts.h"
 #include "app/window_set.h"
+#include "base/confirm_questions.h"
+#include "base/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>

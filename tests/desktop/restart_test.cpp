@@ -1,15 +1,15 @@
 // The start and exit sequence of the program run twice in a fresh data folder: what the user
 // switched in the first run is there again in the second, through "ini.ini".
 
-#include "base/data_folder.h"
-#include "base/ini_file.h"
 #include "app/main_frame.h"
 #include "app/main_keys.h"
-#include "session/session.h"
+#include "base/data_folder.h"
+#include "base/ini_file.h"
 #include "base/settings.h"
-#include "session/start_up.h"
 #include "corpus/corpus_commands.h"
 #include "corpus/dotless_letters.h"
+#include "session/session.h"
+#include "session/start_up.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"

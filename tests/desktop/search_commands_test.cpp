@@ -1,11 +1,15 @@
 // The search box of the main window: typing a query and pressing Enter fills the verse table and
 // shows the first row with its hits in the hit colour.
 
+#include "app/category_panel.h"
 #include "app/main_frame.h"
-#include "session/session.h"
+#include "app/missing_features.h"
+#include "base/missing_feature.h"
 #include "corpus/corpus_store.h"
 #include "search/hit_colouring.h"
 #include "search/search_commands.h"
+#include "session/search_dispatch.h"
+#include "session/session.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
@@ -13,6 +17,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -65,6 +71,7 @@ const CorpusStore& dotlessCorpus() {
 
 struct Window {
     explicit Window(const CorpusStore& store = corpus()) : session{Settings{}, prompts, store} {
+        installMissingFeatures(frame, prompts);
         frame.show();
         QApplication::setActiveWindow(&frame);
         QVERIFY(QTest::qWaitForWindowActive(&frame));
@@ -146,6 +153,79 @@ private slots:
         QTest::keyClick(w.frame.verseTable(), '=');
         QCOMPARE(QApplication::focusWidget(), w.frame.searchBox());
         QCOMPARE(w.frame.searchBox()->text(), QStringLiteral("="));
+        // The "=" stays, not selected, with the caret before it: typing does not replace it.
+        QApplication::processEvents();
+        QVERIFY(!w.frame.searchBox()->hasSelectedText());
+        QCOMPARE(w.frame.searchBox()->cursorPosition(), 0);
+        QTest::keyClick(w.frame.searchBox(), '3');
+        QCOMPARE(w.frame.searchBox()->text(), QStringLiteral("3="));
+    }
+
+    void ctrlUAndCtrlDInTheSearchBoxAreTheWindowsKeys() {
+        Window w;
+        QLineEdit* box = w.frame.searchBox();
+        box->setFocus();
+        box->setText(QStringLiteral("موسى"));
+        box->setCursorPosition(2);
+        // Ctrl+U: the N-th phrase of the box's text, not the line edit's erasing.
+        w.prompts.queueAnswer(u"2");
+        QTest::keyClick(box, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("موسى"));
+        QCOMPARE(w.prompts.unusedAnswers(), std::size_t{0});
+        QVERIFY(w.frame.infoLabel()->text().startsWith(
+            QStringLiteral("عبارة  'موسى'  ذات الرقم  2=2")));
+        // Ctrl+D: the on-screen keyboard, which this version does not have: it says so, and the
+        // box keeps every letter. (Coming back to the box took the found phrase from the display
+        // box as the query.)
+        box->setFocus();
+        box->setText(QStringLiteral("موسى"));
+        box->setCursorPosition(2);
+        QTest::keyClick(box, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("موسى"));
+        QCOMPARE(w.prompts.notices().size(), std::size_t{1});
+        QCOMPARE(w.prompts.notices().back(), std::u16string(kFeatureMissing));
+    }
+
+    void noEnabledControlIsSilent() {
+        Window w;
+        // Buttons and keys of features this version does not have say so.
+        std::size_t seen = 0;
+        const auto said = [&w, &seen](std::u16string_view sentence) {
+            const auto& notices = w.prompts.notices();
+            const bool one = notices.size() == seen + 1 && notices.back() == sentence;
+            seen = notices.size();
+            return one;
+        };
+        w.frame.button(8)->click();
+        QVERIFY(said(kFeatureMissing));
+        w.frame.verseTable()->setFocus();
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_S, Qt::AltModifier);
+        QVERIFY(said(kFeatureMissing));
+        if (w.frame.button(7)->isEnabled()) {
+            w.frame.button(7)->click();
+            QVERIFY(said(kSearchKindMissing));
+            QTest::keyClick(w.frame.verseTable(), Qt::Key_F1);
+            QVERIFY(said(kSearchKindMissing));
+        }
+        // Menus without items and panels without content are disabled.
+        QVERIFY(!w.frame.menu(MainMenu::CopyData)->menuAction()->isEnabled());
+        QVERIFY(w.frame.menu(MainMenu::WordStatistics)->menuAction()->isEnabled());
+        // The letter box's panel keeps its context menu (the counting options) and says what it
+        // lacks.
+        w.frame.categoryPanel(2)->setContextMenuPolicy(Qt::CustomContextMenu);
+        installMissingFeatures(w.frame, w.prompts);
+        QVERIFY(w.frame.categoryPanel(2)->captionBar()->isEnabled());
+        auto* note =
+            w.frame.categoryPanel(2)->findChild<QLabel*>(QStringLiteral("MissingFeatureNote"));
+        QVERIFY(note && note->text().startsWith(
+                            QString::fromStdU16String(std::u16string(kFeatureMissing))));
+        for (int n : {4, 5, 6}) {
+            QVERIFY(w.frame.categoryPanel(n)->isCollapsed());
+            QVERIFY(!w.frame.categoryPanel(n)->captionBar()->isEnabled());
+        }
+        // A menu's own rule does not enable it while it is empty.
+        w.frame.menu(MainMenu::CopyData)->menuAction()->setEnabled(true);
+        QVERIFY(!w.frame.menu(MainMenu::CopyData)->menuAction()->isEnabled());
     }
 
     void emptyQueryAsksForAText() {

@@ -1,9 +1,9 @@
 #include "app/category_panel.h"
 #include "app/main_frame.h"
-#include "session/session.h"
 #include "corpus/carried_data.h"
 #include "corpus/corpus_store.h"
 #include "search/search_options_panel.h"
+#include "session/session.h"
 #include "support/scripted_prompts.h"
 
 #include <QAction>

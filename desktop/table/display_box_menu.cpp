@@ -1,0 +1,121 @@
+#include "table/display_box_menu.h"
+
+#include "app/main_frame.h"
+#include "search/search_options.h"
+#include "session/session.h"
+#include "table/verse_table.h"
+#include "table/verse_table_view.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <memory>
+
+namespace mizwar::desktop {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAction* namedAction(QObject* parent, const char* name, const QString& caption) {
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+// The selection holds more than nothing or a single space.
+bool hasUsableSelection(const QTextEdit& box) {
+    const QString selected = box.textCursor().selectedText();
+    return !selected.isEmpty() && selected != u" "_s;
+}
+
+} // namespace
+
+void installDisplayBoxMenu(MainFrame& frame, Session& session, VerseTableView& table,
+                           std::function<void()> generalForm) {
+    QTextEdit* box = frame.displayBox();
+    // The box shows the current row; it is read, selected and copied, never typed into.
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    // The items that stay from one opening to the next: the two surah options keep their check
+    // marks, and Ctrl+Q selects all while the menu is closed.
+    QAction* n6 = namedAction(&frame, "N6", u"السماح بعرض السُورة المحددة في مربع العرض"_s);
+    n6->setCheckable(true);
+    n6->setChecked(session.table().options().surahInDisplayBox);
+    QAction* numbers =
+        namedAction(&frame, "ar9am_ayat", u"عرض أرقام الآيات في مربع العرض (خاص بالسور)"_s);
+    numbers->setCheckable(true);
+    numbers->setChecked(session.table().options().verseNumbersInDisplayBox);
+    const auto surahOptionsChanged = [n6, numbers, &table] {
+        table.setSurahDisplay(n6->isChecked(), numbers->isChecked());
+    };
+    QObject::connect(n6, &QAction::triggered, &frame, surahOptionsChanged);
+    QObject::connect(numbers, &QAction::triggered, &frame, surahOptionsChanged);
+
+    QAction* selectAll = namedAction(&frame, "N100", u"تحديد كل النص"_s);
+    selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    selectAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    box->addAction(selectAll);
+    QObject::connect(selectAll, &QAction::triggered, box, [box] {
+        if (!box->document()->isEmpty())
+            box->selectAll();
+    });
+
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(box, &QTextEdit::customContextMenuRequested, &frame,
+                     [&session, box, n6, numbers, selectAll, generalForm](QPoint pos) {
+                         const bool surahs = session.table().mode() == TableMode::Surahs;
+                         const bool rootState = session.searchOptions().rootSearchState();
+                         const bool selection = hasUsableSelection(*box);
+                         QMenu menu(box);
+                         menu.setObjectName(u"PopupMenu4"_s);
+                         menu.setLayoutDirection(Qt::RightToLeft);
+
+                         // `N160`, the numeric order switch of the statements, heads the menu when
+                         // it exists.
+                         if (QAction* n160 = box->findChild<QAction*>(u"N160"_s)) {
+                             menu.addAction(n160);
+                             menu.addSeparator();
+                         }
+                         if (surahs) {
+                             menu.addAction(n6);
+                             menu.addAction(numbers);
+                         }
+                         menu.addSeparator();
+                         // The sorting of the selected text comes with the sorting window; until
+                         // then its items stand disabled.
+                         QAction* n114 =
+                             menu.addAction(u"فرز "_s + (rootState ? u"جذور"_s : u"كلمات"_s) +
+                                            u" وحروف النص المحدد"_s);
+                         n114->setObjectName(u"N114"_s);
+                         n114->setEnabled(false);
+                         QAction* n105 = menu.addAction(u"فرز مفصل لحروف النص المحدد"_s);
+                         n105->setObjectName(u"N105"_s);
+                         n105->setEnabled(false);
+                         if (rootState) {
+                             QAction* n262 =
+                                 menu.addAction(u"فرز الكلمات التي من نفس جذر الكلمات المحددة"_s);
+                             n262->setObjectName(u"N262"_s);
+                             n262->setEnabled(false);
+                         }
+                         if (!rootState && box->textCursor().hasSelection() && generalForm) {
+                             QAction* n145 = menu.addAction(u"تحويل النص المحدد إلى صيغة عامة"_s);
+                             n145->setObjectName(u"N145"_s);
+                             n145->setEnabled(selection);
+                             QObject::connect(n145, &QAction::triggered, &menu, generalForm);
+                         }
+                         menu.addSeparator();
+                         QAction* copy = menu.addAction(u"نسخ"_s);
+                         copy->setObjectName(u"Copy1"_s);
+                         copy->setEnabled(box->textCursor().hasSelection());
+                         QObject::connect(copy, &QAction::triggered, box, &QTextEdit::copy);
+                         selectAll->setEnabled(!box->document()->isEmpty());
+                         menu.addAction(selectAll);
+                         menu.exec(box->mapToGlobal(pos));
+                         selectAll->setEnabled(true);
+                     });
+}
+
+} // namespace mizwar::desktop
