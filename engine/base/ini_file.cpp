@@ -2,9 +2,10 @@
 
 #include "base/ascii_text.h"
 #include "base/atomic_write.h"
+#include "base/bounded_file.h"
 #include "base/utf.h"
 
-#include <fstream>
+#include <algorithm>
 #include <system_error>
 
 namespace mizwar {
@@ -56,6 +57,15 @@ std::u16string decodeUtf16(std::string_view bytes, bool littleEndian, bool& clea
     return out;
 }
 
+// A text file holds no NUL bytes; a file in which every other byte or so is NUL is UTF-16
+// written without its byte-order mark, whose bytes read as UTF-8 give nothing but damage.
+bool looksLikeUtf16WithoutMark(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || bytes.size() < 2)
+        return false;
+    const auto nuls = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
+    return nuls * 4 >= bytes.size();
+}
+
 bool validSectionName(std::u16string_view name) {
     if (name != trim(name))
         return false;
@@ -95,36 +105,24 @@ std::u16string storedValue(std::u16string_view value) {
 } // namespace
 
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const auto status = fs::status(path_, ec);
-    if (!fs::exists(status)) {
+    const FileBytes file = readBoundedFile(path_, kMaxFileBytes);
+    fileState_ = file.state;
+    switch (file.state) {
+    case FileReadState::Missing:
         loadResult_ = LoadResult::Missing;
         return;
-    }
-    if (!fs::is_regular_file(status)) {
+    case FileReadState::Read:
+        break;
+    default:
         loadResult_ = LoadResult::Unreadable;
         return;
     }
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
+    if (looksLikeUtf16WithoutMark(file.bytes)) {
+        // Whatever it holds cannot be told apart from damage; it is left as it is.
         loadResult_ = LoadResult::Unreadable;
         return;
     }
-    // Read at most one byte more than allowed, so that a huge file is recognised without
-    // reading all of it.
-    std::string bytes(kMaxFileBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        loadResult_ = LoadResult::Unreadable;
-        return;
-    }
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    if (bytes.size() > kMaxFileBytes) {
-        loadResult_ = LoadResult::Unreadable;
-        return;
-    }
-    loadResult_ = parse(bytes) ? LoadResult::Read : LoadResult::Damaged;
+    loadResult_ = parse(file.bytes) ? LoadResult::Read : LoadResult::Damaged;
 }
 
 bool IniFile::parse(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/bounded_file.h"
 #include "base/vcl_colour.h"
 
 #include <cstdint>
@@ -28,14 +29,17 @@ namespace mizwar {
 //
 // A damaged file never stops the program: lines that are not a section, a key or a comment, lines
 // longer than 64 Ki characters, lines holding NUL bytes, and keys before the first section are left
-// out; invalid UTF-8 bytes become U+FFFD (so such a number reads as its default); a file larger
-// than 4 MiB is not read at all. Whatever could not be read gives the default of the typed reads.
+// out; invalid UTF-8 bytes become U+FFFD (so such a number reads as its default). A file larger
+// than 4 MiB, UTF-16 without its byte-order mark, or anything that is not a regular file (a
+// folder, a pipe, a device) is not read at all. Whatever could not be read gives the default of
+// the typed reads.
 class IniFile {
 public:
     enum class LoadResult {
         Read,       // the file was read whole
         Missing,    // there is no file: every read gives its default
-        Unreadable, // the file exists but could not be read (or is too large): defaults
+        Unreadable, // something stands at the path but could not be read (no permission, too
+                    // large, not a regular file, UTF-16 without a mark): defaults
         Damaged,    // the file was read, but parts of it had to be left out
     };
 
@@ -49,6 +53,8 @@ public:
     explicit IniFile(std::filesystem::path path);
 
     LoadResult loadResult() const { return loadResult_; }
+    // How the file itself was found (a folder in its place, too large …).
+    FileReadState fileState() const { return fileState_; }
     const std::filesystem::path& path() const { return path_; }
 
     // Replaces the contents with the settings in `bytes` (the bytes of a file). Returns false
@@ -111,6 +117,7 @@ private:
 
     std::filesystem::path path_;
     LoadResult loadResult_ = LoadResult::Missing;
+    FileReadState fileState_ = FileReadState::Missing;
     std::vector<Line> preamble_; // comments before the first section
     std::vector<Section> sections_;
     bool byteOrderMark_ = false;

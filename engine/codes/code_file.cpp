@@ -1,10 +1,9 @@
 #include "codes/code_file.h"
 
 #include "base/atomic_write.h"
+#include "base/bounded_file.h"
 #include "base/utf.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -136,20 +135,16 @@ CodeFileContents parseCodeFile(std::string_view bytes) {
 }
 
 CodeFileContents readCodeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        CodeFileContents c;
-        c.cells.fill(std::u16string(1, u'0'));
-        return c;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        CodeFileContents c;
-        c.state = CodeFileState::Damaged;
-        c.cells.fill(std::u16string(1, u'0'));
-        return c;
-    }
-    return parseCodeFile(bytes);
+    const FileBytes file = readBoundedFile(path, kMaxCodeFileBytes);
+    if (file.state == FileReadState::Read)
+        return parseCodeFile(file.bytes);
+    // A folder, a pipe, a device, a file far too large or one that cannot be read is no code
+    // table: it counts as damaged, and nothing of it is read.
+    CodeFileContents c;
+    c.state =
+        file.state == FileReadState::Missing ? CodeFileState::Missing : CodeFileState::Damaged;
+    c.cells.fill(std::u16string(1, u'0'));
+    return c;
 }
 
 CodeTable loadCodeFile(const std::filesystem::path& path) {

@@ -23,11 +23,14 @@ namespace mizwar {
 
 inline constexpr std::u16string_view kCodeFileCaption = u"الشيفرة";
 inline constexpr std::size_t kCodeFileLines = 47;
+// A code file is 47 short lines; anything much larger is not one, and is not read.
+inline constexpr std::size_t kMaxCodeFileBytes = 64 * 1024;
 
 enum class CodeFileState {
     Read,    // every letter value was a number
-    Missing, // no such file (or it could not be opened): all values 0
-    Damaged, // a letter line is missing or not a 32-bit integer: all values 0
+    Missing, // no such file: all values 0
+    Damaged, // a letter line is missing or not a 32-bit integer, or what stands at the name is
+             // no readable file of at most kMaxCodeFileBytes (a folder, a pipe, a device): all 0
 };
 
 struct CodeFileContents {

@@ -3,9 +3,6 @@
 #include "base/utf.h"
 #include "corpus/data_report.h"
 
-#include <fstream>
-#include <sstream>
-
 // The files datagen made, embedded by the build (see datagen/CMakeLists.txt).
 extern "C" {
 extern const char mizwar_carried_fas_begin[];
@@ -68,17 +65,14 @@ CarriedData decodeEmbeddedCarriedData() {
 
 namespace {
 
-// Replaces `list` by the lines of `file` when the file exists and can be read.
-void replaceFromFile(std::vector<std::u16string>& list, const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    list = linesOf(buffer.str());
+// Replaces `list` by the lines of `file` when it is a file that can be read; a problem otherwise.
+void replaceFromFile(std::vector<std::u16string>& list, const std::filesystem::path& file,
+                     std::vector<OverrideFileProblem>& problems) {
+    const FileBytes read = readBoundedFile(file, kMaxOverrideFileBytes);
+    if (read.state == FileReadState::Read)
+        list = linesOf(read.bytes);
+    else if (read.state != FileReadState::Missing)
+        problems.push_back({file.filename().string(), read.state});
 }
 
 } // namespace
@@ -88,9 +82,12 @@ const CarriedData& embeddedCarriedData() {
     return data;
 }
 
-void applyOverrideFiles(CarriedData& data, const std::filesystem::path& folder) {
-    replaceFromFile(data.tags, folder / "j.txt");
-    replaceFromFile(data.roots, folder / "b.txt");
+std::vector<OverrideFileProblem> applyOverrideFiles(CarriedData& data,
+                                                    const std::filesystem::path& folder) {
+    std::vector<OverrideFileProblem> problems;
+    replaceFromFile(data.tags, folder / "j.txt", problems);
+    replaceFromFile(data.roots, folder / "b.txt", problems);
+    return problems;
 }
 
 std::string_view dataReportText() {

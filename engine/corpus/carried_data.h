@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/bounded_file.h"
+
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,8 +30,20 @@ const CarriedData& embeddedCarriedData();
 // Decodes the embedded data afresh (what the first call above does once; for measuring).
 CarriedData decodeEmbeddedCarriedData();
 
+// The largest "j.txt" or "b.txt" read: the carried lists are about 5 MB and 0.5 MB.
+inline constexpr std::size_t kMaxOverrideFileBytes = 16 * 1024 * 1024;
+
+// An override file that was there but could not be used; its list stays the carried one.
+struct OverrideFileProblem {
+    std::string fileName; // "j.txt" or "b.txt"
+    FileReadState state;  // NotAFile, TooLarge or Unreadable
+};
+
 // "j.txt" and "b.txt" in `folder` (the current directory at start), when present, replace the
-// tag list and the root list: plain UTF-8 text, one entry per line, loaded without any check.
-void applyOverrideFiles(CarriedData& data, const std::filesystem::path& folder);
+// tag list and the root list: plain UTF-8 text, one entry per line, loaded without any check of
+// their lines. Only a regular file of at most kMaxOverrideFileBytes is read; what else stands at
+// either name is left alone and returned, so that start-up can say so.
+std::vector<OverrideFileProblem> applyOverrideFiles(CarriedData& data,
+                                                    const std::filesystem::path& folder);
 
 } // namespace mizwar

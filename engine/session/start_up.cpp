@@ -2,6 +2,7 @@
 
 #include "base/ini_file.h"
 #include "session/session.h"
+#include "base/utf.h"
 #include "codes/code_library.h"
 #include "codes/code_state.h"
 #include "counting/number_text.h"
@@ -33,17 +34,34 @@ CountingOptions countingOptionsFrom(const Settings::Main& main) {
     return counting;
 }
 
-CorpusStore startCorpus(const Settings& settings, const std::filesystem::path& overrideFolder) {
+std::u16string overrideFileNotice(const OverrideFileProblem& problem) {
+    const bool tags = problem.fileName == "j.txt";
+    std::u16string sentence = u"تعذّرت قراءة الملف " + utf8ToUtf16(problem.fileName);
+    if (problem.state == FileReadState::NotAFile)
+        sentence += u" لأنه ليس ملفا عاديا";
+    else if (problem.state == FileReadState::TooLarge)
+        sentence += u" لأن حجمه يزيد على " +
+                    decimal(static_cast<int>(kMaxOverrideFileBytes / (1024 * 1024))) + u" ميغابايت";
+    sentence += tags ? u"، فبقيت قائمة الرموز اللغوية التي يحملها البرنامج."
+                     : u"، فبقيت قائمة الجذور التي يحملها البرنامج.";
+    return sentence;
+}
+
+CorpusStore startCorpus(const Settings& settings, const std::filesystem::path& overrideFolder,
+                        std::vector<std::u16string>* notices) {
     const CorpusOptions options = corpusOptionsFrom(settings.main);
     const CountingOptions counting = countingOptionsFrom(settings.main);
     std::error_code ec;
     const bool overrides =
-        !overrideFolder.empty() && (std::filesystem::exists(overrideFolder / "j.txt", ec) ||
-                                    std::filesystem::exists(overrideFolder / "b.txt", ec));
+        !overrideFolder.empty() &&
+        (std::filesystem::exists(std::filesystem::symlink_status(overrideFolder / "j.txt", ec)) ||
+         std::filesystem::exists(std::filesystem::symlink_status(overrideFolder / "b.txt", ec)));
     if (!overrides)
         return CorpusStore::fromEmbeddedData(options, counting);
     CarriedData data = embeddedCarriedData();
-    applyOverrideFiles(data, overrideFolder);
+    for (const OverrideFileProblem& problem : applyOverrideFiles(data, overrideFolder))
+        if (notices)
+            notices->push_back(overrideFileNotice(problem));
     return CorpusStore(std::move(data), options, counting);
 }
 

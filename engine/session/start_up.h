@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/settings.h"
+#include "corpus/carried_data.h"
 #include "corpus/corpus_store.h"
 #include "counting/counting_options.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace mizwar {
 
@@ -21,8 +24,14 @@ CountingOptions countingOptionsFrom(const Settings::Main& main);
 
 // The text in memory at start: the carried data, with "j.txt" and "b.txt" from `overrideFolder`
 // (the current directory) replacing the tag and root lists when they are there, under the stored
-// rendering, waw mode, interrogative-ma mode, basmala option and counting options.
-CorpusStore startCorpus(const Settings& settings, const std::filesystem::path& overrideFolder);
+// rendering, waw mode, interrogative-ma mode, basmala option and counting options. An override
+// file that is there but cannot be used (a folder, too large, unreadable) leaves the carried
+// list, and one sentence for it is added to `notices` when given.
+CorpusStore startCorpus(const Settings& settings, const std::filesystem::path& overrideFolder,
+                        std::vector<std::u16string>* notices = nullptr);
+
+// The sentence that says an override file was left unread.
+std::u16string overrideFileNotice(const OverrideFileProblem& problem);
 
 // The rest of the main window's creation, once the session stands: the code values from
 // `codeValuesFile` ("shifra/shifro"; all 0 when it is missing or damaged) with the code scheme

@@ -1,5 +1,6 @@
 #include "base/ini_file.h"
 #include "base/utf.h"
+#include "support/odd_files.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,40 @@ TEST(IniFile, LoadsFromDiskWithoutEverFailingHard) {
     const IniFile huge(file);
     EXPECT_EQ(huge.loadResult(), IniFile::LoadResult::Unreadable);
     EXPECT_EQ(huge.readText(u"F1", u"NR", u"3"), u"3");
+}
+
+TEST(IniFile, WhatCannotBeASettingsFileIsNotReadAtAll) {
+    TempHome temp;
+    const fs::path file = temp.base() / "ini.ini";
+    // UTF-16 without its byte-order mark, as some editors save: its bytes are no UTF-8 text.
+    std::string utf16;
+    for (const char c : std::string("[F1]\r\nNR=2\r\nwaw=0\r\n")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    for (const std::string& bytes : {utf16, utf16.substr(1)}) { // little- and big-endian
+        writeBytes(file, bytes);
+        const IniFile ini(file);
+        EXPECT_EQ(ini.loadResult(), IniFile::LoadResult::Unreadable);
+        EXPECT_EQ(ini.fileState(), FileReadState::Read);
+        EXPECT_EQ(ini.readText(u"F1", u"NR", u"3"), u"3");
+    }
+    // With its mark it is read.
+    writeBytes(file, "\xFF\xFE" + utf16);
+    EXPECT_EQ(IniFile(file).readText(u"F1", u"NR", u"3"), u"2");
+    // A stray NUL or two in a text file is damage, not another encoding.
+    writeBytes(file, std::string("[F1]\nNR=2\nwaw=0\n") + std::string(2, '\0'));
+    EXPECT_EQ(IniFile(file).loadResult(), IniFile::LoadResult::Damaged);
+
+    for (const auto& c : testing::oddFileCases()) {
+        testing::makeOddFile(file, c.kind);
+        const IniFile ini(file);
+        const bool none = c.kind == testing::OddFile::DanglingLink;
+        EXPECT_EQ(ini.loadResult(),
+                  none ? IniFile::LoadResult::Missing : IniFile::LoadResult::Unreadable)
+            << c.name;
+        EXPECT_EQ(ini.readText(u"F1", u"NR", u"3"), u"3") << c.name;
+    }
 }
 
 TEST(IniFile, SavesThroughATemporaryFileAndARename) {

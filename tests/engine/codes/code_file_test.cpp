@@ -1,5 +1,6 @@
 #include "codes/code_file.h"
 #include "codes/code_library.h"
+#include "support/odd_files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -204,6 +205,26 @@ TEST_F(CodeFilesTest, MissingFileGivesZeros) {
     EXPECT_EQ(c.table, CodeTable{});
     EXPECT_EQ(c.cells[0], u"0");
     EXPECT_EQ(loadCodeFile(dir_ / "shifro"), CodeTable{});
+}
+
+TEST_F(CodeFilesTest, WhatIsNoCodeFileCountsAsDamagedAndIsNeverRead) {
+    // A folder, a pipe nobody writes to, a device without end or a huge file at "shifro":
+    // all zeros at once, no wait and no memory beyond the limit.
+    const fs::path p = dir_ / "shifro";
+    for (const auto& c : testing::oddFileCases()) {
+        if (c.kind == testing::OddFile::DanglingLink)
+            continue; // no file at all: missing, above
+        testing::makeOddFile(p, c.kind);
+        const CodeFileContents read = readCodeFile(p);
+        EXPECT_EQ(read.state, CodeFileState::Damaged) << c.name;
+        EXPECT_EQ(read.table, CodeTable{}) << c.name;
+        EXPECT_EQ(read.cells[0], u"0") << c.name;
+    }
+    // Just over the limit is too large even when its first 47 lines are a good table.
+    write(p, formatCodeFile(numberedTable()) + std::string(kMaxCodeFileBytes, '\n'));
+    EXPECT_EQ(readCodeFile(p).state, CodeFileState::Damaged);
+    write(p, formatCodeFile(numberedTable()));
+    EXPECT_EQ(readCodeFile(p).state, CodeFileState::Read);
 }
 
 TEST(CodeValueCell, AcceptsSignedThirtyTwoBitIntegersOnly) {

@@ -1,5 +1,6 @@
 #include "corpus/carried_data.h"
 #include "corpus/data_report.h"
+#include "support/odd_files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,41 @@ TEST(CarriedData, OverrideFilesReplaceTagsAndRoots) {
     std::ofstream(folder / "b.txt", std::ios::binary) << "رحم\n\nمِن";
     applyOverrideFiles(data, folder);
     EXPECT_EQ(data.roots, (std::vector<std::u16string>{u"رحم", u"", u"مِن"}));
+}
+
+TEST(CarriedData, OverrideFilesThatAreNoFilesLeaveTheCarriedLists) {
+    const auto folder = std::filesystem::path(MIZWAR_TEST_HOME) / "carried_odd_override";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const CarriedData& carried = embeddedCarriedData();
+    const struct {
+        testing::OddFile kind;
+        FileReadState state;
+    } cases[] = {
+        {testing::OddFile::Folder, FileReadState::NotAFile},
+        {testing::OddFile::Fifo, FileReadState::NotAFile},
+        {testing::OddFile::EndlessDevice, FileReadState::NotAFile},
+        {testing::OddFile::Oversized, FileReadState::TooLarge},
+    };
+    for (const auto& c : cases) {
+        testing::makeOddFile(folder / "j.txt", c.kind);
+        testing::makeOddFile(folder / "b.txt", c.kind);
+        CarriedData data = carried;
+        const auto problems = applyOverrideFiles(data, folder);
+        ASSERT_EQ(problems.size(), 2u) << static_cast<int>(c.kind);
+        EXPECT_EQ(problems[0].fileName, "j.txt");
+        EXPECT_EQ(problems[1].fileName, "b.txt");
+        EXPECT_EQ(problems[0].state, c.state);
+        EXPECT_EQ(problems[1].state, c.state);
+        EXPECT_EQ(data.tags, carried.tags);
+        EXPECT_EQ(data.roots, carried.roots);
+    }
+    // A link to nowhere is no file at all: nothing to say.
+    testing::makeOddFile(folder / "j.txt", testing::OddFile::DanglingLink);
+    std::filesystem::remove_all(folder / "b.txt");
+    CarriedData data = carried;
+    EXPECT_TRUE(applyOverrideFiles(data, folder).empty());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CarriedData, DataReportIsEmbedded) {

@@ -4,6 +4,7 @@
 #include "session/session.h"
 #include "session/start_up.h"
 #include "codes/code_file.h"
+#include "support/odd_files.h"
 #include "support/temp_home.h"
 #include "engine/corpus/corpus_fixture.h"
 #include "support/scripted_prompts.h"
@@ -212,6 +213,31 @@ TEST(StartUp, TheOverrideFilesReplaceTheTagAndRootLists) {
     // Without the files the carried lists stand.
     const CorpusStore plain = startCorpus(Settings{}, temp.base() / "nowhere");
     EXPECT_EQ(plain.lw_dmj().size(), embeddedCarriedData().tags.size());
+}
+
+TEST(StartUp, OverrideFilesThatCannotBeReadAreSaidAndLeaveTheCarriedLists) {
+    TempHome temp;
+    const std::filesystem::path cwd = temp.base() / "cwd";
+    std::filesystem::create_directories(cwd);
+    const struct {
+        testing::OddFile kind;
+        std::u16string_view reason;
+    } cases[] = {
+        {testing::OddFile::Fifo, u"لأنه ليس ملفا عاديا"}, // a pipe: start-up must not wait
+        {testing::OddFile::Folder, u"لأنه ليس ملفا عاديا"},
+        {testing::OddFile::Oversized, u"لأن حجمه يزيد على 16 ميغابايت"},
+    };
+    for (const auto& c : cases) {
+        testing::makeOddFile(cwd / "j.txt", c.kind);
+        testing::writeBytes(cwd / "b.txt", "\xd8\xa8\n"); // a good one beside it is read
+        std::vector<std::u16string> notices;
+        const CorpusStore corpus = startCorpus(Settings{}, cwd, &notices);
+        EXPECT_EQ(corpus.lw_dmj().size(), embeddedCarriedData().tags.size());
+        EXPECT_EQ(corpus.blw_dmj().size(), 1u);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0], u"تعذّرت قراءة الملف j.txt " + std::u16string(c.reason) +
+                                  u"، فبقيت قائمة الرموز اللغوية التي يحملها البرنامج.");
+    }
 }
 
 } // namespace
