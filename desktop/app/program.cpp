@@ -12,6 +12,7 @@
 #include "base/ini_file.h"
 #include "base/prompts.h"
 #include "base/settings.h"
+#include "base/settings_file.h"
 #include "codes/code_commands.h"
 #include "codes/code_table_window_view.h"
 #include "codes/numeric_order_window_view.h"
@@ -36,6 +37,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace mizwar::desktop {
 
@@ -84,7 +87,14 @@ int runProgram(QApplication& app) {
     // Creation: the data folder and the settings first, then the windows in their order, each
     // taking its stored values.
     const DataFolder folder = DataFolder::prepare();
-    IniFile ini(folder.settingsFile());
+    SettingsFile settingsFile(folder);
+    IniFile& ini = settingsFile.ini();
+    // What went wrong with the user's files at start, said once the window stands.
+    std::vector<std::u16string> startNotices;
+    if (!folder.ok())
+        startNotices.push_back(folder.failure());
+    startNotices.insert(startNotices.end(), settingsFile.notices().begin(),
+                        settingsFile.notices().end());
 
     // The text in memory under the stored options, the verse table over it and the other state
     // the windows share. Declared before the windows so that it outlives them: a widget being
@@ -92,13 +102,15 @@ int runProgram(QApplication& app) {
     std::optional<Session> sessionSlot;
     MainFrame frame;
     WindowSet windows(frame);
+    // For a picture nobody is there to press OK: messages go to stderr and the program goes on.
+    windows.setUnattended(parser.isSet(screenshot));
     // "j.txt" and "b.txt" are looked for in the current directory.
     std::error_code noCurrentDirectory;
     const std::filesystem::path currentDirectory =
         std::filesystem::current_path(noCurrentDirectory);
     const Settings stored = Settings::readFrom(ini);
-    Session& session =
-        sessionSlot.emplace(stored, windows.prompts(), startCorpus(stored, currentDirectory));
+    Session& session = sessionSlot.emplace(stored, windows.prompts(),
+                                           startCorpus(stored, currentDirectory, &startNotices));
     Settings& settings = session.settings();
     startSession(session, folder.codeValuesFile());
     installMainKeys(frame);
@@ -124,22 +136,27 @@ int runProgram(QApplication& app) {
     // Last: what no subsystem took says that it is not available yet.
     installMissingFeatures(frame, windows.prompts());
 
+    // All of them in one message, one sentence a line; the program goes on with what it has.
+    std::u16string startNotice;
+    for (const std::u16string& sentence : startNotices)
+        startNotice += (startNotice.empty() ? u"" : u"\n") + sentence;
+
     if (!parser.isSet(screenshot)) {
         placeMainWindow(frame);
         frame.show();
-        if (!folder.ok()) {
-            // Said once the window stands; the program goes on with the text it carries.
-            QTimer::singleShot(0, &frame, [&] { windows.prompts().showNotice(folder.failure()); });
-        }
+        if (!startNotice.empty())
+            QTimer::singleShot(0, &frame, [&] { windows.prompts().showNotice(startNotice); });
         const int code = QApplication::exec();
         // Exit: every window's place and the main window's options go back to the settings.
         takeFrameSettings(settings, frame, windows);
         writeSessionAtExit(session, ini);
-        if (folder.ok())
-            ini.save();
+        if (const auto failure = settingsFile.save())
+            windows.prompts().showNotice(*failure);
         return code;
     }
 
+    if (!startNotice.empty())
+        windows.prompts().showNotice(startNotice);
     QSize pictureSize = kScreenshotSize;
     if (parser.isSet(screenshotSize)) {
         const QStringList parts = parser.value(screenshotSize).split(u'x');

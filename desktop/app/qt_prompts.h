@@ -21,6 +21,10 @@ public:
     std::optional<std::u16string> askText(const std::u16string& prompt) override;
     bool confirm(const std::u16string& question) override;
 
+    // Unattended: each message is written to stderr as one line and the program goes on;
+    // every question is answered with cancel (no). For --screenshot, where nobody can answer.
+    void setUnattended(bool unattended) { unattended_ = unattended; }
+
 private:
     std::optional<std::u16string> ask(InputBox& box, const std::u16string& prompt);
 
@@ -29,6 +33,7 @@ private:
     InputBox& textBox_;
     ConfirmWindow& confirmWindow_;
     InputAnswer& answer_;
+    bool unattended_ = false;
 };
 
 } // namespace mizwar::desktop

@@ -79,6 +79,14 @@ WindowSet::WindowSet(MainFrame& frame) : frame_(frame) {
 
 WindowSet::~WindowSet() = default;
 
+Prompts& WindowSet::prompts() const {
+    return *prompts_;
+}
+
+void WindowSet::setUnattended(bool unattended) {
+    prompts_->setUnattended(unattended);
+}
+
 SecondaryWindow* WindowSet::find(const QString& className) const {
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
         if ((*it)->objectName() == className)

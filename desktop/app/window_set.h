@@ -14,6 +14,7 @@ class Prompts;
 namespace mizwar::desktop {
 
 class MainFrame;
+class QtPrompts;
 class SecondaryWindow;
 
 // The secondary windows of the program, created once, right after the main window, in the fixed
@@ -42,7 +43,10 @@ public:
     }
 
     // Messages and questions shown with the program's modal windows.
-    Prompts& prompts() const { return *prompts_; }
+    Prompts& prompts() const;
+    // With nobody at the screen (--screenshot): messages go to stderr and questions are
+    // answered with cancel or no, so that nothing waits.
+    void setUnattended(bool unattended);
     // The answer shared by the two input boxes.
     const InputAnswer& inputAnswer() const { return inputAnswer_; }
 
@@ -52,7 +56,7 @@ private:
     MainFrame& frame_;
     InputAnswer inputAnswer_;
     std::vector<SecondaryWindow*> windows_;
-    std::unique_ptr<Prompts> prompts_;
+    std::unique_ptr<QtPrompts> prompts_;
 };
 
 } // namespace mizwar::desktop

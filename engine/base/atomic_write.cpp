@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -32,6 +33,28 @@ void syncFolder(const std::filesystem::path& folder) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// The process id in a temporary file's name "NAME.tmp-PID-N", or 0 when the name is not one.
+pid_t temporaryFileOwner(const std::string& name) {
+    const size_t mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark == 0)
+        return 0;
+    const std::string rest = name.substr(mark + 5);
+    const size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size() || dash > 9)
+        return 0;
+    const auto allDigits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!allDigits(std::string_view(rest).substr(0, dash)) ||
+        !allDigits(std::string_view(rest).substr(dash + 1)))
+        return 0;
+    return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+bool processRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 } // namespace
@@ -82,6 +105,25 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     syncFolder(folder);
     return true;
+}
+
+std::vector<std::string> removeLeftoverTemporaryFiles(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    // Collected first: removing entries while the folder is being listed may skip others.
+    std::vector<fs::path> leftovers;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = temporaryFileOwner(it->path().filename().string());
+        std::error_code typeError;
+        if (owner > 0 && it->symlink_status(typeError).type() == fs::file_type::regular &&
+            !processRuns(owner))
+            leftovers.push_back(it->path());
+    }
+    std::vector<std::string> removed;
+    for (const fs::path& file : leftovers)
+        if (std::error_code removeError; fs::remove(file, removeError))
+            removed.push_back(file.filename().string());
+    return removed;
 }
 
 } // namespace mizwar

@@ -1,5 +1,6 @@
 #include "base/data_folder.h"
 
+#include "base/atomic_write.h"
 #include "base/utf.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ std::u16string folderFailure(const fs::path& folder) {
 
 std::u16string codesFolderFailure(const fs::path& folder) {
     return u"تعذّر إنشاء مجلد الشيفرات " + isolatedPath(folder) +
-           u"، فلن تُحفظ جداول الشيفرات في هذه الجلسة.";
+           u"، فلن تُحفظ في هذه الجلسة جداول الشيفرات ولا الإعدادات ولا القوائم.";
 }
 
 const std::u16string kNoLocation =
@@ -95,6 +96,13 @@ DataFolder DataFolder::prepareAt(const fs::path& root) {
     for (const fs::path& sub : {folder.verseListsFolder(), folder.surahListsFolder(),
                                 folder.notebookFolder(), folder.elementListsFolder()})
         ensureFolder(sub);
+    // A save that was cut short (the program killed between writing and renaming) leaves its
+    // temporary file; the file it was to replace is whole, so the leftover goes.
+    for (const fs::path& sub :
+         {folder.root_, folder.codesFolder(), folder.verseListsFolder(), folder.surahListsFolder(),
+          folder.notebookFolder(), folder.elementListsFolder()})
+        for (std::string& name : removeLeftoverTemporaryFiles(sub))
+            folder.removedTemporaryFiles_.push_back(std::move(name));
     folder.moveOldCodeTables();
     return folder;
 }

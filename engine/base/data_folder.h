@@ -32,8 +32,9 @@ public:
     // Creates the folder and its subfolders when they are missing, and moves the code-table files
     // of the older layout ("shifro" and every "*.zelvo" lying directly in the folder) into
     // "shifra/". A file of the same name already in "shifra/" stays, and the old file stays
-    // where it is; folders are never moved. When the folder or "shifra/" cannot be created, the
-    // result is not ok() and failure() holds the sentence to show; the program goes on without
+    // where it is; folders are never moved. The temporary files that saves cut short left in
+    // the folder and its subfolders are removed. When the folder or "shifra/" cannot be created,
+    // the result is not ok() and failure() holds the sentence to show; the program goes on without
     // saving anything, on the text it carries.
     // An empty `root` stands for "no place at all".
     static DataFolder prepareAt(const std::filesystem::path& root);
@@ -55,6 +56,8 @@ public:
 
     // The names of the files moved into "shifra/" by this start, in the order they were moved.
     const std::vector<std::string>& movedFiles() const { return movedFiles_; }
+    // The temporary files of saves cut short in an earlier run, removed by this start.
+    const std::vector<std::string>& removedTemporaryFiles() const { return removedTemporaryFiles_; }
 
 private:
     std::filesystem::path inside(const char* name) const {
@@ -65,6 +68,7 @@ private:
     std::filesystem::path root_;
     std::u16string failure_;
     std::vector<std::string> movedFiles_;
+    std::vector<std::string> removedTemporaryFiles_;
 };
 
 } // namespace mizwar

@@ -141,6 +141,8 @@ TEST(DataFolder, AFileWhereShifraShouldBeGivesOneSentence) {
     const DataFolder folder = DataFolder::prepare();
     ASSERT_FALSE(folder.ok());
     EXPECT_TRUE(folder.failure().starts_with(u"تعذّر إنشاء مجلد الشيفرات"));
+    // The program saves nothing in such a run, and the sentence says so.
+    EXPECT_NE(folder.failure().find(u"ولا الإعدادات ولا القوائم"), std::u16string::npos);
     // The settings file beside it still works.
     IniFile ini(folder.settingsFile());
     Settings{}.writeAtExit(ini, true, false);
