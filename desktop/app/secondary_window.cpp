@@ -1,5 +1,9 @@
 #include "app/secondary_window.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
 namespace mizwar::desktop {
 
 SecondaryWindow::SecondaryWindow(const char* className, const QString& caption, QWidget* parent)
@@ -19,8 +23,28 @@ void SecondaryWindow::setStoredGeometry(const StoredGeometry& geometry) {
 }
 
 void SecondaryWindow::placeAt(int height, int width, int top, int left) {
-    move(left, top);
-    resize(width, height);
+    const QRect place = fitToScreen(QRect(left, top, width, height));
+    move(place.topLeft());
+    resize(place.size());
+}
+
+QRect fitToScreen(const QRect& wanted) {
+    // The screen the window's corner stands on, or the first one when it stands on none.
+    const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    const QRect room = screen->availableGeometry();
+    const QSize size(std::clamp(wanted.width(), 1, std::max(1, room.width())),
+                     std::clamp(wanted.height(), 1, std::max(1, room.height())));
+    // The corner as far from the room's start as the window still fits (never before it).
+    const auto within = [](int wantedStart, int roomStart, int roomLength, int length) {
+        return std::clamp(wantedStart, roomStart, roomStart + std::max(0, roomLength - length));
+    };
+    return QRect(QPoint(within(wanted.left(), room.left(), room.width(), size.width()),
+                        within(wanted.top(), room.top(), room.height(), size.height())),
+                 size);
 }
 
 StoredGeometry SecondaryWindow::placement() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <optional>
 
 namespace mizwar::desktop {
@@ -17,6 +18,12 @@ struct StoredGeometry {
 
 // A secondary window of the program: created once at start, right after the main window, and
 // kept until exit; shown and hidden on demand. Its class name is its objectName.
+// The part of `wanted` that fits the available area of the screen its corner stands on (the
+// first screen when it stands on none): no larger than that area, and moved inside it. A stored
+// place from another screen arrangement, or a damaged one, never makes a window larger than the
+// screen or puts it out of reach.
+QRect fitToScreen(const QRect& wanted);
+
 class SecondaryWindow : public QDialog {
     Q_OBJECT
 public:
@@ -26,7 +33,8 @@ public:
     const std::optional<StoredGeometry>& storedGeometry() const { return storedGeometry_; }
 
     // Height, width, top and left as the settings keep them: the size of the window's inside
-    // and the place of its outer corner, so that a stored geometry comes back unchanged.
+    // and the place of its outer corner, so that a stored geometry comes back unchanged, as far
+    // as it fits the screen it stands on (see fitToScreen).
     void placeAt(int height, int width, int top, int left);
     StoredGeometry placement() const;
 

@@ -12,9 +12,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace mizwar::desktop {
 
@@ -181,8 +183,11 @@ void CodeTableWindowView::attach(std::unique_ptr<CodeTableWindow> model) {
 }
 
 void CodeTableWindowView::setListHeight(int height) {
+    // A stored height never makes the window taller than half the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int most = screen ? std::max(1, screen->availableGeometry().height() / 2) : height;
     if (height > 0)
-        list_->setFixedHeight(height);
+        list_->setFixedHeight(std::min(height, most));
 }
 
 void CodeTableWindowView::refresh() {

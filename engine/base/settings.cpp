@@ -151,6 +151,12 @@ void keepNumber(std::u16string& text, int last) {
         text = u"1";
 }
 
+// A number kept when it lies in lo..hi; the default otherwise.
+void keepWithin(std::int32_t& value, std::int32_t lo, std::int32_t hi, std::int32_t fallback) {
+    if (value < lo || value > hi)
+        value = fallback;
+}
+
 } // namespace
 
 std::u16string_view Settings::geometrySection(SavedWindow w) {
@@ -179,6 +185,31 @@ Settings Settings::readFrom(const IniFile& ini) {
     keepNumber(m.lastSurah, 114);
     if (m.verseColumnWidth <= 0)
         m.verseColumnWidth = defaults.main.verseColumnWidth;
+
+    // Sizes and places beyond any screen, and font sizes no one reads, are damage rather than a
+    // choice: they give the default (the windows then fit what is left into the screen).
+    const Main& dm = defaults.main;
+    keepWithin(m.verseColumnWidth, 1, kMaxStoredPixels, dm.verseColumnWidth);
+    keepWithin(m.upperPanelHeight, 0, kMaxStoredPixels, dm.upperPanelHeight);
+    keepWithin(m.chartHeight, 0, kMaxStoredPixels, dm.chartHeight);
+    keepWithin(m.optionsColumnWidth, 0, kMaxStoredPixels, dm.optionsColumnWidth);
+    Appearance& a = s.appearance;
+    const Appearance& da = defaults.appearance;
+    keepWithin(a.tableFontSize, 1, kMaxStoredFontSize, da.tableFontSize);
+    keepWithin(a.displayFontSize, 1, kMaxStoredFontSize, da.displayFontSize);
+    keepWithin(a.tableRowHeight, 1, kMaxStoredPixels, da.tableRowHeight);
+    keepWithin(s.codeWindow.listBoxHeight, 0, kMaxStoredPixels, defaults.codeWindow.listBoxHeight);
+    keepWithin(s.sortingWindow.column2Width, 0, kMaxStoredPixels,
+               defaults.sortingWindow.column2Width);
+    keepWithin(s.codesListColumnWidth, 0, kMaxStoredPixels, defaults.codesListColumnWidth);
+    for (size_t i = 0; i < s.windows.size(); ++i) {
+        WindowGeometry& g = s.windows[i];
+        const WindowGeometry& d = defaults.windows[i];
+        keepWithin(g.height, 1, kMaxStoredPixels, d.height);
+        keepWithin(g.width, 1, kMaxStoredPixels, d.width);
+        keepWithin(g.top, -kMaxStoredPixels, kMaxStoredPixels, d.top);
+        keepWithin(g.left, -kMaxStoredPixels, kMaxStoredPixels, d.left);
+    }
     return s;
 }
 

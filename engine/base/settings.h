@@ -35,6 +35,11 @@ enum class SavedWindow {
 };
 inline constexpr size_t kSavedWindowCount = 11;
 
+// The largest size or distance in pixels a stored value may give (far beyond any screen), and the
+// largest font size; a stored value beyond them reads as damaged, that is as its default.
+inline constexpr std::int32_t kMaxStoredPixels = 16384;
+inline constexpr std::int32_t kMaxStoredFontSize = 200;
+
 // Everything the settings file "ini.ini" holds, with the defaults that a missing file, section
 // or key (or a value that cannot be read) gives. The comment of each field names its key as
 // [section] key. The file itself is an IniFile; this is its typed reading.
@@ -123,7 +128,9 @@ struct Settings {
 
     // Reads every key; whatever is missing or unreadable keeps its default. A choice outside its
     // documented range (a rendering code other than '1'..'6', a verse number beyond 6,236 …)
-    // gives the default too, so that a damaged file can never leave the program without text.
+    // gives the default too, so that a damaged file can never leave the program without text; so
+    // does a size or place in pixels outside ±kMaxStoredPixels (a window size must be positive)
+    // and a font size outside 1..kMaxStoredFontSize.
     static Settings readFrom(const IniFile& ini);
 
     // Writes the keys that the main window stores when it closes, in this order: the geometry of

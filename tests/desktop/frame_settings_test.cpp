@@ -9,8 +9,10 @@
 #include "base/settings.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +55,33 @@ private slots:
         QCOMPARE(taken.main.upperPanelHeight, 350);
         QVERIFY(taken.main.panelsCollapsed == stored.main.panelsCollapsed);
         QVERIFY(taken.windows == stored.windows);
+    }
+
+    void storedPlacesAreFittedToTheScreen() {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(room.width() >= 1000 && room.height() >= 800); // the tests' screen
+        Settings stored;
+        // Larger than the screen, and out beyond its edges.
+        stored.geometry(SavedWindow::TForm3) = {16000, 16000, -9000, 9000};
+        stored.geometry(SavedWindow::TForm9) = {room.height() + 1, 300, room.bottom() - 50, 40};
+        stored.geometry(SavedWindow::TForm4) = {500, 400, 20, 30}; // fits: stays as it is
+        MainFrame frame;
+        WindowSet windows(frame);
+        applyFrameSettings(stored, frame, windows);
+        for (const char* name : {"TForm3", "TForm9", "TForm4"}) {
+            const SecondaryWindow* window = windows.find(QString::fromLatin1(name));
+            const QRect place(window->pos(), window->size());
+            QVERIFY2(room.contains(place), qPrintable(QString::fromLatin1(name)));
+        }
+        QCOMPARE(windows.find(u"TForm3"_s)->size(), room.size());
+        QCOMPARE(windows.find(u"TForm9"_s)->size(), QSize(300, room.height()));
+        QCOMPARE(windows.find(u"TForm4"_s)->pos(), QPoint(30, 20));
+        QCOMPARE(windows.find(u"TForm4"_s)->size(), QSize(400, 500));
+        // The rule itself, on rectangles.
+        QCOMPARE(fitToScreen(QRect(room.left() + 10, room.top() + 10, 200, 100)),
+                 QRect(room.left() + 10, room.top() + 10, 200, 100));
+        QCOMPARE(fitToScreen(QRect(room.right() - 50, room.top(), 200, 100)).right(), room.right());
+        QCOMPARE(fitToScreen(QRect(0, 0, 0, -5)).size(), QSize(1, 1));
     }
 
     void hintsFollowTheSettings() {

@@ -264,6 +264,32 @@ TEST(Settings, ChoicesOutsideTheirRangeGiveTheDefault) {
     }
 }
 
+TEST(Settings, SizesBeyondAnyScreenAreDamagedValues) {
+    // Stored sizes and places that no screen has (or a font no one reads) give the default; the
+    // largest plausible ones are kept.
+    IniFile ini;
+    ini.parse("[F9]\nh=2147483647\nw=2147483647\nt=-2147483648\nl=99999\nLBh=2147483647\n"
+              "[F2]\nh=0\nw=-5\nt=-16384\nl=16384\n"
+              "[F3]\nh=16384\nw=16385\nCw2=-1\n"
+              "[F1]\nCw4=2147483647\nP6h=-7\nchart=70000\nFZ=2147483647\n"
+              "[sp]\n1=-2147483648\n3=0\n[CPG]\nw=20000\n[KJ]\nCw1=-3\n");
+    const Settings s = Settings::readFrom(ini);
+    const Settings d;
+    EXPECT_EQ(s.geometry(SavedWindow::TForm9), d.geometry(SavedWindow::TForm9));
+    EXPECT_EQ(s.geometry(SavedWindow::TForm2), (WindowGeometry{800, 400, -16384, 16384}));
+    EXPECT_EQ(s.geometry(SavedWindow::TForm3), (WindowGeometry{16384, 800, 30, 100}));
+    EXPECT_EQ(s.codeWindow.listBoxHeight, 180);
+    EXPECT_EQ(s.sortingWindow.column2Width, 200);
+    EXPECT_EQ(s.codesListColumnWidth, 500);
+    EXPECT_EQ(s.main.verseColumnWidth, 300);
+    EXPECT_EQ(s.main.upperPanelHeight, 490);
+    EXPECT_EQ(s.main.chartHeight, 225);
+    EXPECT_EQ(s.main.optionsColumnWidth, 200);
+    EXPECT_EQ(s.appearance.tableFontSize, 15);
+    EXPECT_EQ(s.appearance.displayFontSize, 28);
+    EXPECT_EQ(s.appearance.tableRowHeight, 30);
+}
+
 TEST(Settings, ExitWritesTheKeysInTheirOrder) {
     IniFile ini;
     Settings{}.writeAtExit(ini, /*tableListsVerses=*/true, /*tableEmpty=*/false);
