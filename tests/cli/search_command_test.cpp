@@ -88,3 +88,37 @@ TEST(SearchCommand, RefusedQueriesAndBadCommandLines) {
 }
 
 } // namespace
+
+TEST(SearchCommand, AttributeConditionsAreResultsNotRefusals) {
+    // The first seven verses of the text, without counts.
+    const CliRun first = runCli({"search", "=ص1..7"});
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    const auto rows = lines(first.out);
+    ASSERT_EQ(rows.size(), 8u) << first.out;
+    EXPECT_EQ(rows[0], "1\t1:1\t0");
+    EXPECT_EQ(rows[6], "7\t1:7\t0");
+    EXPECT_EQ(rows.back(), "total\t7 verses\t0 hits");
+
+    // One last word per verse: each row counts 1.
+    const CliRun last = runCli({"search", "==ع=-1.ح>5"});
+    EXPECT_EQ(last.exitCode, 0) << last.err;
+    const auto words = lines(last.out);
+    ASSERT_GE(words.size(), 2u);
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        EXPECT_EQ(words[i].substr(words[i].rfind('\t') + 1), "1") << words[i];
+    EXPECT_EQ(words.back(), "total\t" + std::to_string(words.size() - 1) + " verses\t" +
+                                std::to_string(words.size() - 1) + " hits");
+
+    // The repetition of a previous query filtered: the same rows as the count condition.
+    const CliRun then = runCli({"search", "الله", "--then", "=ت>3"});
+    const CliRun count = runCli({"search", ">3الله"});
+    EXPECT_EQ(then.exitCode, 0) << then.err;
+    EXPECT_EQ(then.out, count.out);
+    EXPECT_GT(lines(then.out).size(), 2u);
+
+    // A condition that cannot be read is refused with its sentence.
+    const CliRun bad = runCli({"search", "=ص=1..7"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.err, "ما كتبته غير صحيح\n");
+    EXPECT_TRUE(bad.out.empty());
+}
