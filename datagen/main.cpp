@@ -26,6 +26,12 @@ int main(int argc, char** argv) {
         texts.uthmani = readTanzilVerses(readWholeFile(sources / kUthmaniFile));
         texts.simple = readTanzilVerses(readWholeFile(sources / kSimpleFile));
         texts.corpus = readMorphology(readWholeFile(sources / kMorphologyFile));
+        // The treebank adds the syntactic codes of the words it covers; without it those codes
+        // are left out and the data report says so.
+        if (std::filesystem::exists(sources / kSyntaxFile)) {
+            verifySources(sources, {kSyntaxFile});
+            texts.treebank = Treebank::parse(readWholeFile(sources / kSyntaxFile));
+        }
         if (texts.uthmani.size() != 6236 || texts.simple.size() != 6236)
             throw std::runtime_error("a Tanzil text does not have 6,236 verses");
         const GeneratedData data = generateCarriedData(texts);

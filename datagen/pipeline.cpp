@@ -4,6 +4,7 @@
 #include "search/code_vocabulary.h"
 #include "word_data.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -118,7 +119,7 @@ GeneratedData generateCarriedData(const SourceTexts& src) {
     GeneratedData out;
     UthmaniCharacterMapper uthmaniMapper;
     StandardCharacterMapper standardMapper;
-    const WordDataBuilder builder(src.corpus);
+    const WordDataBuilder builder(src.corpus, src.treebank ? &*src.treebank : nullptr);
     std::vector<std::u16string> uthmaniMerged;
     // Per verse: for each merged word, its corpus word and whether its waw was split off.
     std::vector<std::vector<const CorpusWord*>> tokenWords(verses.size());
@@ -215,7 +216,14 @@ GeneratedData generateCarriedData(const SourceTexts& src) {
 
         // One tag string and one root per merged word; the two words of 37:130 share theirs.
         for (size_t t = 0; t < raw.size(); ++t) {
-            const WordEntry entry = builder.build(*words[t]);
+            WordContext context;
+            const auto at = std::find(vw.words.begin(), vw.words.end(), words[t]);
+            if (at != vw.words.begin())
+                context.previous = *(at - 1);
+            if (at + 1 < vw.words.end())
+                context.next = *(at + 1);
+            context.verseEnd = at + 1 == vw.words.end();
+            const WordEntry entry = builder.build(*words[t], context);
             out.lists.tags.push_back(entry.tag);
             out.lists.roots.push_back(entry.root);
             const int segments = std::min(entry.headSegments, 7);
@@ -378,6 +386,8 @@ GeneratedData generateCarriedData(const SourceTexts& src) {
         }
     }
     wf.distinctCodeFields = static_cast<int64_t>(codeFields.size());
+    if (src.treebank)
+        wf.treebankWords = static_cast<int64_t>(src.treebank->coveredWords());
     for (const auto& row : vocabulary.rows()) {
         const std::u16string code(row.code);
         if (compoundWords.count(code) || code.find(u'.') != std::u16string::npos ||

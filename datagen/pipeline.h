@@ -2,10 +2,12 @@
 
 #include "sources.h"
 #include "text_rules.h"
+#include "treebank.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ struct SourceTexts {
     std::vector<std::u16string> uthmani;
     std::vector<std::u16string> simple;
     std::vector<CorpusWord> corpus;
+    // The corpus treebank, when it is among the sources (it adds the syntactic codes).
+    std::optional<Treebank> treebank;
 };
 
 // The five carried lists.
@@ -53,6 +57,7 @@ struct WordFigures {
     int64_t tagsStartingWaw = 0;                    // "/و/"
     int64_t tagsStartingWawFatha = 0;               // "/وَ/"
     std::map<std::u16string, int64_t> wordsPerCode; // words whose tag holds "/code/"
+    int64_t treebankWords = -1; // corpus words the treebank covers; -1 without the treebank
 };
 
 struct GeneratedData {

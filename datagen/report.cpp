@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include "base/utf.h"
+#include "code_report.h"
 #include "search/code_vocabulary.h"
 #include "word_data.h"
 
@@ -89,8 +90,9 @@ std::string differenceReason(const std::string& figure) {
                "two-base entries, spelt by our rule, where the design's list has its own "
                "spellings.";
     if (figure == "distinct_code_fields")
-        return "only the codes the corpus states directly are emitted; syntax, recitation, "
-               "pattern and phonology codes are left to a later step.";
+        return "the codes whose rule cannot be derived from the sources (class E) are not "
+               "carried, nor the word-pattern numbers whose pattern no word has by our pattern "
+               "rule, nor a few syntactic codes no covered word has; see the code classes below.";
     return "";
 }
 
@@ -167,48 +169,6 @@ std::vector<std::string> reportNotes(const GeneratedData& d) {
     return notes;
 }
 
-std::string codeNotDerivedReason(size_t row) {
-    const auto& rules = WordDataBuilder::derivedCodeRules();
-    const std::u16string code(CodeVocabulary::instance().at(row).code);
-    if (rules.count(code))
-        return "";
-    const size_t n = row + 1; // the 1-based row number of the table
-    if (n <= 17)
-        return "pronoun by syntactic position: the morphology carries no syntax";
-    if (n <= 37)
-        return "case or mood in place (mahall): needs the syntactic analysis";
-    if (n <= 72)
-        return "completeness, transitivity, inflection or case sign: not stated by the corpus";
-    if (n <= 95)
-        return "word order, ellipsis or governor: needs the syntactic analysis";
-    if (n <= 158)
-        return "syntactic function (i'rab): needs the syntactic analysis, which the corpus "
-               "treebank gives for only part of the text";
-    if (n <= 199)
-        return "pronoun by function, condition or answer: needs the syntactic analysis";
-    if (n <= 240)
-        return "noun class not stated by the corpus";
-    if (n <= 272)
-        return "recitation (tajwid) rule: not in the sources";
-    if (n <= 305)
-        return "particle use not stated exactly by the corpus";
-    if (n <= 311)
-        return "vowel class of a form-I verb: not in the corpus";
-    if (n <= 324)
-        return "four-letter verb pattern: the corpus names no such form";
-    if (n <= 364)
-        return "root class or derivation kind not stated by the corpus";
-    if (n <= 473)
-        return "word pattern (wazn): no source gives it";
-    if (n <= 500)
-        return "phonological change: not in the sources";
-    if (n <= 521)
-        return "an elided vocative particle: not stated by the corpus";
-    if (n <= 553)
-        return "not stated by the corpus (common gender, plural of paucity, verb length)";
-    return "suffix use not stated by the corpus";
-}
-
 std::string reportText(const GeneratedData& d) {
     std::ostringstream os;
     const std::vector<ReportFigure> figures = reportFigures(d);
@@ -250,7 +210,6 @@ std::string reportText(const GeneratedData& d) {
     os << "  code points dropped:\n";
     for (const auto& [key, t] : d.standard.codePoints)
         os << "    " << codePointName(key.first) << ": " << t.count << " (" << t.reason << ")\n";
-    const auto& w = d.words;
     os << "\nWord lists (lw_dmj, blw_dmj)\n";
     line("tags");
     line("roots");
@@ -267,17 +226,7 @@ std::string reportText(const GeneratedData& d) {
     line("max_root_length");
     os << "\nma_istifhamia: " << d.lists.maIstifhamia.size() << " lines\n";
     line("ma_istifhamia");
-    os << "\nCodes (row, code, words carrying it, or why it is not derived)\n";
-    const auto& vocabulary = CodeVocabulary::instance();
-    for (size_t i = 0; i < vocabulary.size(); ++i) {
-        const std::u16string code(vocabulary.at(i).code);
-        const std::string reason = codeNotDerivedReason(i);
-        os << "  " << (i + 1) << " " << u8(code) << ": ";
-        if (reason.empty())
-            os << w.wordsPerCode.at(code) << "\n";
-        else
-            os << "not derived (" << reason << ")\n";
-    }
+    os << codeReportText(d);
     os << "\nNotes\n";
     for (const auto& n : reportNotes(d))
         os << "  " << n << "\n";
@@ -346,6 +295,7 @@ std::string reportJson(const GeneratedData& d) {
        << ", \"distinct_roots\": " << kDesignDistinctRoots
        << ", \"distinct_code_fields\": " << kDesignDistinctCodeFields
        << ", \"head_segments\": [30758, 36773, 8762, 989, 148, 2]},\n";
+    os << codeReportJson(d);
     const auto& vocabulary = CodeVocabulary::instance();
     os << "  \"codes\": {";
     bool first = true;
@@ -362,7 +312,7 @@ std::string reportJson(const GeneratedData& d) {
     seen.clear();
     for (size_t i = 0; i < vocabulary.size(); ++i) {
         const std::u16string code(vocabulary.at(i).code);
-        const std::string reason = codeNotDerivedReason(i);
+        const std::string reason = codeNotDerivedReason(i, d);
         if (reason.empty() || !seen.insert(code).second)
             continue;
         os << (first ? "" : ", ") << jsonString(u8(code)) << ": " << jsonString(reason);

@@ -8,9 +8,6 @@
 
 namespace mizwar::datagen {
 
-// Why a code of the table is not derived from the sources (0-based row index), or "" when it is.
-std::string codeNotDerivedReason(size_t row);
-
 // One figure of the report beside the design's figure, with the reason when they differ.
 struct ReportFigure {
     std::string name; // e.g. "uthmani.words_merged"

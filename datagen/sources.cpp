@@ -49,6 +49,7 @@ const std::map<std::string, std::string>& expectedChecksums() {
         {kUthmaniFile, "bb2fe2b9e86b532228d7f74005080c1679c14aa2da6024fe30d29772f4f5b189"},
         {kSimpleFile, "d76c29bb8b0728e15cf0017751ff612bae4ab2f7a1231e2d8aa14a3c0b555084"},
         {kMorphologyFile, "437f05d591e7eef71846141498e55c1c3ebe52c7bb540a3053f1f9cd8e974a11"},
+        {"qac-2.0/syntax.txt", "9a9037b23c2d8309838171af1b1d4d99528a4f07f8298e97a9d7fa04ce952491"},
     };
     return sums;
 }

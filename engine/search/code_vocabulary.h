@@ -7,10 +7,17 @@
 
 namespace mizwar {
 
-// One row of the code table: a grammatical code and its Arabic description.
+// One row of the code table: a grammatical code, its Arabic description (what the codes window
+// shows), the class of source it is derived from and the rule by which the carried data marks a
+// word with it (UTF-8, for the data report and the tags command). The description says what the
+// rule marks; datagen emits a code only by the rule of its row.
 struct CodeEntry {
     std::u16string_view code;
     std::u16string_view description;
+    // 'A' corpus morphology, 'B' corpus treebank (part of the text), 'C' the vocalised text,
+    // 'D' lemma, root, verb form or pattern, 'E' not derivable (the rule says why).
+    char codeClass = 'E';
+    std::string_view rule;
 };
 
 // The program's vocabulary of grammatical codes: 599 rows in table order. A code is looked for
