@@ -3,6 +3,7 @@
 #include "text_rules.h"
 #include "word_data.h"
 #include "verb_classes.h"
+#include "weak_letter_codes.h"
 #include "word_patterns.h"
 
 namespace mizwar::datagen {
@@ -885,6 +886,7 @@ void addMorphologyCodes(const CorpusWord& word, const WordFacts& f, const WordCo
     if (!f.main)
         return;
     pronounCodes(f, codes);
+    addWeakLetterCodes(*f.main, f, codes);
     if (f.isVerb())
         verbCodes(word, f, ctx, corpus, codes);
     else if (isNominalTag(f.main->tag) || isNominalToolStem(*f.main))

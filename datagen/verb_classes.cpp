@@ -111,9 +111,8 @@ std::map<std::string, std::u16string> formOneVowelClasses(const std::vector<Corp
         }
     std::map<std::string, std::u16string> out;
     for (const auto& [lemma, root] : roots) {
-        const char past = pastVowel(lemma, root);
         const auto it = present.find(lemma);
-        if (!past || it == present.end())
+        if (it == present.end())
             continue;
         char best = 0;
         int most = 0;
@@ -122,6 +121,12 @@ std::map<std::string, std::u16string> formOneVowelClasses(const std::vector<Corp
                 best = v;
                 most = n;
             }
+        // A lemma the corpus gives in the imperfect (yarohabu) has no past vowel of its own:
+        // a present in a goes with a past in i (رَهِبَ يَرْهَبُ), the others with a past in a.
+        const bool imperfectLemma = lemma.rfind("ya", 0) == 0 || lemma.rfind("yu", 0) == 0;
+        const char past = imperfectLemma ? (best == 'a' ? 'i' : 'a') : pastVowel(lemma, root);
+        if (!past)
+            continue;
         const std::string key{past, best};
         static const std::map<std::string, std::u16string> kClasses = {
             {"au", u"ف1"}, {"ai", u"ف2"}, {"aa", u"ف3"},

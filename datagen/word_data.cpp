@@ -251,7 +251,7 @@ std::u16string WordDataBuilder::stemEntry(const Segment& stem) const {
     if (stem.feature("LEM") == "laEal~" || stem.feature("LEM") == "l~aEal~")
         return u"لعل";
     // ثُمَّ (then) is written ثم; ثَمَّ (there) keeps the fatha that tells it apart, as its code.
-    if (stem.feature("LEM") == "vum~a")
+    if (stem.feature("LEM") == "vum~")
         return u"ثم";
     if (stem.feature("LEM") == "vam~")
         return u"ثَم";

@@ -47,6 +47,11 @@ std::u16string wordPattern(const Segment& stem) {
             units.back().marks += c;
         }
     }
+    // A shadda on the first letter is not the stem's own: it comes from the article or the word
+    // before assimilated into it (ٱلرَّحْمَٰن، مِّن).
+    if (!units.empty())
+        if (const size_t at = units.front().marks.find(kShadda); at != std::u16string::npos)
+            units.front().marks.erase(at, 1);
     // A tanwin's alef and the final case vowel are not part of the pattern.
     if (units.size() > 1 && (units.back().letter == u'ا' || units.back().letter == u'ى') &&
         units.back().marks.empty() &&

@@ -75,14 +75,16 @@ TEST(WordData, CodesStateWhatTheCorpusSays) {
         "STATE:INDEF\n");
     const WordDataBuilder builder(words);
     const std::u16string verb = builder.build(words[0]).tag;
-    for (const auto* code : {u"فع", u"مر", u"بع", u"جد", u"ضم", u"مت", u"ي2", u"سق", u"سق1", u"لق",
-                             u"لق3", u"ج5", u"طب", u"جع"})
+    for (const auto* code : {u"فع", u"مر", u"جد", u"ضم", u"مت", u"ي2", u"سق", u"سق1", u"لق",
+                             u"لق3", u"ج5", u"طب", u"جع", u"ذك"})
         EXPECT_TRUE(hasCode(verb, code)) << std::string(code, code + 0);
     EXPECT_FALSE(hasCode(verb, u"سم"));
+    EXPECT_FALSE(hasCode(verb, u"بع")); // an imperative is neither active nor passive
     const std::u16string adjective = builder.build(words[1]).tag;
-    for (const auto* code : {u"سم", u"كر", u"رح", u"رد", u"ذك", u"سق0", u"لق0", u"ج1"})
+    for (const auto* code : {u"سم", u"كر", u"رح", u"رد", u"سق0", u"لق0", u"ج1"})
         EXPECT_TRUE(hasCode(adjective, code));
     EXPECT_FALSE(hasCode(adjective, u"عف"));
+    EXPECT_FALSE(hasCode(adjective, u"ذك")); // gender codes are the verbs' only
     EXPECT_EQ(adjective.substr(0, 7), u"/رحم/./");
 }
 
