@@ -188,9 +188,11 @@ TEST(WordCodes, TheFourReferenceTagsAreReproduced) {
         const std::u16string& tag = b.byLocation.at(c.where).tag;
         EXPECT_EQ(headOf(tag), c.head) << c.where;
         const std::set<std::u16string> ours = codesOf(tag);
-        for (const auto& code : codesOf(c.tag))
-            if (!c.missing.count(code))
+        for (const auto& code : codesOf(c.tag)) {
+            if (!c.missing.count(code)) {
                 EXPECT_TRUE(ours.count(code)) << c.where << " lacks " << u8(code);
+            }
+        }
         for (const auto& code : ours) {
             const bool reference = codesOf(c.tag).count(code) != 0;
             EXPECT_TRUE(reference || c.extra.count(code))
@@ -299,12 +301,15 @@ TEST(WordCodes, SyntacticCodesOnlyWhereTheTreebankCovers) {
         for (const auto& code : codesOf(e.tag)) {
             EXPECT_NE(classOf(code), 'E') << where << " " << u8(code);
             // ب53 and ب55 take in a pronoun suffix's role from the morphology, anywhere.
-            if (!covered && code != u"ب53" && code != u"ب55")
+            if (!covered && code != u"ب53" && code != u"ب55") {
                 EXPECT_NE(classOf(code), 'B') << where << " " << u8(code);
+            }
         }
-        for (const auto& code : codesOf(without.byLocation.at(where).tag))
-            if (code != u"ب53" && code != u"ب55")
+        for (const auto& code : codesOf(without.byLocation.at(where).tag)) {
+            if (code != u"ب53" && code != u"ب55") {
                 EXPECT_NE(classOf(code), 'B') << where << " " << u8(code);
+            }
+        }
     }
     const auto bism = codesOf(with.byLocation.at("1:1:1").tag);
     for (const auto* code : {u"ب46", u"ع5", u"ع7"})
