@@ -1,16 +1,34 @@
 #include "corpus/carried_data.h"
+#include "corpus/corpus_store.h"
 
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
-// Decoding the embedded texts, tag and root lists into UTF-16 lines: what start-up pays once.
+// Decoding the embedded texts, tag and root lists into UTF-16: what start-up pays once.
 void BM_DecodeCarriedData(benchmark::State& state) {
     for (auto _ : state) {
         mizwar::CarriedData data = mizwar::decodeEmbeddedCarriedData();
-        benchmark::DoNotOptimize(data.tags.data());
+        benchmark::DoNotOptimize(data.tags.size());
     }
 }
 BENCHMARK(BM_DecodeCarriedData)->Unit(benchmark::kMillisecond);
+
+// One grammatical code looked for in every word's tag string (77,430 words), as the code search
+// does: a slash-delimited field.
+void BM_ScanOneCodeOverTheTags(benchmark::State& state) {
+    const mizwar::CarriedData data = mizwar::decodeEmbeddedCarriedData();
+    const std::u16string field = u"/مر/";
+    std::size_t words = 0;
+    for (auto _ : state) {
+        words = 0;
+        for (std::u16string_view tag : data.tags)
+            words += tag.find(field) != std::u16string_view::npos ? 1 : 0;
+        benchmark::DoNotOptimize(words);
+    }
+    state.counters["words"] = static_cast<double>(words);
+}
+BENCHMARK(BM_ScanOneCodeOverTheTags)->Unit(benchmark::kMillisecond);
 
 } // namespace

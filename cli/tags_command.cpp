@@ -46,8 +46,8 @@ void writeCodeJson(std::ostream& out, std::u16string_view code) {
     const CodeEntry* e = codeEntryOf(code);
     out << "{\"code\":" << jsonString(u8(code));
     if (e)
-        out << ",\"meaning\":" << jsonString(u8(e->description)) << ",\"class\":\""
-            << e->codeClass << "\"";
+        out << ",\"meaning\":" << jsonString(u8(e->description)) << ",\"class\":\"" << e->codeClass
+            << "\"";
     out << "}";
 }
 

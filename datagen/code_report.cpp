@@ -193,8 +193,8 @@ std::string codeReportText(const GeneratedData& d) {
         const int expected = expectedWordCount(i);
         if (expected >= 0) {
             os << " (first figure " << expected;
-            const double off = expected == 0 ? (n == 0 ? 0.0 : 1.0)
-                                             : std::fabs(double(n - expected)) / expected;
+            const double off =
+                expected == 0 ? (n == 0 ? 0.0 : 1.0) : std::fabs(double(n - expected)) / expected;
             if (off > 0.02) {
                 std::string why = knownDifference(code);
                 if (why.empty())
@@ -226,8 +226,8 @@ std::string codeReportJson(const GeneratedData& d) {
         first = false;
     }
     os << "},\n  \"treebank_words\": " << d.words.treebankWords << ",\n";
-    os << "  \"code_fields\": {\"distinct\": " << t.fields.size() << ", \"per_word_min\": "
-       << t.minFields << ", \"per_word_max\": " << t.maxFields
+    os << "  \"code_fields\": {\"distinct\": " << t.fields.size()
+       << ", \"per_word_min\": " << t.minFields << ", \"per_word_max\": " << t.maxFields
        << ", \"design\": {\"distinct\": " << kStatedDistinctFields
        << ", \"per_word_min\": 0, \"per_word_max\": " << kStatedMaxFields
        << ", \"tag_length_min\": " << kStatedMinTagLength
@@ -245,8 +245,8 @@ std::string codeReportJson(const GeneratedData& d) {
             os << ", \"not_carried\": " << jsonText(reason);
         const int expected = expectedWordCount(i);
         if (reason.empty() && expected >= 0) {
-            const double off = expected == 0 ? (n == 0 ? 0.0 : 1.0)
-                                             : std::fabs(double(n - expected)) / expected;
+            const double off =
+                expected == 0 ? (n == 0 ? 0.0 : 1.0) : std::fabs(double(n - expected)) / expected;
             if (off > 0.02) {
                 std::string why = knownDifference(code);
                 if (why.empty())

@@ -1,9 +1,9 @@
 #include "morphology_codes.h"
 
 #include "text_rules.h"
-#include "word_data.h"
 #include "verb_classes.h"
 #include "weak_letter_codes.h"
+#include "word_data.h"
 #include "word_patterns.h"
 
 namespace mizwar::datagen {
@@ -19,17 +19,15 @@ const std::set<std::string, std::less<>> kFiveNouns = {">ab", ">ax", "*uw", "Ham
 // Plurals that follow the sound masculine plural without being one.
 // (the decades are the plurals of the units in the corpus: أربعين is >arobaE with NUM:P)
 const std::set<std::string, std::less<>> kLikeMasculinePlural = {
-    ">uwliY", "Eil~iy~iyn", "siniyn",    "Ea`lamiyn", "{bon",  ">ahol",     "Ei$oruwn",
-    "Ea$or",  "vala`v",     ">arobaE",   "xamosiyn",  "sit~",  "saboE",     "vama`niyn",
-    "tisoE"};
+    ">uwliY", "Eil~iy~iyn", "siniyn",   "Ea`lamiyn", "{bon",  ">ahol",     "Ei$oruwn", "Ea$or",
+    "vala`v", ">arobaE",    "xamosiyn", "sit~",      "saboE", "vama`niyn", "tisoE"};
 
 bool has(const Codes& c, std::u16string_view code) {
     return c.count(std::u16string(code)) != 0;
 }
 
 bool isMarkOrSign(char16_t c) {
-    return isMark(c) || (c >= 0x06D6 && c <= 0x06ED) || c == 0x0653 || c == 0x0654 ||
-           c == 0x0640;
+    return isMark(c) || (c >= 0x06D6 && c <= 0x06ED) || c == 0x0653 || c == 0x0654 || c == 0x0640;
 }
 
 // The letters of a form with the dagger alef kept (as an alef) and other marks dropped.
@@ -147,9 +145,9 @@ void nounCaseSign(const CorpusWord& word, const WordFacts& f, const WordContext&
     const std::string& num = s.feature("NUM");
     const std::u16string bare = writtenBare(s.form);
     const std::u16string letters = lettersWithDagger(s.form);
-    const bool beforeMyYeh =
-        !f.suffixes.empty() && f.suffixes.front()->tag == "PRON" &&
-        f.suffixes.front()->feature("PER") == "1" && f.suffixes.front()->feature("NUM") != "P";
+    const bool beforeMyYeh = !f.suffixes.empty() && f.suffixes.front()->tag == "PRON" &&
+                             f.suffixes.front()->feature("PER") == "1" &&
+                             f.suffixes.front()->feature("NUM") != "P";
     const bool annexed = !f.suffixes.empty() || (!f.hasPrefix("Al+") && nextIsGenitiveNoun(ctx));
     const auto sign = [&](std::u16string_view code, bool original) {
         c.insert(std::u16string(code));
@@ -249,8 +247,8 @@ void verbCaseSign(const WordFacts& f, Codes& c) {
         c.insert(original ? u"أص" : u"فر");
         c.insert(u"ظه");
     };
-    const bool pluralFeminine = subject && subject->feature("GEN") == "F" &&
-                                subject->feature("NUM") == "P";
+    const bool pluralFeminine =
+        subject && subject->feature("GEN") == "F" && subject->feature("NUM") == "P";
     if (aspect == "PERF") {
         if (subject && (subject->feature("PER") != "3" || pluralFeminine))
             sign(u"سك", true);
@@ -470,8 +468,8 @@ void verbCodes(const CorpusWord& word, const WordFacts& f, const WordContext& ct
         c.insert(u"بع");
     c.insert(sp == "kaAn" || sp == "kaAd" ? u"قص" : u"تمّ");
     c.insert(corpus.transitiveLemmas.count(lemma) ? u"عد" : u"لز");
-    const bool frozen = lemma == "layosa" || lemma == "l~ayosa" || lemma == "EasaY" || lemma == "niEoma" ||
-                        lemma == "bi}osa" || lemma == "Hab~a";
+    const bool frozen = lemma == "layosa" || lemma == "l~ayosa" || lemma == "EasaY" ||
+                        lemma == "niEoma" || lemma == "bi}osa" || lemma == "Hab~a";
     c.insert(frozen ? u"جم" : u"صر");
 
     // Person, gender and number of the verb's subject.
@@ -554,8 +552,8 @@ void verbCodes(const CorpusWord& word, const WordFacts& f, const WordContext& ct
 
     // Verb forms: derived forms by VF, four-letter roots by their own pattern.
     verbFormCodes(v, c);
-    if (auto vc = corpus.verbVowelClasses.find(lemma); vc != corpus.verbVowelClasses.end() &&
-                                                       !v.has("VF"))
+    if (auto vc = corpus.verbVowelClasses.find(lemma);
+        vc != corpus.verbVowelClasses.end() && !v.has("VF"))
         c.insert(vc->second);
     const std::string& vf = v.feature("VF");
     const size_t rootSize = v.feature("ROOT").size();
@@ -649,9 +647,9 @@ void verbFormCodes(const Segment& s, Codes& c) {
         return;
     }
     static const std::map<std::string, std::u16string> kForms = {
-        {"IV", u"ف8"},   {"II", u"ف9"},  {"III", u"ف10"}, {"VII", u"ف11"},
-        {"VIII", u"ف12"}, {"IX", u"ف13"}, {"V", u"ف14"},   {"VI", u"ف15"},
-        {"XI", u"ف17"},  {"XII", u"ف18"}, {"X", u"ف19"}};
+        {"IV", u"ف8"},    {"II", u"ف9"},   {"III", u"ف10"}, {"VII", u"ف11"},
+        {"VIII", u"ف12"}, {"IX", u"ف13"},  {"V", u"ف14"},   {"VI", u"ف15"},
+        {"XI", u"ف17"},   {"XII", u"ف18"}, {"X", u"ف19"}};
     if (auto it = kForms.find(vf); it != kForms.end())
         c.insert(it->second);
 }
@@ -724,8 +722,8 @@ void nounCodes(const CorpusWord& word, const WordFacts& f, const WordContext& ct
                 c.insert(u"رض1");
             }
         }
-        if (f.hasPrefix("ya+") && kase == "NOM" && !tanwin && f.suffixes.empty() &&
-            s.tag != "PN" && !f.hasPrefix("Al+")) {
+        if (f.hasPrefix("ya+") && kase == "NOM" && !tanwin && f.suffixes.empty() && s.tag != "PN" &&
+            !f.hasPrefix("Al+")) {
             definite = true;
             c.insert(u"رن");
         }
@@ -749,14 +747,12 @@ void nounCodes(const CorpusWord& word, const WordFacts& f, const WordContext& ct
     if (!kase.empty() && (s.tag == "N" || s.tag == "ADJ")) {
         if (const std::u16string code = patternCode(pattern); !code.empty())
             c.insert(code);
-        static const std::set<std::u16string> kPaucity = {u"أَفْعُل", u"أَفْعَال", u"أَفْعِلَة",
-                                                          u"فِعْلَة"};
+        static const std::set<std::u16string> kPaucity = {u"أَفْعُل", u"أَفْعَال", u"أَفْعِلَة", u"فِعْلَة"};
         if (has(c, u"جس"))
             c.insert(kPaucity.count(pattern) ? u"جق" : u"جك");
-        static const std::set<std::u16string> kIntensive = {u"فَعَّال", u"فَعُول", u"مِفْعَال",
-                                                            u"فِعِّيل"};
-        static const std::set<std::u16string> kAdjectival = {u"فَعِيل", u"فَعْلَان", u"فَعِل",
-                                                             u"فَعْل", u"فُعْل"};
+        static const std::set<std::u16string> kIntensive = {u"فَعَّال", u"فَعُول", u"مِفْعَال", u"فِعِّيل"};
+        static const std::set<std::u16string> kAdjectival = {u"فَعِيل", u"فَعْلَان", u"فَعِل", u"فَعْل",
+                                                             u"فُعْل"};
         if (s.tag == "ADJ" && deriv.empty() && s.feature("NUM") != "P") {
             if (kIntensive.count(pattern))
                 c.insert({u"صغ", u"شق"});

@@ -151,8 +151,8 @@ void addRecitationCodes(const CorpusWord& word, const WordFacts& facts, const Wo
         }
         // Assimilation of a silent letter into the next one, doubled (the article's lam, which
         // has rules of its own, is left out).
-        const bool articleLam = u.letter == u'ل' && i > 0 &&
-                                (w[i - 1].letter == kWasla || w[i - 1].letter == u'ا');
+        const bool articleLam =
+            u.letter == u'ل' && i > 0 && (w[i - 1].letter == kWasla || w[i - 1].letter == u'ا');
         if (u.unvowelled() && !u.silent() && !isMadd(w, i) && u.letter != kWasla && !articleLam) {
             const Unit* n = last ? nextFirst : (i + 1 < w.size() ? &w[i + 1] : nullptr);
             if (n && n->has(kShadda)) {
@@ -169,8 +169,8 @@ void addRecitationCodes(const CorpusWord& word, const WordFacts& facts, const Wo
         // Madd.
         if (isMadd(w, i)) {
             const bool maddah = u.has(kMaddah);
-            const bool afterHamza = i > 0 && isHamza(w[i - 1].letter) &&
-                                    !u.has(kSmallWaw) && !u.has(kSmallYeh);
+            const bool afterHamza =
+                i > 0 && isHamza(w[i - 1].letter) && !u.has(kSmallWaw) && !u.has(kSmallYeh);
             const bool sila = u.letter == u'ه' && (u.has(kSmallWaw) || u.has(kSmallYeh));
             if (sila) {
                 c.insert(maddah ? u"د5" : u"د4");
@@ -225,8 +225,8 @@ void addRecitationCodes(const CorpusWord& word, const WordFacts& facts, const Wo
                 c.insert(u"د10");
         }
     }
-    for (const char16_t* m : {u"د1", u"د2", u"د3", u"د4", u"د5", u"د6", u"د7", u"د8", u"د9",
-                              u"د10", u"د11"})
+    for (const char16_t* m :
+         {u"د1", u"د2", u"د3", u"د4", u"د5", u"د6", u"د7", u"د8", u"د9", u"د10", u"د11"})
         if (c.count(m)) {
             c.insert(u"د");
             break;
@@ -252,8 +252,8 @@ void addRecitationCodes(const CorpusWord& word, const WordFacts& facts, const Wo
         if (s.tag != "PRON" || writtenBare(s.form) != u"ه" ||
             s.form.find(kDamma) == std::u16string::npos)
             continue;
-        const std::u16string before = k == 0 ? writtenBare(facts.main->form)
-                                             : writtenBare(facts.suffixes[k - 1]->form);
+        const std::u16string before =
+            k == 0 ? writtenBare(facts.main->form) : writtenBare(facts.suffixes[k - 1]->form);
         if (!before.empty() && before.back() == u'ي')
             c.insert(u"هُ");
     }

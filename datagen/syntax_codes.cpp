@@ -180,9 +180,8 @@ void addSyntaxCodes(const CorpusWord& word, const WordFacts& facts, const Treeba
             // This word (or a phrase it begins) is the child of the edge.
             const std::string headTag = head ? head->tag : headNode ? headNode->tag : "";
             const std::string headSp = head ? head->feature("SP") : "";
-            const bool headFollows =
-                headNode && headNode->kind == TreeNode::Kind::Word &&
-                isBeforeInText(here, headNode->word);
+            const bool headFollows = headNode && headNode->kind == TreeNode::Kind::Word &&
+                                     isBeforeInText(here, headNode->word);
             bool raf = false, nasb = false;
             if (isBase) {
                 if (rel == "subj") {
@@ -309,9 +308,8 @@ void addSyntaxCodes(const CorpusWord& word, const WordFacts& facts, const Treeba
             if (rel == "pred") {
                 c.insert(u"ب4");
                 raf = true;
-                const TreeNode* subject = headNode && headNode->kind == TreeNode::Kind::Word
-                                              ? headNode
-                                              : nullptr;
+                const TreeNode* subject =
+                    headNode && headNode->kind == TreeNode::Kind::Word ? headNode : nullptr;
                 if (subject && isBeforeInText(here, subject->word))
                     c.insert({u"دم", u"دم2"});
                 if (headElided && headNode->tag != "PRON")

@@ -11,7 +11,8 @@ bool isBuckwalterHamza(char c) {
 }
 
 bool sameRadical(char lemmaChar, char rootChar) {
-    return rootChar == 'A' ? isBuckwalterHamza(lemmaChar) || lemmaChar == 'A' : lemmaChar == rootChar;
+    return rootChar == 'A' ? isBuckwalterHamza(lemmaChar) || lemmaChar == 'A'
+                           : lemmaChar == rootChar;
 }
 
 // 'a', 'i', 'u' or 0: the vowel after the second radical in a Buckwalter lemma.

@@ -54,8 +54,7 @@ void addWeakLetterCodes(const Segment& stem, const WordFacts& facts, Codes& c) {
     if (root.size() != 3 || root[1] == root[2])
         return;
     const bool verb = stem.tag == "V";
-    if (!verb && !((stem.tag == "N" || stem.tag == "ADJ") &&
-                   (stem.has("DERIV") || stem.has("VF"))))
+    if (!verb && !((stem.tag == "N" || stem.tag == "ADJ") && (stem.has("DERIV") || stem.has("VF"))))
         return;
     const std::vector<Unit> u = unitsOf(stem.form);
     const std::string& aspect = stem.feature("ASPECT");

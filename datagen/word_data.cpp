@@ -1,8 +1,8 @@
 #include "word_data.h"
 
-#include "search/code_vocabulary.h"
 #include "morphology_codes.h"
 #include "recitation_codes.h"
+#include "search/code_vocabulary.h"
 #include "syntax_codes.h"
 #include "text_rules.h"
 #include "word_facts.h"
@@ -20,11 +20,11 @@ bool isSmallSign(char16_t c) {
 
 // Particle lemmas whose code is the particle itself.
 const std::map<std::string, std::u16string> kParticleLemmaCodes = {
-    {"<in~", u"إنّ"},    {"<in", u"إن"},    {">an~", u"أنّ"},     {">an", u"أن"},
-    {"ka>an~", u"كأنّ"}, {"wayoka>an~", u"كأنّ"}, {"ka>an", u"كأن"}, {"la`kin~", u"لكنّ"}, {"la`kin", u"لكن"},
-    {"naEam", u"نَعم"},  {"kam", u"كَم"},    {"min", u"مِن"},      {"r~ub", u"رب"},
-    {"man", u"مَن"},     {"vam~", u"ثَم"},   {"niEoma", u"نِعم"},  {"bi}osa", u"بئس"},
-    {"EasaY", u"عس"},
+    {"<in~", u"إنّ"},    {"<in", u"إن"},         {">an~", u"أنّ"},   {">an", u"أن"},
+    {"ka>an~", u"كأنّ"}, {"wayoka>an~", u"كأنّ"}, {"ka>an", u"كأن"}, {"la`kin~", u"لكنّ"},
+    {"la`kin", u"لكن"}, {"naEam", u"نَعم"},      {"kam", u"كَم"},    {"min", u"مِن"},
+    {"r~ub", u"رب"},    {"man", u"مَن"},         {"vam~", u"ثَم"},   {"niEoma", u"نِعم"},
+    {"bi}osa", u"بئس"}, {"EasaY", u"عس"},
 };
 
 // The prefix as a head segment, by its corpus label.
@@ -405,8 +405,8 @@ WordEntry WordDataBuilder::build(const CorpusWord& word, const WordContext& cont
             // The yeh of the speaker merged into a stem's final yeh (عَلَيَّ).
             if (bare.empty() && !word.segments.empty()) {
                 const Segment& stem = *analyseWord(word).main;
-                if (hasMark(stem.form, 0x0651) &&
-                    (writtenBare(stem.form).ends_with(u"ي") || writtenBare(stem.form).ends_with(u"ى")))
+                if (hasMark(stem.form, 0x0651) && (writtenBare(stem.form).ends_with(u"ي") ||
+                                                   writtenBare(stem.form).ends_with(u"ى")))
                     codes.insert(u"يّ");
             }
         }

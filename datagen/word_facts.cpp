@@ -13,9 +13,8 @@ const std::set<std::string, std::less<>> kParticleTags = {
     "PRP", "CIRC", "SUP", "PREV", "FUT", "RET",  "INC", "CAUS", "IMPV", "EXL", "AMD",
     "INT", "EXH",  "ANS", "SUR",  "AVR", "EQ",   "COM", "RSLT", "VOC"};
 // Interrogatives and conditionals that are particles, not nouns.
-const std::set<std::string, std::less<>> kParticleToolLemmas = {"hal",    ">a",   "<in",
-                                                                "law",    "lawolaA", "lawomaA",
-                                                                ">am~aA", "<i*",  "lam~aA"};
+const std::set<std::string, std::less<>> kParticleToolLemmas = {
+    "hal", ">a", "<in", "law", "lawolaA", "lawomaA", ">am~aA", "<i*", "lam~aA"};
 
 bool isPrepositionPrefix(const Segment& s) {
     return s.kind == Segment::Kind::Prefix && s.tag == "P";

@@ -16,10 +16,10 @@ enum class PronounRole { None, Subject, Object, Nasb, Jarr };
 // A corpus word taken apart once, for the code rules.
 struct WordFacts {
     std::vector<const Segment*> prefixes, stems, suffixes;
-    const Segment* main = nullptr;         // the last stem: the word's base
-    std::vector<PronounRole> suffixRoles;  // parallel to `suffixes`
+    const Segment* main = nullptr;            // the last stem: the word's base
+    std::vector<PronounRole> suffixRoles;     // parallel to `suffixes`
     bool pronounStemAfterPreposition = false; // لَهُمْ: a prefixed preposition and a PRON stem
-    bool prepositionBeforeMain = false; // a prepositional prefix or a P stem before the base
+    bool prepositionBeforeMain = false;       // a prepositional prefix or a P stem before the base
 
     bool hasPrefix(std::string_view affix) const;
     bool hasPrefixTag(std::string_view tag) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bounded_file.h"
+#include "corpus/string_list.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -16,10 +17,11 @@ struct CarriedData {
     std::vector<std::u16string> uthmaniSeparated;
     // `imlai_fsl`: the standard-orthography text, one verse per line (6,236), waw separated.
     std::vector<std::u16string> standardSeparated;
-    // `lw_dmj`: one WordTagString per word of the Uthmani text with the waw merged.
-    std::vector<std::u16string> tags;
+    // `lw_dmj`: one WordTagString per word of the Uthmani text with the waw merged (one buffer:
+    // the tag strings are the largest data the program holds).
+    StringList tags;
     // `blw_dmj`: the root (or base word) of each of those words.
-    std::vector<std::u16string> roots;
+    StringList roots;
     // `ma_istifhamia`: the 116 replacement lines of the interrogative-ma option.
     std::vector<std::u16string> maIstifhamia;
 };

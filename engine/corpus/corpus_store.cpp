@@ -81,9 +81,7 @@ CorpusStore::CorpusStore(CarriedData data, CorpusOptions options, CountingOption
     if (options_.basmala)
         applyBasmala();
 
-    words_ =
-        WordLists(std::move(data.tags), std::move(data.roots), uthmaniMerged_, uthmaniSeparated_);
-    rebuildActiveWordLines();
+    words_ = WordLists(data.tags, data.roots, uthmaniMerged_, uthmaniSeparated_);
 
     counting_.rendering = renderingCode(options_.rendering);
     RebuildIndexes();
@@ -115,25 +113,53 @@ const std::u16string& CorpusStore::ActiveLine(VerseNo v) const {
     return lineAt(ActiveLines(), v - 1, kEmpty);
 }
 
-const std::vector<std::u16string>& CorpusStore::verseTagLines(WawMode waw) const {
+std::vector<std::u16string> CorpusStore::verseTagLines(WawMode waw) const {
     return waw == WawMode::Merged ? words_.mergedVerseTags() : words_.separatedVerseTags();
 }
 
-const std::vector<std::u16string>& CorpusStore::verseRootLines(WawMode waw) const {
+std::vector<std::u16string> CorpusStore::verseRootLines(WawMode waw) const {
     return waw == WawMode::Merged ? words_.mergedVerseRoots() : words_.separatedVerseRoots();
 }
 
-const std::u16string& CorpusStore::TagsOfVerse(VerseNo v) const {
-    return lineAt(activeVerseTags_, v - 1, kEmpty);
+std::u16string CorpusStore::activeWordLine(bool roots, VerseNo v) const {
+    if (v < 1 || v > kVerseTotal)
+        return {};
+    const auto index = static_cast<std::size_t>(v - 1);
+    std::u16string line = words_.verseLine(options_.waw == WawMode::Separated, roots, index);
+    // The words of the basmala are those of verse 1:1, which has no conjunction waw.
+    const SurahNo s = SurahOf(v);
+    if (options_.basmala && s > 1 && FirstVerseOf(s) == v && takesBasmala(s))
+        line.insert(0, words_.verseLine(false, roots, 0) + u" ");
+    return line;
 }
-const std::u16string& CorpusStore::RootsOfVerse(VerseNo v) const {
-    return lineAt(activeVerseRoots_, v - 1, kEmpty);
+
+std::u16string CorpusStore::TagsOfVerse(VerseNo v) const {
+    return activeWordLine(false, v);
 }
-const std::u16string& CorpusStore::TagsOfSurah(SurahNo s) const {
-    return lineAt(surahTags_, s - 1, kEmpty);
+std::u16string CorpusStore::RootsOfVerse(VerseNo v) const {
+    return activeWordLine(true, v);
 }
-const std::u16string& CorpusStore::RootsOfSurah(SurahNo s) const {
-    return lineAt(surahRoots_, s - 1, kEmpty);
+std::u16string CorpusStore::TagsOfSurah(SurahNo s) const {
+    if (s < 1 || s > kSurahTotal)
+        return {};
+    std::u16string out;
+    for (VerseNo v = FirstVerseOf(s); v < FirstVerseOf(s) + VerseCount(s); ++v) {
+        if (v > FirstVerseOf(s))
+            out.push_back(u' ');
+        out += activeWordLine(false, v);
+    }
+    return out;
+}
+std::u16string CorpusStore::RootsOfSurah(SurahNo s) const {
+    if (s < 1 || s > kSurahTotal)
+        return {};
+    std::u16string out;
+    for (VerseNo v = FirstVerseOf(s); v < FirstVerseOf(s) + VerseCount(s); ++v) {
+        if (v > FirstVerseOf(s))
+            out.push_back(u' ');
+        out += activeWordLine(true, v);
+    }
+    return out;
 }
 
 std::u16string_view CorpusStore::RenderingAlphabet() const {
@@ -241,30 +267,6 @@ void CorpusStore::removeBasmala() {
     }
     basmalaApplied_ = false;
     basmalaLength_ = 0;
-}
-
-void CorpusStore::rebuildActiveWordLines() {
-    activeVerseTags_ = verseTagLines(options_.waw);
-    activeVerseRoots_ = verseRootLines(options_.waw);
-    if (options_.basmala) {
-        // The words of the basmala are those of verse 1:1, which has no conjunction waw.
-        const std::u16string tagPrefix = words_.mergedVerseTags()[0] + u" ";
-        const std::u16string rootPrefix = words_.mergedVerseRoots()[0] + u" ";
-        for (SurahNo s = 2; s <= kSurahTotal; ++s) {
-            if (!takesBasmala(s))
-                continue;
-            const auto index = static_cast<std::size_t>(FirstVerseOf(s) - 1);
-            activeVerseTags_[index].insert(0, tagPrefix);
-            activeVerseRoots_[index].insert(0, rootPrefix);
-        }
-    }
-    surahTags_.assign(kSurahTotal, {});
-    surahRoots_.assign(kSurahTotal, {});
-    const auto bounds = SurahBounds();
-    for (SurahNo s = 1; s <= kSurahTotal; ++s) {
-        surahTags_[s - 1] = joinLines(activeVerseTags_, bounds[s - 1], bounds[s], u' ');
-        surahRoots_[s - 1] = joinLines(activeVerseRoots_, bounds[s - 1], bounds[s], u' ');
-    }
 }
 
 // ---- Indexes -----------------------------------------------------------------------------------
@@ -379,7 +381,6 @@ CorpusChange CorpusStore::SetWawMode(WawMode waw) {
     const bool wasRootsEnabled = rootsStatisticsEnabled();
     options_.waw = waw;
     RebuildIndexes();
-    rebuildActiveWordLines();
     CorpusChange change = finishChange(wasRootsEnabled);
     change.clearLetterBox = true;
     change.refreshBetweenVerses = true;
@@ -396,7 +397,6 @@ CorpusChange CorpusStore::SetBasmala(bool on) {
     else
         removeBasmala();
     RebuildIndexes();
-    rebuildActiveWordLines();
     return finishChange(wasRootsEnabled);
 }
 

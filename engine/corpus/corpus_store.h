@@ -123,19 +123,22 @@ public:
     const RunningCountTable& RunningCounts() const { return runningCounts_; }
 
     // ---- Word data ---------------------------------------------------------------------------
-    const std::vector<std::u16string>& lw_dmj() const { return words_.lw_dmj(); }
-    const std::vector<std::u16string>& blw_dmj() const { return words_.blw_dmj(); }
-    const std::vector<std::u16string>& SeparatedTags() const { return words_.SeparatedTags(); }
-    const std::vector<std::u16string>& SeparatedRoots() const { return words_.SeparatedRoots(); }
+    const StringList& lw_dmj() const { return words_.lw_dmj(); }
+    const StringList& blw_dmj() const { return words_.blw_dmj(); }
+    const StringList& SeparatedTags() const { return words_.SeparatedTags(); }
+    const StringList& SeparatedRoots() const { return words_.SeparatedRoots(); }
     // The fixed per-verse variant of a waw mode (without the basmala).
-    const std::vector<std::u16string>& verseTagLines(WawMode waw) const;
-    const std::vector<std::u16string>& verseRootLines(WawMode waw) const;
+    std::vector<std::u16string> verseTagLines(WawMode waw) const;
+    std::vector<std::u16string> verseRootLines(WawMode waw) const;
     // The active per-verse lines (current waw mode, basmala entries when on) and the per-surah
-    // lines built from them.
-    const std::u16string& TagsOfVerse(VerseNo v) const;
-    const std::u16string& RootsOfVerse(VerseNo v) const;
-    const std::u16string& TagsOfSurah(SurahNo s) const;
-    const std::u16string& RootsOfSurah(SurahNo s) const;
+    // lines built from them. They are joined from the word lists when asked for, so the tag
+    // strings are held once.
+    std::u16string TagsOfVerse(VerseNo v) const;
+    std::u16string RootsOfVerse(VerseNo v) const;
+    std::u16string TagsOfSurah(SurahNo s) const;
+    std::u16string RootsOfSurah(SurahNo s) const;
+    // Memory held by the word lists.
+    std::size_t wordListBytes() const { return words_.bytes(); }
 
     // ---- Option state ------------------------------------------------------------------------
     // `RenderingAlphabet` of the current rendering.
@@ -169,7 +172,7 @@ private:
     void applyInterrogativeMa();
     void applyBasmala();
     void removeBasmala();
-    void rebuildActiveWordLines();
+    std::u16string activeWordLine(bool roots, VerseNo v) const;
     void rebuildCounts();
     CorpusChange finishChange(bool wasRootsEnabled);
 
@@ -188,8 +191,6 @@ private:
     std::size_t basmalaLength_ = 0;
 
     WordLists words_;
-    std::vector<std::u16string> activeVerseTags_, activeVerseRoots_;
-    std::vector<std::u16string> surahTags_, surahRoots_;
 
     std::u16string wholeText_;
     std::vector<std::u16string> surahTexts_;

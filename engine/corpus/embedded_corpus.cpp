@@ -5,7 +5,7 @@ namespace mizwar {
 // Kept apart from the store so that a program or test that builds its store from its own data
 // does not need the embedded data linked in.
 CorpusStore CorpusStore::fromEmbeddedData(CorpusOptions options, CountingOptions counting) {
-    return CorpusStore(embeddedCarriedData(), options, std::move(counting));
+    return CorpusStore(decodeEmbeddedCarriedData(), options, std::move(counting));
 }
 
 } // namespace mizwar

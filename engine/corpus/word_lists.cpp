@@ -62,15 +62,79 @@ std::vector<std::u16string> perVerseWordLines(const std::vector<std::u16string>&
     return out;
 }
 
-WordLists::WordLists(std::vector<std::u16string> tags, std::vector<std::u16string> roots,
+namespace {
+
+std::vector<std::size_t> verseStarts(const std::vector<std::u16string>& lines) {
+    std::vector<std::size_t> starts;
+    starts.reserve(lines.size() + 1);
+    std::size_t cursor = 0;
+    starts.push_back(0);
+    for (const auto& line : lines) {
+        cursor += static_cast<std::size_t>(wordsOfLine(line));
+        starts.push_back(cursor);
+    }
+    return starts;
+}
+
+} // namespace
+
+WordLists::WordLists(StringList tags, StringList roots,
                      const std::vector<std::u16string>& uthmaniMerged,
                      const std::vector<std::u16string>& uthmaniSeparated)
-    : tags_(std::move(tags)), roots_(std::move(roots)) {
-    separateWawEntries(tags_, roots_, separatedTags_, separatedRoots_);
-    mergedVerseTags_ = perVerseWordLines(uthmaniMerged, tags_);
-    mergedVerseRoots_ = perVerseWordLines(uthmaniMerged, roots_);
-    separatedVerseTags_ = perVerseWordLines(uthmaniSeparated, separatedTags_);
-    separatedVerseRoots_ = perVerseWordLines(uthmaniSeparated, separatedRoots_);
+    : tags_(std::move(tags)), roots_(std::move(roots)), mergedStart_(verseStarts(uthmaniMerged)),
+      separatedStart_(verseStarts(uthmaniSeparated)) {
+    // The separated tags are spans of the merged ones: the waw entry is the start of its word's
+    // tag ("/و/"), the rest of the word the tag from its second "/".
+    separatedTags_ = StringList::derivedFrom(tags_);
+    separatedTags_.reserve(tags_.size() + tags_.size() / 8);
+    separatedRoots_.reserve(tags_.size() + tags_.size() / 8);
+    for (std::size_t i = 0; i < tags_.size(); ++i) {
+        const std::u16string_view tag = tags_[i];
+        const std::u16string_view root = i < roots_.size() ? roots_[i] : std::u16string_view();
+        std::size_t wawLength = 0;
+        if (tag.starts_with(kWawTag))
+            wawLength = kWawTag.size();
+        else if (tag.starts_with(kWawFathaTag))
+            wawLength = kWawFathaTag.size();
+        if (wawLength == 0) {
+            separatedTags_.pushSpanOf(tags_, i, 0);
+            separatedRoots_.push_back(root);
+            continue;
+        }
+        separatedTags_.pushSpanOf(tags_, i, 0, wawLength);
+        separatedRoots_.push_back(wawLength == kWawTag.size() ? u"و" : u"وَ");
+        separatedTags_.pushSpanOf(tags_, i, wawLength - 1); // keep the "/"
+        separatedRoots_.push_back(root);
+    }
+}
+
+std::u16string WordLists::verseLine(bool separated, bool roots, std::size_t i) const {
+    const auto& starts = separated ? separatedStart_ : mergedStart_;
+    if (i + 1 >= starts.size())
+        return {};
+    const StringList& list =
+        separated ? (roots ? separatedRoots_ : separatedTags_) : (roots ? roots_ : tags_);
+    std::u16string out;
+    for (std::size_t k = starts[i]; k < starts[i + 1]; ++k) {
+        if (k > starts[i])
+            out.push_back(u' ');
+        if (k < list.size())
+            out += list[k];
+    }
+    return out;
+}
+
+std::vector<std::u16string> WordLists::allLines(bool separated, bool roots) const {
+    std::vector<std::u16string> out;
+    out.reserve(verseCount());
+    for (std::size_t i = 0; i < verseCount(); ++i)
+        out.push_back(verseLine(separated, roots, i));
+    return out;
+}
+
+std::size_t WordLists::bytes() const {
+    return tags_.bytes() + roots_.bytes() + separatedRoots_.bytes() + separatedTags_.size() * 8 +
+           (mergedStart_.capacity() + separatedStart_.capacity()) * sizeof(std::size_t);
 }
 
 } // namespace mizwar

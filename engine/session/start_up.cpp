@@ -58,7 +58,7 @@ CorpusStore startCorpus(const Settings& settings, const std::filesystem::path& o
          std::filesystem::exists(std::filesystem::symlink_status(overrideFolder / "b.txt", ec)));
     if (!overrides)
         return CorpusStore::fromEmbeddedData(options, counting);
-    CarriedData data = embeddedCarriedData();
+    CarriedData data = decodeEmbeddedCarriedData();
     for (const OverrideFileProblem& problem : applyOverrideFiles(data, overrideFolder))
         if (notices)
             notices->push_back(overrideFileNotice(problem));

@@ -1,8 +1,7 @@
 #include "cli/cli_runner.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -57,9 +56,9 @@ TEST(TagsCommand, SeparatedWawAndBadInput) {
 TEST(TagsCommand, DataReportHasTheCodeClasses) {
     const CliRun r = runCli({"data-report", "--json"});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* key : {"\"code_classes\"", "\"A\": {\"rows\"", "\"emitted\"",
-                            "\"treebank_words\": 32617", "\"code_fields\"", "\"code_rows\"",
-                            "\"not_carried\""})
+    for (const char* key :
+         {"\"code_classes\"", "\"A\": {\"rows\"", "\"emitted\"", "\"treebank_words\": 32617",
+          "\"code_fields\"", "\"code_rows\"", "\"not_carried\""})
         EXPECT_NE(r.out.find(key), std::string::npos) << key;
     const CliRun text = runCli({"data-report"});
     EXPECT_NE(text.out.find("Code classes"), std::string::npos);

@@ -6,7 +6,6 @@
 #include "word_data.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <sstream>
@@ -94,8 +93,8 @@ struct Built {
 // syntactic code is made.
 Built buildAll(const Treebank* treebank) {
     Built b;
-    b.words = readMorphology(std::string("# fixture\nLOCATION\tFORM\tTAG\tFEATURES\n") +
-                             kMorphology);
+    b.words =
+        readMorphology(std::string("# fixture\nLOCATION\tFORM\tTAG\tFEATURES\n") + kMorphology);
     const WordDataBuilder builder(b.words, treebank);
     for (size_t i = 0; i < b.words.size(); ++i) {
         const CorpusWord& w = b.words[i];
@@ -109,8 +108,8 @@ Built buildAll(const Treebank* treebank) {
         if (i + 1 < b.words.size() && sameVerse(i + 1))
             context.next = &b.words[i + 1];
         context.verseEnd = (w.surah == 2 && w.verse == 40 && w.word == 13);
-        const std::string key = std::to_string(w.surah) + ":" + std::to_string(w.verse) + ":" +
-                                std::to_string(w.word);
+        const std::string key =
+            std::to_string(w.surah) + ":" + std::to_string(w.verse) + ":" + std::to_string(w.word);
         b.byLocation[key] = builder.build(w, context);
     }
     return b;
@@ -124,8 +123,7 @@ Built buildWithTreebank() {
 std::vector<std::u16string> fields(const std::u16string& tag, bool codes) {
     std::vector<std::u16string> out;
     const size_t dot = tag.find(u"/./");
-    const std::u16string part =
-        codes ? tag.substr(dot + 3) : tag.substr(1, dot - 1) + u"/";
+    const std::u16string part = codes ? tag.substr(dot + 3) : tag.substr(1, dot - 1) + u"/";
     size_t start = 0;
     while (start < part.size()) {
         const size_t end = part.find(u'/', start);
@@ -174,13 +172,20 @@ TEST(WordCodes, TheFourReferenceTagsAreReproduced) {
     const Case cases[] = {
         {"1:1:1",
          u"/ب/سمي/./حج/سق/سم/هز1/صف/رد/ج2/سق1/لق0/عر/ب46/جر/سر/أص/ظه/جر1/رض/عف/ع5/ع7/جح/حل/و1/",
-         u"/ب/سمو/", {}, {}},
-         {"1:2:3", u"/ربب/./ع5/سم/صف/رد/ج1/سق0/لق0/عر/ب48/جر/سر/أص/ظه/جر1/رض/عف/جح/حل/و41/",
-          u"/ربب/", {u"ب48"}, {u"ب50"}},
+         u"/ب/سمو/",
+         {},
+         {}},
+        {"1:2:3",
+         u"/ربب/./ع5/سم/صف/رد/ج1/سق0/لق0/عر/ب48/جر/سر/أص/ظه/جر1/رض/عف/جح/حل/و41/",
+         u"/ربب/",
+         {u"ب48"},
+         {u"ب50"}},
         {"2:40:13",
          u"/ف/رهب/وْ/نِ/ي/./د/د1/ضم/مت/ي2/سق/لق/ف5/ج5/سق1/لق3/صر/تمّ/جد/عد/فر/فع/هز1/مر/بن/حن/ظه/"
          u"مت1/مت2/ص13/ص1/صح/سل/ك3/طب/جع/جع1/ذك/",
-         u"/ف/رهب/وْ/نِ/ي/", {}, {u"د11"}},
+         u"/ف/رهب/وْ/نِ/ي/",
+         {},
+         {u"د11"}},
         {"2:28:7", u"/ثم/./حر/بن/فت/أص/ظه/ج1/سق0/لق0/", u"/ثم/", {}, {}},
     };
     const Built b = buildWithTreebank();

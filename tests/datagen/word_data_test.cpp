@@ -75,8 +75,8 @@ TEST(WordData, CodesStateWhatTheCorpusSays) {
         "STATE:INDEF\n");
     const WordDataBuilder builder(words);
     const std::u16string verb = builder.build(words[0]).tag;
-    for (const auto* code : {u"فع", u"مر", u"جد", u"ضم", u"مت", u"ي2", u"سق", u"سق1", u"لق",
-                             u"لق3", u"ج5", u"طب", u"جع", u"ذك"})
+    for (const auto* code : {u"فع", u"مر", u"جد", u"ضم", u"مت", u"ي2", u"سق", u"سق1", u"لق", u"لق3",
+                             u"ج5", u"طب", u"جع", u"ذك"})
         EXPECT_TRUE(hasCode(verb, code)) << std::string(code, code + 0);
     EXPECT_FALSE(hasCode(verb, u"سم"));
     EXPECT_FALSE(hasCode(verb, u"بع")); // an imperative is neither active nor passive

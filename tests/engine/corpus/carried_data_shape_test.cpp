@@ -7,12 +7,12 @@
 namespace mizwar {
 namespace {
 
-std::vector<std::u16string> fieldsOf(const std::u16string& tag) {
+std::vector<std::u16string> fieldsOf(std::u16string_view tag) {
     std::vector<std::u16string> fields;
     size_t pos = 1;
     while (pos < tag.size()) {
         const size_t end = tag.find(u'/', pos);
-        fields.push_back(tag.substr(pos, end - pos));
+        fields.push_back(std::u16string(tag.substr(pos, end - pos)));
         pos = end + 1;
     }
     return fields;

@@ -111,7 +111,7 @@ TEST(CarriedData, OverrideFilesReplaceTagsAndRoots) {
 
     std::ofstream(folder / "b.txt", std::ios::binary) << "رحم\n\nمِن";
     applyOverrideFiles(data, folder);
-    EXPECT_EQ(data.roots, (std::vector<std::u16string>{u"رحم", u"", u"مِن"}));
+    EXPECT_EQ(data.roots, (StringList{u"رحم", u"", u"مِن"}));
 }
 
 TEST(CarriedData, OverrideFilesThatAreNoFilesLeaveTheCarriedLists) {

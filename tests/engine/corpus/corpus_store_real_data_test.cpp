@@ -78,9 +78,11 @@ TEST_F(CarriedCorpus, SeparatedTagsMatchTheSeparatedWords) {
     for (const auto waw : {WawMode::Merged, WawMode::Separated}) {
         const auto& lines = waw == WawMode::Merged ? s.baseLines(BaseLineList::UthmaniMerged)
                                                    : s.baseLines(BaseLineList::UthmaniSeparated);
+        const auto tagLines = s.verseTagLines(waw);
+        const auto rootLines = s.verseRootLines(waw);
         for (std::size_t i = 0; i < 6236; ++i) {
-            ASSERT_EQ(wordsOfLine(s.verseTagLines(waw)[i]), wordsOfLine(lines[i])) << i + 1;
-            ASSERT_EQ(wordsOfLine(s.verseRootLines(waw)[i]), wordsOfLine(lines[i])) << i + 1;
+            ASSERT_EQ(wordsOfLine(tagLines[i]), wordsOfLine(lines[i])) << i + 1;
+            ASSERT_EQ(wordsOfLine(rootLines[i]), wordsOfLine(lines[i])) << i + 1;
         }
     }
     // The last separated tag of the last verse belongs to "النَّاسِ", after the waw's own entry.

@@ -97,15 +97,28 @@ TEST_F(CarriedCodes, TheFourReferenceTags) {
         std::set<std::u16string> missing, extra;
     };
     const Case cases[] = {
-        {1, 1, 1,
+        {1,
+         1,
+         1,
          u"/ب/سمي/./حج/سق/سم/هز1/صف/رد/ج2/سق1/لق0/عر/ب46/جر/سر/أص/ظه/جر1/رض/عف/ع5/ع7/جح/حل/و1/",
-         u"/ب/سمو/", {}, {}},
-        {1, 2, 3, u"/ربب/./ع5/سم/صف/رد/ج1/سق0/لق0/عر/ب48/جر/سر/أص/ظه/جر1/رض/عف/جح/حل/و41/",
-         u"/ربب/", {u"ب48"}, {u"ب50"}},
-        {2, 40, 13,
+         u"/ب/سمو/",
+         {},
+         {}},
+        {1,
+         2,
+         3,
+         u"/ربب/./ع5/سم/صف/رد/ج1/سق0/لق0/عر/ب48/جر/سر/أص/ظه/جر1/رض/عف/جح/حل/و41/",
+         u"/ربب/",
+         {u"ب48"},
+         {u"ب50"}},
+        {2,
+         40,
+         13,
          u"/ف/رهب/وْ/نِ/ي/./د/د1/ضم/مت/ي2/سق/لق/ف5/ج5/سق1/لق3/صر/تمّ/جد/عد/فر/فع/هز1/مر/بن/حن/ظه/"
          u"مت1/مت2/ص13/ص1/صح/سل/ك3/طب/جع/جع1/ذك/",
-         u"/ف/رهب/وْ/نِ/ي/", {}, {u"د11"}},
+         u"/ف/رهب/وْ/نِ/ي/",
+         {},
+         {u"د11"}},
         {2, 28, 7, u"/ثم/./حر/بن/فت/أص/ظه/ج1/سق0/لق0/", u"/ثم/", {}, {}},
     };
     for (const auto& c : cases) {
@@ -135,10 +148,8 @@ TEST_F(CarriedCodes, HeadsAreClean) {
     for (VerseNo v = 1; v <= 6236; ++v) {
         for (const auto& word : split(store().ActiveLine(v), u' ')) {
             const std::u16string b = bare(word);
-            la3allaInText += b.starts_with(u"لعل") || b.starts_with(u"ولعل") ||
-                                     b.starts_with(u"فلعل")
-                                 ? 1
-                                 : 0;
+            la3allaInText +=
+                b.starts_with(u"لعل") || b.starts_with(u"ولعل") || b.starts_with(u"فلعل") ? 1 : 0;
         }
         for (const auto& tag : split(store().TagsOfVerse(v), u' ')) {
             const size_t dot = tag.find(u"/./");
