@@ -76,9 +76,12 @@ int runTags(CommandContext& ctx) {
     bool firstVerse = true;
     for (const auto& r : ranges) {
         for (VerseNo v = r.from; v <= r.to; ++v) {
+            // The per-verse lines are made when asked for: keep them while their words are read.
+            const std::u16string tagLine = store.TagsOfVerse(v);
+            const std::u16string rootLine = store.RootsOfVerse(v);
             const auto texts = words(store.ActiveLine(v));
-            const auto tags = words(store.TagsOfVerse(v));
-            const auto roots = words(store.RootsOfVerse(v));
+            const auto tags = words(tagLine);
+            const auto roots = words(rootLine);
             const std::string label = verseLabel(v);
             if (json) {
                 ctx.out << (firstVerse ? "" : ",") << "{\"verse\":\"" << label

@@ -54,7 +54,8 @@ private:
 };
 
 // The treebank covers surahs 1-8, 9:1-91 and 59-114: a syntactic code (class B) stands only
-// there, except ب53 and ب55, which take in the pronoun suffixes' roles everywhere; a code that
+// there, except those whose rule takes in the morphology everywhere (ب53 and ب55 a pronoun
+// suffix's role; ست and س1-س4 the hidden pronoun of the first and second person); a code that
 // cannot be derived (class E) stands nowhere.
 TEST_F(CarriedCodes, SyntacticCodesStandOnlyWhereTheTreebankReaches) {
     const auto& vocabulary = CodeVocabulary::instance();
@@ -70,7 +71,9 @@ TEST_F(CarriedCodes, SyntacticCodesStandOnlyWhereTheTreebankReaches) {
                 ASSERT_TRUE(row.has_value());
                 const char cls = vocabulary.at(*row).codeClass;
                 classE += cls == 'E' ? 1 : 0;
-                b = b || (cls == 'B' && code != u"ب53" && code != u"ب55");
+                static const std::set<std::u16string> kAlsoFromMorphology = {
+                    u"ب53", u"ب55", u"ست", u"س1", u"س2", u"س3", u"س4"};
+                b = b || (cls == 'B' && !kAlsoFromMorphology.count(code));
             }
             (covered ? coveredWithB : uncoveredWithB) += b ? 1 : 0;
         }
@@ -147,9 +150,12 @@ TEST_F(CarriedCodes, HeadsAreClean) {
     int la3alla = 0, naAfterInna = 0, la3allaInText = 0;
     for (VerseNo v = 1; v <= 6236; ++v) {
         for (const auto& word : split(store().ActiveLine(v), u' ')) {
+            // لَعَلَّ: its second lam doubled.
             const std::u16string b = bare(word);
+            const bool begins =
+                b.starts_with(u"لعل") || b.starts_with(u"ولعل") || b.starts_with(u"فلعل");
             la3allaInText +=
-                b.starts_with(u"لعل") || b.starts_with(u"ولعل") || b.starts_with(u"فلعل") ? 1 : 0;
+                begins && word.find(u"\u0639\u064E\u0644\u0651") != std::u16string::npos ? 1 : 0;
         }
         for (const auto& tag : split(store().TagsOfVerse(v), u' ')) {
             const size_t dot = tag.find(u"/./");
