@@ -40,28 +40,28 @@ void appendUnique(std::u16string& set, std::u16string_view chars) {
 // Every text character a mark of the pattern consumes.
 std::u16string markSetOf(char16_t p, const CompiledQuery& q) {
     std::u16string set(1, p);
-    switch (p) {
-    case u'~':
-        appendUnique(set, Marks7);
-        break;
-    case u'^':
-        appendUnique(set, Marks8);
-        break;
-    case u'%':
-        appendUnique(set, ShortVowels);
-        break;
-    case u'@':
-        appendUnique(set, TanwinSet);
-        break;
-    default:
-        if (isMarkPlaceholder(p))
-            appendUnique(set, q.MarkClassSets[p - u'p']);
-        break;
-    }
+    appendUnique(set, MarkSymbolSet(p, q));
     return set;
 }
 
 } // namespace
+
+std::u16string_view MarkSymbolSet(char16_t p, const CompiledQuery& q) {
+    switch (p) {
+    case u'~':
+        return Marks7;
+    case u'^':
+        return Marks8;
+    case u'%':
+        return ShortVowels;
+    case u'@':
+        return TanwinSet;
+    default:
+        if (isMarkPlaceholder(p))
+            return q.MarkClassSets[p - u'p'];
+        return {};
+    }
+}
 
 // The character itself, the unification sets that hold it, the set of its class symbol or
 // placeholder hold every character CharMatches(p, ·) can accept; it picks among them.

@@ -41,6 +41,10 @@ bool SameSets(const std::array<std::u16string, N>& a, const std::array<std::u16s
     return true;
 }
 
+// The marks a mark symbol of the pattern ("~", "^", "%", "@" or a mark-class placeholder)
+// stands for; empty for any other character. The view lives as long as the query.
+std::u16string_view MarkSymbolSet(char16_t p, const CompiledQuery& q);
+
 // Every text character that the letter-like pattern character `p` (a letter, digit, space,
 // letter symbol or class placeholder; not "؟", which stands for every letter) accepts.
 std::u16string AcceptedCharacters(char16_t p, const SearchOptions& options,

@@ -149,24 +149,7 @@ BlockTable letterBlockTable(char16_t p, const SearchOptions& o, const CompiledQu
 BlockTable markBlockTable(char16_t p, const CompiledQuery& q) {
     BlockTable table{};
     addToBlock(table, {&p, 1});
-    switch (p) {
-    case u'~':
-        addToBlock(table, Marks7);
-        break;
-    case u'^':
-        addToBlock(table, Marks8);
-        break;
-    case u'%':
-        addToBlock(table, ShortVowels);
-        break;
-    case u'@':
-        addToBlock(table, TanwinSet);
-        break;
-    default:
-        if (isMarkPlaceholder(p))
-            addToBlock(table, q.MarkClassSets[p - u'p']);
-        break;
-    }
+    addToBlock(table, MarkSymbolSet(p, q));
     return table;
 }
 
