@@ -43,6 +43,23 @@ Session::Session(Settings settings, Prompts& prompts, CorpusStore corpus)
         return statements_.rowsSummary(statementContext(), top, bottom);
     };
     hooks.clearStatement = [this] { statements_.clear(); };
+
+    // The letter box counts the row shown, or what a statement gives it (a selection of the
+    // display box, several rows), and is emptied with the table.
+    letterBox_.restore(letterOrderFromSetting(settings_.main.letterBoxOrder),
+                       settings_.main.letterBoxBelowDisplay);
+    hooks.fillLetterBox = [this](std::u16string_view text) { fillLetterBox(text, 0); };
+    hooks.clearLetterBox = [this] { letterBox_.clear(); };
+    statements_.fillLetterBox = [this](std::u16string_view text, int padWidth) {
+        fillLetterBox(text, padWidth);
+    };
+}
+
+void Session::fillLetterBox(std::u16string_view text, int padWidth) {
+    const CountingOptions& o = corpus_->countingOptions();
+    const int width =
+        padWidth > 0 ? padWidth : letterBoxWidth(table_->mode(), o.marksInLetterBox, false);
+    letterBox_.fill(text, o, width);
 }
 
 } // namespace mizwar

@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "codes/code_state.h"
 #include "corpus/corpus_store.h"
+#include "letterbox/letter_box_state.h"
 #include "search/search_context.h"
 #include "search/search_options.h"
 #include "search/search_state.h"
@@ -52,12 +53,18 @@ public:
     // The statement panel «بيانات» and the statements on the information label.
     StatementState& statements() { return statements_; }
     const StatementState& statements() const { return statements_; }
+    // The letter box «مربع الحروف» and the letters-sum box `Ed2F1`.
+    LetterBoxState& letterBox() { return letterBox_; }
+    const LetterBoxState& letterBox() const { return letterBox_; }
     // The parts of the session the statements read.
     StatementContext statementContext() {
         return {*corpus_, *table_, searchOptions_, codes_, settings_.modernPageNumbering};
     }
 
 private:
+    // The letter box over `text`, padded to `padWidth` digits (0: as the table's mode asks).
+    void fillLetterBox(std::u16string_view text, int padWidth);
+
     Settings settings_;
     Prompts& prompts_;
     std::unique_ptr<CorpusStore> corpus_;
@@ -66,6 +73,7 @@ private:
     CodeState codes_;
     SearchState search_;
     StatementState statements_;
+    LetterBoxState letterBox_;
 };
 
 } // namespace mizwar

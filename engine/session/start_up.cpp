@@ -1,11 +1,11 @@
 #include "session/start_up.h"
 
 #include "base/ini_file.h"
-#include "session/session.h"
 #include "base/utf.h"
 #include "codes/code_library.h"
 #include "codes/code_state.h"
 #include "counting/number_text.h"
+#include "session/session.h"
 
 #include <system_error>
 
@@ -92,6 +92,8 @@ void takeSessionState(Session& session) {
     Settings::Main& main = session.settings().main;
     storeCorpusOptions(main, session.corpus());
     storeCodeState(session.codes(), session.settings().codeWindow);
+    main.letterBoxOrder = letterOrderSettingValue(session.letterBox().order());
+    main.letterBoxBelowDisplay = session.letterBox().belowDisplay();
 
     const VerseTable& table = session.table();
     const bool verses = table.mode() == TableMode::Verses;
@@ -110,6 +112,8 @@ void writeSessionAtExit(Session& session, IniFile& ini) {
     const VerseTable& table = session.table();
     const Settings& settings = session.settings();
     settings.writeAtExit(ini, table.mode() == TableMode::Verses, table.isEmpty());
+    // The letter box's place (`N397`).
+    settings.writeKey(ini, u"lis", u"box");
     // The row of the mode not listed was taken when the table left that mode; it is written
     // when it changed during this run.
     const auto keep = [&ini](std::u16string_view key, const std::u16string& value) {

@@ -44,15 +44,16 @@ void startSession(Session& session, const std::filesystem::path& codeValuesFile)
 void storeCorpusOptions(Settings::Main& main, const CorpusStore& corpus);
 
 // Takes the state the user left into the settings: the corpus options (NR, NI, waw, BS), the
-// alphabet mode (Nhor2), the code scheme and switches (F9 IS, n99, Cb1, dtik), and from the verse
+// alphabet mode (Nhor2), the letter box order (Nhor) and place (lis box), the code scheme and
+// switches (F9 IS, n99, Cb1, dtik), and from the verse
 // table the verse-text column width (Cw4, only while it lists verses) and the number of its
 // current row (AA in verse mode, AS in surah mode, when the table is not empty); the other of
 // AA and AS is the row that was current when the table last left that mode (or what the previous
 // run left).
 void takeSessionState(Session& session);
 
-// Exit: takeSessionState, then the keys the main window writes when it closes, and the other of
-// AA and AS when this run changed it. Saving the file is left to the caller.
+// Exit: takeSessionState, then the keys the main window writes when it closes (with lis box), and
+// the other of AA and AS when this run changed it. Saving the file is left to the caller.
 void writeSessionAtExit(Session& session, IniFile& ini);
 
 } // namespace mizwar
