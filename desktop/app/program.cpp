@@ -19,6 +19,8 @@
 #include "corpus/corpus_commands.h"
 #include "counting/column_measure_menu.h"
 #include "counting/percentage_menu.h"
+#include "search/codes_commands.h"
+#include "search/codes_list_window_view.h"
 #include "search/search_commands.h"
 #include "search/search_options_panel.h"
 #include "session/session.h"
@@ -132,6 +134,7 @@ int runProgram(QApplication& app) {
     installNumberAnalysisCommands(frame, session.prompts(),
                                   windows.window<NumberAnalysisWindowView>());
     installSearchOptionsPanel(frame, session);
+    installCodesCommands(frame, session, windows.window<CodesListWindowView>(), tableView);
     applyFrameSettings(settings, frame, windows);
     // Last: what no subsystem took says that it is not available yet.
     installMissingFeatures(frame, windows.prompts());
