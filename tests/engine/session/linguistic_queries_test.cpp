@@ -1,3 +1,4 @@
+#include "search/text_search.h"
 #include "session/linguistic_queries.h"
 #include "session/session.h"
 #include "support/scripted_prompts.h"
@@ -30,6 +31,7 @@ TEST(LinguisticQueries, RunTheItemsQueryAsARootSearchInModeOne) {
     session.searchState().handlers.rootSearch = [&calls](Session&, std::u16string_view query,
                                                          bool inTable, int mode, int, int) {
         calls.push_back({std::u16string(query), inTable, mode});
+        return TextSearchResult{};
     };
     ASSERT_TRUE(linguisticQueriesAvailable(session));
     session.searchState().searchBoxText = u"رحم";
