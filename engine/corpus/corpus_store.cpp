@@ -113,6 +113,39 @@ const std::u16string& CorpusStore::ActiveLine(VerseNo v) const {
     return lineAt(ActiveLines(), v - 1, kEmpty);
 }
 
+std::vector<std::u16string> CorpusStore::MarkedLines() const {
+    const TextRendering r = options_.rendering;
+    if (r == TextRendering::Uthmani || r == TextRendering::Standard)
+        return ActiveLines();
+    const bool standard = isStandardOrthography(r);
+    const bool merged = options_.waw == WawMode::Merged;
+    std::vector<std::u16string> lines = standard ? (merged ? standardMerged_ : standardSeparated_)
+                                                 : (merged ? uthmaniMerged_ : uthmaniSeparated_);
+    if (basmalaApplied_) {
+        const std::u16string prefix = (standard ? standardMerged_ : uthmaniMerged_)[0] + u" ";
+        for (SurahNo s = 2; s <= kSurahTotal; ++s) {
+            if (!takesBasmala(s))
+                continue;
+            std::u16string& line = lines[static_cast<std::size_t>(FirstVerseOf(s) - 1)];
+            line.insert(0, prefix);
+            if (!standard && takesBasmalaShadda(s))
+                line.insert(1, 1, kShadda);
+        }
+    }
+    if (!standard) {
+        const auto mode = options_.interrogativeMa;
+        const auto verses = InterrogativeMaTable::verses(mode);
+        for (std::size_t k = 0; k < verses.size(); ++k) {
+            const int entry =
+                InterrogativeMaTable::entryIndex(mode, static_cast<int>(k), false, options_.waw);
+            if (entry >= 0 && static_cast<std::size_t>(entry) < maIstifhamia_.size())
+                lines[static_cast<std::size_t>(verses[k] - 1)] =
+                    maIstifhamia_[static_cast<std::size_t>(entry)];
+        }
+    }
+    return lines;
+}
+
 std::vector<std::u16string> CorpusStore::verseTagLines(WawMode waw) const {
     return waw == WawMode::Merged ? words_.mergedVerseTags() : words_.separatedVerseTags();
 }

@@ -107,6 +107,12 @@ public:
     // `ActiveLines`: one of the two by `WawMode`; what every search, count and fill reads.
     const std::vector<std::u16string>& ActiveLines() const;
     const std::u16string& ActiveLine(VerseNo v) const;
+    // The active lines as the marked text writes them: the Uthmani lines for renderings 1 to 4,
+    // the standard ones for 5 and 6, in the current waw form, with the basmala and the
+    // interrogative ma as the active lines have them. The unmarked renderings read their marks
+    // from here where a count must tell the marks apart (the exact mode). Word for word the same
+    // words as `ActiveLines`.
+    std::vector<std::u16string> MarkedLines() const;
     // `ma_istifhamia`.
     const std::vector<std::u16string>& ma_istifhamia() const { return maIstifhamia_; }
 

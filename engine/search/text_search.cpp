@@ -159,11 +159,34 @@ bool TextSearcher::wantsBetweenVersesPass() const {
 
 std::vector<std::pair<int, int>> TextSearcher::betweenVersesPass(const CorpusStore& corpus,
                                                                  bool surahMode) {
+    const auto& ends64 = corpus.VerseEnds();
+    return betweenVersesPass(
+        corpus.WholeText(), std::vector<int>(ends64.begin(), ends64.end()),
+        [&corpus](int v) -> const std::u16string& { return corpus.ActiveLine(v); }, surahMode);
+}
+
+std::vector<std::pair<int, int>>
+TextSearcher::betweenVersesPass(const std::vector<std::u16string>& lines, bool surahMode) {
+    std::u16string whole;
+    std::vector<int> ends(lines.size() + 1, 0);
+    for (std::size_t v = 0; v < lines.size(); ++v) {
+        if (v > 0)
+            whole += u' ';
+        whole += lines[v];
+        ends[v + 1] = ends[v] + static_cast<int>(lines[v].size()) + 1;
+    }
+    return betweenVersesPass(
+        whole, std::move(ends),
+        [&lines](int v) -> const std::u16string& { return lines[static_cast<std::size_t>(v - 1)]; },
+        surahMode);
+}
+
+std::vector<std::pair<int, int>>
+TextSearcher::betweenVersesPass(std::u16string_view wholeText, std::vector<int> ends,
+                                const std::function<const std::u16string&(int)>& lineOf,
+                                bool surahMode) {
     if (!main_)
         return {};
-    const auto& ends64 = corpus.VerseEnds();
-    std::vector<int> ends(ends64.begin(), ends64.end());
-
     WholeTextPass pass;
     pass.VerseEnds = ends;
     pass.SurahMode = surahMode;
@@ -174,7 +197,7 @@ std::vector<std::pair<int, int>> TextSearcher::betweenVersesPass(const CorpusSto
     if (!exclusions_.empty()) {
         pass.Excluded = [&](int l, int h) {
             for (int v = l; v <= h; ++v) {
-                const std::u16string& line = corpus.ActiveLine(v);
+                const std::u16string& line = lineOf(v);
                 options_.IndependenceMode.effective = 0;
                 for (Part& p : exclusions_) {
                     if (countPart(p, line, inner) > 0) {
@@ -191,7 +214,7 @@ std::vector<std::pair<int, int>> TextSearcher::betweenVersesPass(const CorpusSto
     }
     MatchState state;
     state.WholeTextMode = true;
-    main_->count(corpus.WholeText(), false, 1, 0, state, &pass);
+    main_->count(wholeText, false, 1, 0, state, &pass);
     return std::move(pass.Rows);
 }
 

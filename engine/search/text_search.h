@@ -10,6 +10,7 @@
 #include "search/search_options.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,8 +65,18 @@ public:
     // Counts the main pattern over the whole text; returns the first and last verse of each hit
     // that runs across a verse boundary (across a surah boundary in surah mode).
     std::vector<std::pair<int, int>> betweenVersesPass(const CorpusStore& corpus, bool surahMode);
+    // The same over other lines of the 6,236 verses (the marked text of an unmarked rendering):
+    // `lines` joined by single spaces. Exclusions are tested on the lines too.
+    std::vector<std::pair<int, int>> betweenVersesPass(const std::vector<std::u16string>& lines,
+                                                       bool surahMode);
 
 private:
+    // The pass over `wholeText`, whose verse i ends at ends[i]; `lineOf` gives verse v's line for
+    // the exclusion tests.
+    std::vector<std::pair<int, int>>
+    betweenVersesPass(std::u16string_view wholeText, std::vector<int> ends,
+                      const std::function<const std::u16string&(int)>& lineOf, bool surahMode);
+
     // The letters a hit must take from the text, each as the text characters that can stand for
     // it under the options. A text that lacks one of them holds no hit, and the matcher need not
     // be run on it; most verses are passed over that way.

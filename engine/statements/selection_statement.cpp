@@ -95,10 +95,53 @@ std::int64_t unitLetters(const CorpusStore& corpus, bool verses, int unit) {
     return i < corpus.CorpusCounts().surahs.size() ? corpus.CorpusCounts().surahs[i].letters : 0;
 }
 
+// The texts the repetition and order lines count in: the active texts, or, in the exact mode of a
+// rendering without marks, the same verses as the marked text writes them, so that the marks of
+// the query can be told apart.
+struct RepetitionTexts {
+    const std::vector<std::u16string>* verses = nullptr; // the 6,236 lines
+    const std::vector<std::u16string>* surahs = nullptr; // the 114 surah texts
+    std::u16string_view display;                         // the text of the row's unit
+    std::size_t selectionStart = 0;                      // where the selection begins in it
+    bool marked = false;
+    std::vector<std::u16string> markedVerses, markedSurahs;
+    std::u16string markedDisplay;
+};
+
+// Where the words `first`..`last` (1-based, counted as CountWords counts: digit runs are not
+// words) stand in `text`: [begin, end). An empty span when the text has fewer words.
+std::pair<std::size_t, std::size_t> wordSpan(std::u16string_view text, std::int64_t first,
+                                             std::int64_t last) {
+    const auto separator = [](char16_t c) {
+        return c == u' ' || c == u'\n' || c == u'\r' || c == u'\t';
+    };
+    std::int64_t word = 0;
+    std::size_t begin = 0;
+    bool found = false;
+    for (std::size_t k = 0; k < text.size();) {
+        while (k < text.size() && separator(text[k]))
+            ++k;
+        const std::size_t start = k;
+        bool digitsOnly = true;
+        while (k < text.size() && !separator(text[k])) {
+            digitsOnly = digitsOnly && isDigit(text[k]);
+            ++k;
+        }
+        if (start == k || digitsOnly)
+            continue;
+        ++word;
+        if (word == first) {
+            begin = start;
+            found = true;
+        }
+        if (word == last && found)
+            return {begin, k};
+    }
+    return {0, 0};
+}
+
 void addRepetitionAndOrder(StatementLines& lines, const StatementContext& ctx,
-                           std::u16string_view display, std::size_t start, int r, int a,
-                           const std::u16string& q) {
-    const CorpusStore& corpus = ctx.corpus;
+                           const RepetitionTexts& texts, int r, int a, const std::u16string& q) {
     const VerseTable& table = ctx.table;
     const bool verses = table.mode() == TableMode::Verses;
     NumberSearchOff numbersOff(ctx.search);
@@ -111,7 +154,7 @@ void addRepetitionAndOrder(StatementLines& lines, const StatementContext& ctx,
     };
 
     // Every verse (surah) once: the whole text and, by unit, the table rows.
-    const std::vector<std::u16string>& units = verses ? corpus.ActiveLines() : corpus.SurahTexts();
+    const std::vector<std::u16string>& units = verses ? *texts.verses : *texts.surahs;
     std::vector<std::int64_t> perUnit(units.size() + 1, 0);
     std::int64_t mushaf = 0, mushafBefore = 0;
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -123,7 +166,9 @@ void addRepetitionAndOrder(StatementLines& lines, const StatementContext& ctx,
     // With `bayna`, the occurrences that run across a verse (surah) end count in the whole text,
     // and those that begin before the row's unit count before the selection.
     if (ctx.search.bayna && q.find(u' ') != std::u16string::npos) {
-        for (const auto& [first, last] : searcher.betweenVersesPass(corpus, !verses)) {
+        const auto across = texts.marked ? searcher.betweenVersesPass(*texts.verses, !verses)
+                                         : searcher.betweenVersesPass(ctx.corpus, !verses);
+        for (const auto& [first, last] : across) {
             ++mushaf;
             if ((verses ? first : CorpusTables::SurahOf(first)) < a)
                 ++mushafBefore;
@@ -140,17 +185,18 @@ void addRepetitionAndOrder(StatementLines& lines, const StatementContext& ctx,
             tableBefore += c;
     }
 
-    const std::u16string_view beforeSelection = display.substr(0, start);
+    const std::u16string_view display = texts.display;
+    const std::u16string_view beforeSelection = display.substr(0, texts.selectionStart);
     const std::int64_t inDisplay = countIn(display);
     const std::int64_t inDisplayBefore = countIn(beforeSelection);
 
     std::int64_t inSurah = 0, surahOrder = 0;
     if (verses) {
         const SurahNo f = CorpusTables::SurahOf(a);
-        inSurah = countIn(corpus.SurahTexts()[static_cast<std::size_t>(f - 1)]);
+        inSurah = countIn((*texts.surahs)[static_cast<std::size_t>(f - 1)]);
         std::u16string before;
         for (VerseNo v = CorpusTables::FirstVerseOf(f); v < a; ++v) {
-            before += corpus.ActiveLine(v);
+            before += (*texts.verses)[static_cast<std::size_t>(v - 1)];
             before += u' ';
         }
         before += beforeSelection;
@@ -242,9 +288,23 @@ std::optional<SelectionStatement> SelectionStatementOf(const StatementContext& c
     const std::int64_t wD = CountWords(display);
     st.wordNumber = wU;
 
+    const bool verses = table.mode() == TableMode::Verses;
+    const ResultRow& row = table.row(r);
+    const int a = unitOfRow(row, verses);
+    const int unitTotal = verses ? kVerseTotal : kSurahTotal;
+    const bool unitKnown = a >= 1 && a <= unitTotal;
+
+    RepetitionTexts texts;
+    texts.verses = &corpus.ActiveLines();
+    texts.surahs = &corpus.SurahTexts();
+    texts.display = display;
+    texts.selectionStart = start;
+
     // In the exact mode the query is the whole words the selection touches, as the text writes
-    // them with their marks.
+    // them with their marks. A rendering without marks takes them from the marked text of the
+    // same verse (surah), word for word, and counts in the marked texts.
     std::size_t qStart = start, qEnd = end;
+    std::u16string_view queryText = display;
     if (ctx.search.Exact.effective) {
         while (qStart < qEnd && display[qStart] == u' ')
             ++qStart;
@@ -254,16 +314,37 @@ std::optional<SelectionStatement> SelectionStatementOf(const StatementContext& c
             --qStart;
         while (qEnd < display.size() && display[qEnd] != u' ' && display[qEnd] != u'\n')
             ++qEnd;
+        const TextRendering rendering = corpus.options().rendering;
+        if (unitKnown && rendering != TextRendering::Uthmani &&
+            rendering != TextRendering::Standard) {
+            texts.marked = true;
+            texts.markedVerses = corpus.MarkedLines();
+            const auto bounds = CorpusTables::SurahBounds();
+            texts.markedSurahs.assign(kSurahTotal, {});
+            for (SurahNo f = 1; f <= kSurahTotal; ++f) {
+                std::u16string& text = texts.markedSurahs[static_cast<std::size_t>(f - 1)];
+                for (std::size_t i = bounds[f - 1]; i < bounds[f]; ++i) {
+                    if (i > bounds[f - 1])
+                        text += u' ';
+                    text += texts.markedVerses[i];
+                }
+            }
+            texts.markedDisplay = verses ? texts.markedVerses[static_cast<std::size_t>(a - 1)]
+                                         : texts.markedSurahs[static_cast<std::size_t>(a - 1)];
+            texts.verses = &texts.markedVerses;
+            texts.surahs = &texts.markedSurahs;
+            texts.display = texts.markedDisplay;
+            const std::int64_t firstWord = CountWords(display.substr(0, qStart)) + 1;
+            const std::int64_t lastWord = CountWords(display.substr(0, qEnd));
+            const auto [b, e] = wordSpan(texts.markedDisplay, firstWord, lastWord);
+            queryText = texts.markedDisplay;
+            qStart = b;
+            qEnd = e;
+            texts.selectionStart = b;
+        }
     }
-    st.query = SelectionQuery(display.substr(qStart, qEnd - qStart));
-    if (!withLines)
-        return st;
-
-    const bool verses = table.mode() == TableMode::Verses;
-    const ResultRow& row = table.row(r);
-    const int a = unitOfRow(row, verses);
-    const int unitTotal = verses ? kVerseTotal : kSurahTotal;
-    if (a < 1 || a > unitTotal)
+    st.query = SelectionQuery(queryText.substr(qStart, qEnd - qStart));
+    if (!withLines || !unitKnown)
         return st;
 
     StatementLines& lines = st.lines;
@@ -316,7 +397,7 @@ std::optional<SelectionStatement> SelectionStatementOf(const StatementContext& c
                   CountLetters(display, o));
 
     if (!st.query.empty())
-        addRepetitionAndOrder(lines, ctx, display, start, r, a, st.query);
+        addRepetitionAndOrder(lines, ctx, texts, r, a, st.query);
     return st;
 }
 

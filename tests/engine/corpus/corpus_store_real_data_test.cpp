@@ -148,5 +148,48 @@ TEST(CarriedCorpusOptions, InterrogativeMaWithoutMarksInRenderingFour) {
     EXPECT_EQ(store.mergedLines(), store.baseLines(BaseLineList::StandardMerged));
 }
 
+// The marked lines of an unmarked rendering are the lines of its marked rendering under the same
+// options, and hold the same words as the unmarked lines.
+TEST(CarriedCorpusOptions, MarkedLinesAreTheMarkedRenderingsLines) {
+    struct Case {
+        TextRendering rendering, marked;
+        WawMode waw;
+        InterrogativeMaMode ma;
+        bool basmala;
+    };
+    const Case cases[] = {
+        {TextRendering::UthmaniWithoutMarks, TextRendering::Uthmani, WawMode::Merged,
+         InterrogativeMaMode::Joined, true},
+        {TextRendering::UthmaniWithoutMarks, TextRendering::Uthmani, WawMode::Separated,
+         InterrogativeMaMode::Separated, false},
+        {TextRendering::FirstScript, TextRendering::Uthmani, WawMode::Merged,
+         InterrogativeMaMode::AsStored, true},
+        {TextRendering::StandardWithoutMarks, TextRendering::Standard, WawMode::Separated,
+         InterrogativeMaMode::AsStored, true},
+        {TextRendering::Uthmani, TextRendering::Uthmani, WawMode::Merged,
+         InterrogativeMaMode::Joined, true},
+    };
+    // Words as runs of characters between spaces.
+    const auto words = [](std::u16string_view line) {
+        std::size_t n = 0;
+        bool in = false;
+        for (char16_t c : line) {
+            n += c != u' ' && !in ? 1 : 0;
+            in = c != u' ';
+        }
+        return n;
+    };
+    for (const Case& c : cases) {
+        CorpusOptions options{c.rendering, c.waw, c.ma, c.basmala};
+        const CorpusStore store = CorpusStore::fromEmbeddedData(options);
+        options.rendering = c.marked;
+        const CorpusStore marked = CorpusStore::fromEmbeddedData(options);
+        const std::vector<std::u16string> lines = store.MarkedLines();
+        ASSERT_EQ(lines, marked.ActiveLines()) << static_cast<char>(renderingCode(c.rendering));
+        for (std::size_t v = 0; v < lines.size(); ++v)
+            ASSERT_EQ(words(lines[v]), words(store.ActiveLines()[v])) << v + 1;
+    }
+}
+
 } // namespace
 } // namespace mizwar

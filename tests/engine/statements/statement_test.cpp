@@ -463,6 +463,73 @@ TEST_F(StatementTest, ExactModeCountsTheWholeMarkedWords) {
     EXPECT_EQ(valueOf(st.lines(), u"الآية ", u"--- تكرار"), plainOccurrences(verse, first));
 }
 
+// In a rendering without marks the exact mode takes the selected words from the marked text of
+// the same verse, word for word, and counts them in the marked texts: the statement is the one
+// the marked rendering gives for the same word.
+TEST(SelectionStatementRendering, ExactModeWithoutMarksCountsInTheMarkedText) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"4", u"3"}, {u"6", u"5"}, {u"1", u"3"}};
+    for (const auto& [unmarked, marked] : cases) {
+        ScriptedPrompts prompts;
+        Session plain(settingsWithRendering(unmarked), prompts);
+        Session full(settingsWithRendering(marked), prompts);
+        const int r = CorpusTables::FirstVerseOf(2) + 254; // 2:255
+        for (Session* s : {&plain, &full}) {
+            s->table().ShowAllVerses();
+            s->table().ShowRow(r);
+            s->searchOptions().Exact.set(true);
+            s->statements().setExpanded(s->statementContext(), true);
+        }
+        // The second «السماوات» of the verse: word k of both texts, split at spaces here.
+        const std::u16string& shown = plain.table().display().text;
+        const std::u16string& markedVerse = full.table().display().text;
+        std::vector<std::pair<std::size_t, std::size_t>> spans[2];
+        for (int t = 0; t < 2; ++t) {
+            const std::u16string& text = t == 0 ? shown : markedVerse;
+            for (std::size_t p = 0; p < text.size();) {
+                const std::size_t e = std::min(text.find(u' ', p), text.size());
+                if (e > p)
+                    spans[t].emplace_back(p, e);
+                p = e + 1;
+            }
+        }
+        ASSERT_EQ(spans[0].size(), spans[1].size()) << static_cast<char>(*unmarked);
+        std::size_t k = 0;
+        int seen = 0;
+        for (; k < spans[0].size(); ++k) {
+            const auto [b, e] = spans[0][k];
+            const std::u16string w = shown.substr(b, e - b);
+            if ((w == u"السماوات" || w == u"السموت") && ++seen == 2)
+                break;
+        }
+        ASSERT_LT(k, spans[0].size()) << static_cast<char>(*unmarked);
+        const std::u16string markedWord =
+            markedVerse.substr(spans[1][k].first, spans[1][k].second - spans[1][k].first);
+        // Two letters inside the word in the unmarked text; the whole word in the marked one.
+        ASSERT_TRUE(plain.statements().selectionChanged(
+            plain.statementContext(), spans[0][k].first + 1, spans[0][k].first + 3));
+        ASSERT_TRUE(full.statements().selectionChanged(full.statementContext(), spans[1][k].first,
+                                                       spans[1][k].second));
+        const std::u16string rep = u"--- تكرار ( " + markedWord + u" ) ---";
+        const StatementLines& lines = plain.statements().lines();
+        ASSERT_TRUE(hasLine(lines, rep)) << static_cast<char>(*unmarked);
+        EXPECT_EQ(valueOf(lines, u"الآية ", rep), plainOccurrences(markedVerse, markedWord));
+        // From the repetition heading on, the lines are the marked rendering's.
+        const auto tail = [&rep](const StatementLines& all) {
+            std::vector<std::u16string> out;
+            bool on = false;
+            for (const StatementLine& l : all) {
+                on = on || l.text() == rep;
+                if (on)
+                    out.push_back(l.text());
+            }
+            return out;
+        };
+        EXPECT_EQ(tail(lines), tail(full.statements().lines())) << static_cast<char>(*unmarked);
+        EXPECT_GT(valueOf(lines, u"المصحف ", rep), 0);
+    }
+}
+
 TEST(SelectionQuery, TrimsDropsDigitsAndJoinsSpaces) {
     EXPECT_EQ(SelectionQuery(u"  الحمد لله ١ رب\nالعالمين 12 "), u"الحمد لله رب العالمين");
     EXPECT_EQ(SelectionQuery(u"١٢"), u"");
