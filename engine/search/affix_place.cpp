@@ -46,17 +46,15 @@ bool holdsAffixAt(std::u16string_view tag, std::u16string_view field, AffixPlace
     if (head.empty())
         return false;
     const bool prefix = place == AffixPlace::Prefix;
-    std::optional<std::size_t> n = countCode(parts, prefix ? kAnyPrefixCode : kAnySuffixCode);
-    if (!n) {
-        // Counted by spelling: the run at the start (or the end), the last (or first) field left
-        // for the stem.
-        std::size_t run = 0;
-        while (run + 1 < head.size() &&
-               isAffixSpelling(head[prefix ? run : head.size() - 1 - run], place))
-            ++run;
-        n = run;
-    }
-    const std::size_t count = *n < head.size() ? *n : head.size();
+    // The spellings at the start (or the end), the last (or first) field left for the stem...
+    std::size_t count = 0;
+    while (count + 1 < head.size() &&
+           isAffixSpelling(head[prefix ? count : head.size() - 1 - count], place))
+        ++count;
+    // ...and no more than the word's count code says: a stem written like a prefix (or a tag whose
+    // conjunction waw was split off) is not taken for one.
+    if (const auto n = countCode(parts, prefix ? kAnyPrefixCode : kAnySuffixCode); n && *n < count)
+        count = *n;
     for (std::size_t k = 0; k < count; ++k)
         if (head[prefix ? k : head.size() - 1 - k] == field)
             return true;

@@ -17,10 +17,9 @@ inline constexpr std::u16string_view kAnySuffixCode = u"لق";
 // Whether `field` is written as a prefix (the 14 of the code table) or as a suffix.
 bool isAffixSpelling(std::u16string_view field, AffixPlace place);
 
-// Whether the tag string holds `field` in that place. The number of prefixes and of suffixes is
-// the one the word's codes «سقN» and «لقN» give; a tag without such a code counts the prefix
-// spellings at the start of its head and the suffix spellings at its end, the stem (at least one
-// field) between them.
+// Whether the tag string holds `field` in that place. The prefixes are the prefix spellings at
+// the start of the head, the suffixes the suffix spellings at its end, the stem (at least one
+// field) between them; never more than the word's codes «سقN» and «لقN» say it has.
 bool holdsAffixAt(std::u16string_view tag, std::u16string_view field, AffixPlace place);
 
 } // namespace mizwar

@@ -23,8 +23,11 @@ TEST(AffixPlace, TellsThePrefixHaFromTheHaAfterTheStem) {
         // هَٰذَا and أَهَٰكَذَا: ها التنبيه before the stem.
         {u"/هَا/ذا/./شر/سق/سق1/لق0/", true, false},
         {u"/أ/هَا/كذا/./شر/سق/سق2/لق0/", true, false},
-        // The counts of the codes decide, whatever the spelling says.
-        {u"/يا/أي/هَا/./سق3/لق0/", true, false},
+        // The count codes bound what the spellings say: no prefix, no suffix here.
+        {u"/هَا/ذا/./سق0/لق0/", false, false},
+        {u"/يا/أي/هَا/./سق3/لق0/", false, false},
+        // A separated waw left the count one too high: the spellings still stop at the stem.
+        {u"/هَا/أنتم/./سق2/لق0/", true, false},
         // Without count codes the spellings at the two ends are counted, the stem left between.
         {u"/هَا/ذا/./شر/", true, false},
         {u"/يا/أي/هَا/./", false, true},
