@@ -1,7 +1,9 @@
 // libFuzzer target for the query compiler and the matcher: any bytes become options, a query and
 // a text; compiling and matching them must never crash, hang or touch memory outside the text,
-// and the matcher's fast path must count and place every hit as the plain walk does.
+// and the matcher's fast path must count and place every hit as the plain walk does. The query is
+// also compiled as attribute conditions (after "=", "==" and "===").
 
+#include "search/attribute_conditions.h"
 #include "search/compiled_query.h"
 #include "search/pattern_matcher.h"
 #include "search/search_options.h"
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +65,27 @@ void compareWithPlainWalk(const std::u16string& pattern, const std::u16string& t
         std::abort();
 }
 
+// The conditions compiler: every piece of the split is trimmed and non-empty, and a compiled list
+// holds one condition per piece (words and letters may add "ع÷1" in front), each with a key.
+void checkConditions(const std::u16string& query) {
+    const std::vector<std::u16string> pieces = mizwar::SplitConditions(query);
+    for (const std::u16string& piece : pieces)
+        if (piece.empty() || piece.front() == u' ' || piece.back() == u' ')
+            std::abort();
+    for (const auto scope : {mizwar::ConditionScope::Rows, mizwar::ConditionScope::Words,
+                             mizwar::ConditionScope::Letters}) {
+        mizwar::ConditionError error;
+        const auto list = mizwar::CompileConditions(query, scope, &error);
+        if (!list)
+            continue;
+        if (list->conditions.size() < pieces.size() || list->conditions.size() > pieces.size() + 1)
+            std::abort();
+        for (const mizwar::Condition& c : list->conditions)
+            if (c.key == 0 || (c.listForm && c.ranges.empty()))
+                std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -94,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         compareWithPlainWalk(pattern, text, options, q, false, start);
     }
     mizwar::baht_motabi9(query, text, false);
+    checkConditions(query);
     (void)mizwar::PatternLetterCount(query, options);
     (void)mizwar::WordLengthPattern(query);
     return 0;

@@ -85,6 +85,11 @@ inline constexpr std::u16string_view kConditionsIncorrect = u"ما كتبته غ
 inline constexpr std::u16string_view kWordConditionsIncorrect = u"كتابة غير صحيحة";
 inline constexpr std::u16string_view kNoRepetitionToSearch = u"لا يوجد تكرار لتبحث فيه !";
 
+// A number as a condition writes it: digits (ASCII, Arabic-Indic or Eastern) with at most one
+// decimal separator, or "-" and whole digits (the N-th item from the end where `relative`, else a
+// negative number).
+std::optional<ConditionNumber> ParseConditionNumber(std::u16string_view s, bool relative);
+
 // The text after the prefix split into conditions: at each "." followed by a letter, ":", "|"
 // or "؛", or ending the text (a "." is added when the text does not end with one); any other
 // "." stays inside its condition. Each condition comes back without spaces at its ends; empty
