@@ -4,6 +4,7 @@
 
 #include "search/attribute_search.h"
 #include "session/session.h"
+#include "silent_prompts.h"
 #include "table/verse_table.h"
 
 #include <benchmark/benchmark.h>
@@ -11,16 +12,8 @@
 
 namespace {
 
-class NoPrompts final : public mizwar::Prompts {
-public:
-    void showNotice(const std::u16string&) override {}
-    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
-    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
-    bool confirm(const std::u16string&) override { return false; }
-};
-
 mizwar::Session& session() {
-    static NoPrompts prompts;
+    static mizwar::bench::SilentPrompts prompts;
     static const std::unique_ptr<mizwar::Session> s =
         std::make_unique<mizwar::Session>(mizwar::Settings{}, prompts);
     return *s;

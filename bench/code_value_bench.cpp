@@ -1,9 +1,10 @@
-#include "session/corpus_switches.h"
-#include "session/session.h"
 #include "codes/code_scheme.h"
 #include "codes/code_value.h"
 #include "codes/numeric_order.h"
 #include "corpus/corpus_store.h"
+#include "session/corpus_switches.h"
+#include "session/session.h"
+#include "silent_prompts.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -42,19 +43,11 @@ void BM_CodeValueOfLongText(benchmark::State& state) {
 }
 BENCHMARK(BM_CodeValueOfLongText)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
 
-class SilentPrompts final : public mizwar::Prompts {
-public:
-    void showNotice(const std::u16string&) override {}
-    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
-    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
-    bool confirm(const std::u16string&) override { return false; }
-};
-
 // The verse table's letters column as code values: every one of the 6,236 verses of the carried
 // text computed again, as when the code table, the scheme or the distinct switch changes. Arg 0
 // is the letter sum, then the built-in measures in their table order.
 void BM_CodeColumnOfAllVerses(benchmark::State& state) {
-    SilentPrompts prompts;
+    mizwar::bench::SilentPrompts prompts;
     mizwar::Session session(mizwar::Settings{}, prompts);
     session.table().ShowAllVerses();
     const auto k = static_cast<std::size_t>(state.range(0));

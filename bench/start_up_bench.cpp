@@ -4,6 +4,7 @@
 #include "session/corpus_switches.h"
 #include "session/session.h"
 #include "session/start_up.h"
+#include "silent_prompts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,17 +12,8 @@ namespace {
 
 using namespace mizwar;
 
-// Nothing is asked while starting or switching.
-class SilentPrompts final : public Prompts {
-public:
-    void showNotice(const std::u16string&) override {}
-    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
-    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
-    bool confirm(const std::u16string&) override { return false; }
-};
-
 void BM_StartSession(benchmark::State& state) {
-    SilentPrompts prompts;
+    bench::SilentPrompts prompts; // nothing is asked while starting or switching
     const Settings settings;
     for (auto _ : state) {
         Session session(settings, prompts, startCorpus(settings, {}));
@@ -34,7 +26,7 @@ BENCHMARK(BM_StartSession)->Unit(benchmark::kMillisecond);
 // One switch away from the Uthmani text and back, each refreshing the 6,236 rows in place.
 void BM_SwitchRenderingWithTable(benchmark::State& state) {
     const auto other = static_cast<TextRendering>(u'0' + state.range(0));
-    SilentPrompts prompts;
+    bench::SilentPrompts prompts;
     const Settings settings;
     Session session(settings, prompts, startCorpus(settings, {}));
     startSession(session, {});
@@ -48,7 +40,7 @@ void BM_SwitchRenderingWithTable(benchmark::State& state) {
 BENCHMARK(BM_SwitchRenderingWithTable)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchWawWithTable(benchmark::State& state) {
-    SilentPrompts prompts;
+    bench::SilentPrompts prompts;
     const Settings settings;
     Session session(settings, prompts, startCorpus(settings, {}));
     startSession(session, {});

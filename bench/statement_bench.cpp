@@ -4,6 +4,7 @@
 
 #include "corpus/corpus_store.h"
 #include "session/session.h"
+#include "silent_prompts.h"
 #include "statements/row_statement.h"
 #include "statements/selection_statement.h"
 #include "table/verse_table.h"
@@ -13,17 +14,9 @@
 
 namespace {
 
-class NoPrompts final : public mizwar::Prompts {
-public:
-    void showNotice(const std::u16string&) override {}
-    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
-    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
-    bool confirm(const std::u16string&) override { return false; }
-};
-
 // The full table of the Uthmani text, showing 2:255.
 mizwar::Session& session() {
-    static NoPrompts prompts;
+    static mizwar::bench::SilentPrompts prompts;
     static const std::unique_ptr<mizwar::Session> s = [] {
         auto made = std::make_unique<mizwar::Session>(mizwar::Settings{}, prompts);
         made->table().ShowAllVerses();

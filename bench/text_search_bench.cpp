@@ -2,11 +2,12 @@
 // phrases, stars, classes, elements, exclusions, whole-word modes), each testing all 6,236 verses
 // as the search command does, and the full command with the table fill.
 
-#include "session/session.h"
 #include "corpus/corpus_store.h"
-#include "session/search_dispatch.h"
 #include "search/search_options.h"
 #include "search/text_search.h"
+#include "session/search_dispatch.h"
+#include "session/session.h"
+#include "silent_prompts.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -94,12 +95,7 @@ void BM_TextSearcher(benchmark::State& state, const Query& q) {
 // The whole search command: the rows tested and written into the verse table, the table's
 // information line and the display of the first row.
 void BM_SearchCommand(benchmark::State& state) {
-    struct Silent final : Prompts {
-        void showNotice(const std::u16string&) override {}
-        std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
-        std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
-        bool confirm(const std::u16string&) override { return false; }
-    } prompts;
+    bench::SilentPrompts prompts;
     Session session(Settings{}, prompts, corpus());
     session.searchState().searchBoxText = u"كتب";
     for (auto _ : state)

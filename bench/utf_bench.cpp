@@ -1,6 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include "base/utf.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
