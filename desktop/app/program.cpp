@@ -19,6 +19,7 @@
 #include "corpus/corpus_commands.h"
 #include "counting/column_measure_menu.h"
 #include "counting/percentage_menu.h"
+#include "letterbox/letter_box_view.h"
 #include "search/codes_commands.h"
 #include "search/codes_list_window_view.h"
 #include "search/search_commands.h"
@@ -118,13 +119,15 @@ int runProgram(QApplication& app) {
     installMainKeys(frame);
     installAppCommands(frame, windows);
     VerseTableView& tableView = installVerseTable(frame, session);
-    installCorpusCommands(frame, session, tableView);
+    CorpusCommands& corpusCommands = installCorpusCommands(frame, session, tableView);
     SearchCommands& search = installSearchCommands(frame, session, tableView,
                                                    &windows.window<BetweenVersesWindowView>());
     StatementPanel& statements = installStatementPanel(frame, session, tableView);
-    const auto showTable = [&tableView, &statements] {
+    LetterBoxView& letterBox = installLetterBox(frame, session, tableView, corpusCommands);
+    const auto showTable = [&tableView, &statements, &letterBox] {
         tableView.refresh();
         statements.recompute();
+        letterBox.countingChanged();
     };
     installColumnMeasureMenu(frame, session, showTable);
     installPercentageMenu(frame, session, showTable);
