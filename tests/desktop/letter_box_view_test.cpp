@@ -1,0 +1,183 @@
+// The letter box of the main window: filled with the current verse, summed in the letters-sum
+// box, clicked and typed into, and moved under the display box for this run and the next.
+
+#include "app/category_panel.h"
+#include "app/main_frame.h"
+#include "app/main_keys.h"
+#include "base/data_folder.h"
+#include "base/ini_file.h"
+#include "base/settings.h"
+#include "corpus/corpus_commands.h"
+#include "letterbox/letter_box_view.h"
+#include "session/session.h"
+#include "session/start_up.h"
+#include "statements/statement_panel.h"
+#include "support/scripted_prompts.h"
+#include "table/verse_table.h"
+#include "table/verse_table_view.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace mizwar;
+using namespace mizwar::desktop;
+
+namespace {
+
+// Types `text` into `w` one character at a time, each key pressed and released (the test keys
+// know only ASCII).
+void typeText(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// One run: the main window's creation as the program does it, and its exit.
+struct Run {
+    Run()
+        : folder(DataFolder::prepare()), ini(folder.settingsFile()),
+          stored(Settings::readFrom(ini)) {
+        session.emplace(stored, prompts, startCorpus(stored, folder.root() / "no-overrides"));
+        startSession(*session, folder.codeValuesFile());
+        installMainKeys(frame);
+        table = &installVerseTable(frame, *session);
+        commands = &installCorpusCommands(frame, *session, *table);
+        installStatementPanel(frame, *session, *table);
+        box = &installLetterBox(frame, *session, *table, *commands);
+        frame.resize(1280, 800);
+        frame.show();
+    }
+    bool exit() {
+        writeSessionAtExit(*session, ini);
+        return ini.save();
+    }
+    QAction* item(const char* name) const {
+        return frame.findChild<QAction*>(QString::fromLatin1(name));
+    }
+    QStringList lines() const {
+        QStringList out;
+        for (int i = 0; i < box->box()->count(); ++i)
+            out << box->box()->item(i)->text();
+        return out;
+    }
+    QString label() const { return frame.infoLabel()->text(); }
+
+    DataFolder folder;
+    IniFile ini;
+    Settings stored;
+    ScriptedPrompts prompts;
+    std::optional<Session> session; // outlives the windows, as in the program
+    MainFrame frame;
+    VerseTableView* table = nullptr;
+    CorpusCommands* commands = nullptr;
+    LetterBoxView* box = nullptr;
+};
+
+} // namespace
+
+class LetterBoxViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        home_.emplace();
+        QVERIFY(home_->isValid());
+        qputenv("MIZWAR_HOME", home_->path().toUtf8());
+    }
+    void cleanup() { home_.reset(); }
+
+    void firstVerseIsCountedAndSummed() {
+        Run run;
+        QVERIFY(QTest::qWaitForWindowExposed(&run.frame));
+        QListWidget* vertical = run.frame.findChild<QListWidget*>(u"ListBox15"_s);
+        QVERIFY(vertical && vertical == run.box->box());
+        QCOMPARE(run.lines().value(0), u"الحروف 10"_s);
+        QCOMPARE(run.lines().value(2), u" 004 = ل"_s);
+        QVERIFY(run.lines().contains(u"حروف لم تذكر 19"_s));
+
+        QLineEdit* sum = run.frame.findChild<QLineEdit*>(u"Ed2F1"_s);
+        QVERIFY(sum);
+        QCOMPARE(sum->placeholderText(), u"جمع الحروف"_s);
+        sum->setFocus();
+        typeText(sum, u"ال"_s);
+        QCOMPARE(run.label(), u"ا ل : 3+4 = 7 = 7"_s);
+        sum->clear();
+        typeText(sum, u"360"_s);
+        QCOMPARE(run.label(), u"2.2.2.3.3.5 = 360"_s);
+
+        // Clicks: an entry is factorised, the head line gives the row's line back.
+        run.box->clickLine(2);
+        QCOMPARE(run.label(), u"2.2 = 4"_s);
+        run.box->clickLine(0);
+        QCOMPARE(run.label(), QString::fromStdU16String(run.session->table().rowInfoLine()));
+
+        // A letter typed in the box selects its line.
+        vertical->setFocus();
+        typeText(vertical, u"م"_s);
+        QCOMPARE(vertical->currentItem()->text(), u" 003 = م"_s);
+        QCOMPARE(run.label(), u"3 = 3"_s);
+    }
+
+    void menuItemsFollowTheBox() {
+        Run run;
+        QMenu* menu = run.commands->letterBoxMenu();
+        emit menu->aboutToShow();
+        for (const char* name : {"N92", "N90", "N109", "N113"})
+            QVERIFY2(!run.item(name)->isEnabled(), name);
+        QVERIFY(run.item("N87")->isChecked());
+        QVERIFY(run.item("N24")->isVisible());
+
+        run.item("N182")->trigger();
+        QCOMPARE(run.lines().value(2), u" 001 = ب"_s);
+        const QStringList before = run.lines();
+        run.item("N80")->trigger();
+        QCOMPARE(run.lines().value(2), u" 001 = ي"_s);
+        run.item("N80")->trigger();
+        QCOMPARE(run.lines(), before);
+
+        run.item("N345")->trigger();
+        QCOMPARE(run.frame.searchBox()->text(), u"ب.س.م.ا.ل.ه.ر.ح.ن.ي"_s);
+        run.item("N408")->trigger();
+        QCOMPARE(run.frame.findChild<QLineEdit*>(u"Ed2F1"_s)->text(), u"ب س م ا ل ه ر ح ن ي"_s);
+        QCOMPARE(run.label(), u"ب س م ا ل ه ر ح ن ي : 1+1+3+3+4+1+2+2+1+1 = 19 = 19"_s);
+    }
+
+    void placementAndOrderSurviveARestart() {
+        {
+            Run run;
+            run.item("N182")->trigger();
+            run.item("N397")->trigger();
+            QListWidget* wide = run.frame.findChild<QListWidget*>(u"ListBox16"_s);
+            QVERIFY(wide && wide == run.box->box());
+            QVERIFY(wide->isVisible());
+            QVERIFY(!run.frame.findChild<QListWidget*>(u"ListBox15"_s)->isVisible());
+            QCOMPARE(run.lines().value(2), u" 001 = ب"_s);
+            emit run.commands->letterBoxMenu()->aboutToShow();
+            QCOMPARE(run.item("N397")->text(), u"إرجاع مربع الحروف إلى الوضعية العمودية"_s);
+            QVERIFY(!run.item("N24")->isVisible());
+            QVERIFY(run.exit());
+        }
+        Run again;
+        QListWidget* wide = again.frame.findChild<QListWidget*>(u"ListBox16"_s);
+        QVERIFY(wide == again.box->box());
+        QVERIFY(wide->isVisible());
+        QCOMPARE(again.lines().value(2), u" 001 = ب"_s);
+        again.item("N397")->trigger();
+        QVERIFY(again.frame.findChild<QListWidget*>(u"ListBox15"_s) == again.box->box());
+        QVERIFY(!again.frame.categoryPanel(2)->isCollapsed());
+    }
+
+private:
+    std::optional<QTemporaryDir> home_;
+};
+
+QTEST_MAIN(LetterBoxViewTest)
+#include "letter_box_view_test.moc"
