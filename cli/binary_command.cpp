@@ -1,8 +1,8 @@
 // mizwar-cli binary NUMERAL [--json]
 // Prints the exact binary form of a decimal numeral of any length.
 
-#include "command.h"
 #include "base/long_numeral.h"
+#include "command.h"
 
 #include <algorithm>
 #include <ostream>
@@ -13,22 +13,11 @@ namespace {
 constexpr const char* kUsage = "binary NUMERAL [--json]   exact binary form of a decimal numeral";
 
 int runBinary(CommandContext& ctx) {
-    bool json = false;
-    const std::string* numeral = nullptr;
-    for (const auto& a : ctx.args) {
-        if (a == "--json") {
-            json = true;
-        } else if (numeral == nullptr && !(a.size() > 1 && a.starts_with("--"))) {
-            numeral = &a;
-        } else {
-            ctx.err << "mizwar-cli: " << kUsage << "\n";
-            return kBadUsage;
-        }
-    }
-    if (numeral == nullptr) {
-        ctx.err << "mizwar-cli: " << kUsage << "\n";
+    const std::optional<NumberCommandLine> line = readNumberCommandLine(ctx, kUsage);
+    if (!line)
         return kBadUsage;
-    }
+    const bool json = line->json;
+    const std::string* numeral = &line->number;
     const auto bits = numeralToBinary(*numeral);
     if (!bits) {
         ctx.err << "mizwar-cli binary: العدد يُكتب بالأرقام من 0 إلى 9 وحدها، دون إشارة أو فواصل\n";

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <iosfwd>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,36 @@ struct Command {
     std::string usage; // one line, shown by "mizwar-cli help"
     std::function<int(CommandContext&)> run;
 };
+
+// The command line of a command that takes one number and "--json": the number (any non-empty
+// argument that does not begin with "--") and the flag. Anything else writes the usage line to
+// `err` and gives nothing.
+struct NumberCommandLine {
+    std::string number;
+    bool json = false;
+};
+
+inline std::optional<NumberCommandLine> readNumberCommandLine(CommandContext& ctx,
+                                                              const char* usage) {
+    NumberCommandLine line;
+    bool haveNumber = false;
+    for (const auto& a : ctx.args) {
+        if (a == "--json") {
+            line.json = true;
+        } else if (!haveNumber && !a.empty() && !a.starts_with("--")) {
+            line.number = a;
+            haveNumber = true;
+        } else {
+            haveNumber = false;
+            break;
+        }
+    }
+    if (!haveNumber) {
+        ctx.err << "mizwar-cli: " << usage << "\n";
+        return std::nullopt;
+    }
+    return line;
+}
 
 // Each command file registers itself with a static CommandRegistration.
 std::vector<Command>& commandRegistry();

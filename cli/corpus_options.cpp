@@ -1,6 +1,7 @@
 #include "corpus_options.h"
 
 #include "base/utf.h"
+#include "option_argument.h"
 
 #include <cstdio>
 #include <optional>
@@ -9,28 +10,23 @@ namespace mizwar::cli {
 
 OptionParse takeCorpusOption(const std::vector<std::string>& args, std::size_t& i,
                              CorpusOptions& options, std::string& error) {
-    // "--name value" or "--name=value".
-    std::string a = args[i];
-    std::optional<std::string> inlineValue;
-    if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
-        inlineValue = a.substr(eq + 1);
-        a.resize(eq);
-    }
+    OptionArgument option(args, i);
+    const std::string& a = option.name;
     if (a == "--basmala") {
-        if (inlineValue) {
+        if (!option.flag(options.basmala)) {
             error = "--basmala takes no value";
             return OptionParse::Bad;
         }
-        options.basmala = true;
         return OptionParse::Taken;
     }
     if (a != "--rendering" && a != "--waw" && a != "--ma")
         return OptionParse::NotCorpusOption;
-    if (!inlineValue && i + 1 >= args.size()) {
+    const std::optional<std::string> taken = option.value();
+    if (!taken) {
         error = a + " needs a value";
         return OptionParse::Bad;
     }
-    const std::string value = inlineValue ? *inlineValue : args[++i];
+    const std::string& value = *taken;
     if (a == "--waw") {
         if (value == "merged")
             options.waw = WawMode::Merged;

@@ -7,6 +7,7 @@
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting/counting_primitives.h"
+#include "option_argument.h"
 #include "option_words.h"
 #include "verse_spec.h"
 
@@ -88,46 +89,28 @@ int runCount(CommandContext& ctx) {
         case OptionParse::NotCorpusOption:
             break;
         }
-        std::string arg = args[i];
-        std::optional<std::string> inlineValue;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-            inlineValue = arg.substr(eq + 1);
-            arg.resize(eq);
-        }
-        // The value of an option that takes one: after "=" or as the next argument.
-        auto value = [&]() -> std::optional<std::string> {
-            if (inlineValue)
-                return inlineValue;
-            if (i + 1 < args.size())
-                return args[++i];
-            return std::nullopt;
-        };
-        auto flag = [&](bool& field) {
-            if (inlineValue)
-                return false;
-            field = true;
-            return true;
-        };
+        OptionArgument option(args, i);
+        const std::string& arg = option.name;
 
         if (arg == "--json") {
-            if (!flag(json))
+            if (!option.flag(json))
                 return badUsage("--json takes no value");
         } else if (arg == "--hamza-as-hamza") {
-            if (!flag(o.hamzaAsHamza))
+            if (!option.flag(o.hamzaAsHamza))
                 return badUsage("--hamza-as-hamza takes no value");
         } else if (arg == "--dagger-alef-mark") {
-            if (!flag(o.daggerAlefIsMark))
+            if (!option.flag(o.daggerAlefIsMark))
                 return badUsage("--dagger-alef-mark takes no value");
         } else if (arg == "--marks") {
-            if (!flag(o.marksInLetterBox))
+            if (!option.flag(o.marksInLetterBox))
                 return badUsage("--marks takes no value");
         } else if (arg == "--once") {
-            if (!flag(o.chosenLettersOnce))
+            if (!option.flag(o.chosenLettersOnce))
                 return badUsage("--once takes no value");
         } else if (arg == "--text" || arg == "--verse" || arg == "--surah") {
             if (text || verses || surah)
                 return badUsage("one of --text, --verse and --surah, once");
-            const auto v = value();
+            const auto v = option.value();
             if (!v)
                 return badUsage(arg + " needs a value");
             if (arg == "--text") {
@@ -142,22 +125,22 @@ int runCount(CommandContext& ctx) {
                     return badUsage("--surah is a surah number, 1..114");
             }
         } else if (arg == "--chosen") {
-            const auto v = value();
+            const auto v = option.value();
             if (!v)
                 return badUsage("--chosen needs letters");
             o.chosenLetters = utf8ToUtf16(*v);
         } else if (arg == "--alphabet") {
-            const auto v = value();
+            const auto v = option.value();
             alphabet = v ? lookUp(*v, kAlphabets) : std::nullopt;
             if (!alphabet)
                 return badUsage("--alphabet is one of hija, abjad, separated, kubar");
         } else if (arg == "--nabra") {
-            const auto v = value();
+            const auto v = option.value();
             nabra = v ? lookUp(*v, kNabras) : std::nullopt;
             if (!nabra)
                 return badUsage("--nabra is one of yaa, alef, none");
         } else if (arg == "--measure") {
-            const auto v = value();
+            const auto v = option.value();
             const auto m = v ? lookUp(*v, kMeasures) : std::nullopt;
             if (!m)
                 return badUsage(

@@ -22,22 +22,11 @@ int refuse(CommandContext& ctx, std::u16string_view sentence) {
 }
 
 int runDivisors(CommandContext& ctx) {
-    bool json = false;
-    const std::string* number = nullptr;
-    for (const auto& a : ctx.args) {
-        if (a == "--json") {
-            json = true;
-        } else if (number == nullptr && !a.empty() && !a.starts_with("--")) {
-            number = &a;
-        } else {
-            ctx.err << "mizwar-cli: " << kUsage << "\n";
-            return kBadUsage;
-        }
-    }
-    if (number == nullptr) {
-        ctx.err << "mizwar-cli: " << kUsage << "\n";
+    const std::optional<NumberCommandLine> line = readNumberCommandLine(ctx, kUsage);
+    if (!line)
         return kBadUsage;
-    }
+    const bool json = line->json;
+    const std::string* number = &line->number;
     const std::optional<std::u16string> digits = TypedDigits(utf8ToUtf16(*number));
     if (!digits)
         return refuse(ctx, kNotDigits);

@@ -53,22 +53,11 @@ std::optional<std::int64_t> parseWholeNumber(const std::string& arg) {
 }
 
 int runFactor(CommandContext& ctx) {
-    bool json = false;
-    const std::string* number = nullptr;
-    for (const auto& a : ctx.args) {
-        if (a == "--json") {
-            json = true;
-        } else if (number == nullptr && !a.starts_with("--")) {
-            number = &a;
-        } else {
-            ctx.err << "mizwar-cli: " << kUsage << "\n";
-            return kBadUsage;
-        }
-    }
-    if (number == nullptr) {
-        ctx.err << "mizwar-cli: " << kUsage << "\n";
+    const std::optional<NumberCommandLine> line = readNumberCommandLine(ctx, kUsage);
+    if (!line)
         return kBadUsage;
-    }
+    const bool json = line->json;
+    const std::string* number = &line->number;
     const auto n = parseWholeNumber(*number);
     if (!n) {
         ctx.err << "mizwar-cli factor: اكتب عددا صحيحا بالأرقام وحدها، لا يتجاوز "

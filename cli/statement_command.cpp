@@ -8,6 +8,7 @@
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting/number_text.h"
+#include "option_argument.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
 #include "statements/row_statement.h"
@@ -93,38 +94,27 @@ int runStatement(CommandContext& ctx) {
         case OptionParse::NotCorpusOption:
             break;
         }
-        std::string arg = args[i];
-        std::optional<std::string> inlineValue;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-            inlineValue = arg.substr(eq + 1);
-            arg.resize(eq);
-        }
-        auto value = [&]() -> std::optional<std::string> {
-            if (inlineValue)
-                return inlineValue;
-            if (i + 1 < args.size())
-                return args[++i];
-            return std::nullopt;
-        };
+        OptionArgument option(args, i);
+        const std::string& arg = option.name;
         if (arg == "--json" || arg == "--whole") {
-            if (inlineValue)
+            if (option.hasInlineValue())
                 return badUsage(arg + " takes no value");
             (arg == "--json" ? json : whole) = true;
             targets += arg == "--whole";
         } else if (arg == "--verse") {
-            const auto v = value();
+            const auto v = option.value();
             verse = v ? verseOf(*v) : std::nullopt;
             if (!verse)
                 return badUsage("--verse is a verse S:V");
             ++targets;
         } else if (arg == "--surah") {
-            const auto v = value();
+            const auto v = option.value();
             surah = v ? surahOf(*v) : std::nullopt;
             if (!surah)
                 return badUsage("--surah is a surah number, 1..114");
             ++targets;
         } else if (arg == "--rows") {
-            const auto v = value();
+            const auto v = option.value();
             const auto dash = v ? v->find('-') : std::string::npos;
             const auto a =
                 dash != std::string::npos ? positiveNumber(v->substr(0, dash)) : std::nullopt;
@@ -135,12 +125,12 @@ int runStatement(CommandContext& ctx) {
             rows = {*a, *b};
             ++targets;
         } else if (arg == "--query" || arg == "--select") {
-            const auto v = value();
+            const auto v = option.value();
             if (!v || v->empty())
                 return badUsage(arg + " needs a text");
             (arg == "--query" ? query : select) = *v;
         } else if (arg == "--nth") {
-            const auto v = value();
+            const auto v = option.value();
             const auto n = v ? positiveNumber(*v) : std::nullopt;
             if (!n)
                 return badUsage("--nth is a number from 1");
