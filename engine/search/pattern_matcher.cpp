@@ -162,6 +162,10 @@ struct PatternMatcher::Tables {
     LetterClassSlots letterSets;
     std::array<std::u16string, 11> markSets;
     bool built = false;
+    // The class slots the pattern names ("a".."o", "p".."z"), one bit each: only their sets can
+    // change what the tables say, so only they are compared before each call.
+    std::uint32_t letterSlotsUsed = 0;
+    std::uint32_t markSlotsUsed = 0;
 
     // Memory of earlier attempts, indexed by text position: the first state (pattern index t,
     // ateLetter) an attempt had there after it started, and which attempt it was. An attempt
@@ -247,9 +251,23 @@ void PatternMatcher::prepare() {
     const std::array<bool, 5> unify = {o.UnifyAlefs.effective, o.UnifyHamzas.effective,
                                        o.UnifyYaas.effective, o.UnifyHaas.effective,
                                        o.UnifyWaws.effective};
-    if (tb.built && unify == tb.unify && SameSets(tb.letterSets, query_->LetterClassSets) &&
-        SameSets(tb.markSets, query_->MarkClassSets))
+    const auto sameUsed = [](const auto& a, const auto& b, std::uint32_t used) {
+        for (std::size_t k = 0; used != 0; ++k, used >>= 1)
+            if ((used & 1) != 0 && a[k] != b[k])
+                return false;
+        return true;
+    };
+    if (tb.built && unify == tb.unify &&
+        sameUsed(tb.letterSets, query_->LetterClassSets, tb.letterSlotsUsed) &&
+        sameUsed(tb.markSets, query_->MarkClassSets, tb.markSlotsUsed))
         return;
+    tb.letterSlotsUsed = tb.markSlotsUsed = 0;
+    for (const char16_t c : pattern_) {
+        if (c >= u'a' && c < u'a' + static_cast<int>(std::tuple_size_v<LetterClassSlots>))
+            tb.letterSlotsUsed |= 1u << (c - u'a');
+        else if (c >= u'p' && c <= u'z')
+            tb.markSlotsUsed |= 1u << (c - u'p');
+    }
     tb.candidates.reset();
     tb.unify = unify;
     tb.letterSets = query_->LetterClassSets;

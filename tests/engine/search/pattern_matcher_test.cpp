@@ -238,6 +238,19 @@ TEST(PatternMatcher, ReadsTheOptionsAtEveryCall) {
     EXPECT_EQ(matcher.count(u"اا أ", false, 1, 0, st), 1);
 }
 
+TEST(PatternMatcher, ReadsTheClassSetsItNamesAtEveryCall) {
+    const SearchOptions o = makeOptions();
+    CompiledQuery q;
+    q.LetterClassSets[0] = u"كت";
+    MatchState st;
+    PatternMatcher matcher(u"a", o, q); // slot "a"
+    EXPECT_EQ(matcher.count(u"كتب", false, 1, 0, st), 2);
+    q.LetterClassSets[1] = u"ب"; // a slot the pattern does not name changes nothing
+    EXPECT_EQ(matcher.count(u"كتب", false, 1, 0, st), 2);
+    q.LetterClassSets[0] = u"ب"; // the named slot changes what matches
+    EXPECT_EQ(matcher.count(u"كتب", false, 1, 0, st), 1);
+}
+
 TEST(PatternMatcher, WholeTextCountsOnlyHitsAcrossVerses) {
     // Verse 1 "كتب قال" (1-7), separator 8, verse 2 "موسى كتب" (9-16).
     const std::u16string whole = u"كتب قال موسى كتب";
