@@ -12,6 +12,7 @@
 #include "search/codes_list_window_view.h"
 #include "search/linguistic_menu.h"
 #include "search/search_commands.h"
+#include "session/linguistic_queries.h"
 #include "session/session.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table_view.h"
@@ -208,8 +209,8 @@ private slots:
                 QCOMPARE(a->text(),
                          QString::fromStdU16String(std::u16string(spec.items[k].caption)));
                 QCOMPARE(a->data().toInt(), spec.items[k].tag);
-                // No root search in this build: the items that would run one stand disabled.
-                QVERIFY(!a->isEnabled());
+                // Without a root search the items that would run one stand disabled.
+                QCOMPARE(a->isEnabled(), linguisticQueriesAvailable(w.session));
             }
         }
         auto* verbs = n395->findChild<QMenu*>(u"LinguisticVerbs"_s);
