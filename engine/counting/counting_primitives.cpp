@@ -302,6 +302,33 @@ char16_t LetterKey(std::u16string_view text, std::size_t p, const CountingOption
     }
 }
 
+LetterKeyTable::LetterKeyTable(const CountingOptions& options) : options_(&options) {
+    // One table per alphabet mode and hamza option. The Nabra mode and the rendering reach only
+    // the alef maqsura, which is always worked out in place.
+    using Table = std::array<char16_t, 256>;
+    static const std::array<Table, 8> tables = [] {
+        std::array<Table, 8> made{};
+        for (int mode = 0; mode < 4; ++mode)
+            for (int hamza = 0; hamza < 2; ++hamza) {
+                CountingOptions o;
+                o.alphabetMode = static_cast<AlphabetMode>(mode);
+                o.hamzaAsHamza = hamza == 1;
+                Table& t = made[static_cast<std::size_t>(mode * 2 + hamza)];
+                for (unsigned k = 0; k < 256; ++k) {
+                    const char16_t c = static_cast<char16_t>(0x0600 + k);
+                    const char16_t alone[1] = {c};
+                    t[k] = (c == kAlefMaqsura || c == kHamza)
+                               ? kInContext
+                               : LetterKey(std::u16string_view(alone, 1), 1, o);
+                }
+            }
+        return made;
+    }();
+    const auto index = static_cast<std::size_t>(static_cast<int>(options.alphabetMode) * 2 +
+                                                (options.hamzaAsHamza ? 1 : 0));
+    keys_ = tables[index].data();
+}
+
 std::int64_t CountLetters(std::u16string_view text, const CountingOptions& o) {
     std::int64_t n = 0;
     if (o.alphabetMode == AlphabetMode::Kubar) {
@@ -502,11 +529,26 @@ std::int64_t jam3_hor(std::u16string_view text, std::u16string_view chosen,
         return 0;
 
     std::vector<std::int64_t> tally(wanted.size(), 0);
+    // Where each wanted key of the Arabic block is tallied; the others are looked up.
+    std::array<std::int16_t, 256> slot;
+    slot.fill(-1);
+    bool wantedOutsideBlock = false;
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        if (wanted[k] >= 0x0600 && wanted[k] < 0x0700)
+            slot[wanted[k] - 0x0600u] = static_cast<std::int16_t>(k);
+        else
+            wantedOutsideBlock = true;
+    }
+    const LetterKeyTable keys(o);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t key = o.marksInLetterBox ? text[i] : LetterKey(text, i + 1, o);
-        const auto k = wanted.find(key);
-        if (k != std::u16string::npos)
-            ++tally[k];
+        const char16_t key = o.marksInLetterBox ? text[i] : keys.at(text, i);
+        if (key >= 0x0600 && key < 0x0700) {
+            if (const std::int16_t k = slot[key - 0x0600u]; k >= 0)
+                ++tally[static_cast<std::size_t>(k)];
+        } else if (wantedOutsideBlock) {
+            if (const auto k = wanted.find(key); k != std::u16string::npos)
+                ++tally[k];
+        }
     }
     std::int64_t sum = 0;
     for (char16_t k : lookups)

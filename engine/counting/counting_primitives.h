@@ -35,6 +35,30 @@ struct PreUnification {
 char16_t LetterKey(std::u16string_view text, std::size_t p, const CountingOptions& options,
                    PreUnification preUnify = {});
 
+// LetterKey at every position of a text under one set of options, read from a table of the
+// Arabic block made once: only the alef maqsura and the hamza, whose keys depend on the letters
+// around them, are worked out in place. For passes over long texts (the letter box, the chosen
+// letters sum). The options must outlive the table.
+class LetterKeyTable {
+public:
+    explicit LetterKeyTable(const CountingOptions& options);
+    // The LetterKey of text[i] (0-based i), as LetterKey(text, i + 1, options) gives it.
+    char16_t at(std::u16string_view text, std::size_t i) const {
+        const char16_t c = text[i];
+        if (c < 0x0600 || c >= 0x0700)
+            return c;
+        const char16_t key = keys_[c - 0x0600u];
+        return key != kInContext ? key : LetterKey(text, i + 1, *options_);
+    }
+
+private:
+    static constexpr char16_t kInContext = 0xFFFF;
+    const CountingOptions* options_;
+    // The keys of the Arabic block; they depend only on the alphabet mode and `N307`, so the
+    // eight possible tables are made once and shared.
+    const char16_t* keys_;
+};
+
 // Whether the alef maqsura at p is a Nabra (the seat of a letter inside a word): in the Uthmani
 // rendering ('3') it is followed by the dagger alef and one of ك ل م ن ه ة; in the Uthmani
 // rendering without marks ('4') directly by one of them. Never in the other renderings.

@@ -7,8 +7,14 @@ namespace mizwar {
 LetterFrequencyTable LetterFrequencyTable::build(std::u16string_view text,
                                                  const CountingOptions& options) {
     LetterFrequencyTable table;
+    if (options.marksInLetterBox) {
+        for (char16_t c : text)
+            table.add(c);
+        return table;
+    }
+    const LetterKeyTable keys(options);
     for (std::size_t i = 0; i < text.size(); ++i)
-        table.add(options.marksInLetterBox ? text[i] : LetterKey(text, i + 1, options));
+        table.add(keys.at(text, i));
     return table;
 }
 

@@ -66,6 +66,9 @@ void LetterBoxState::clear() {
 void LetterBoxState::refill(const CountingOptions& options) {
     if (lastText_.empty())
         return;
+    // A count over several rows keeps their wider padding, which differs for marks.
+    if (lastWidth_ >= 5)
+        lastWidth_ = options.marksInLetterBox ? 6 : 5;
     setLines(zumbil_6(lastText_, options, order_, lastWidth_));
 }
 
