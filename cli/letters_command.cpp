@@ -11,6 +11,7 @@
 #include "letterbox/letter_box_lines.h"
 #include "letterbox/letter_box_state.h"
 #include "letterbox/letters_sum.h"
+#include "option_argument.h"
 #include "option_words.h"
 #include "verse_spec.h"
 
@@ -76,25 +77,8 @@ int runLetters(CommandContext& ctx) {
         case OptionParse::NotCorpusOption:
             break;
         }
-        std::string arg = args[i];
-        std::optional<std::string> inlineValue;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-            inlineValue = arg.substr(eq + 1);
-            arg.resize(eq);
-        }
-        auto value = [&]() -> std::optional<std::string> {
-            if (inlineValue)
-                return inlineValue;
-            if (i + 1 < args.size())
-                return args[++i];
-            return std::nullopt;
-        };
-        auto flag = [&](bool& field) {
-            if (inlineValue)
-                return false;
-            field = true;
-            return true;
-        };
+        OptionArgument option(args, i);
+        const std::string& arg = option.name;
 
         if (arg == "--json" || arg == "--hamza-as-hamza" || arg == "--dagger-alef-mark" ||
             arg == "--marks" || arg == "--once" || arg == "--result-only") {
@@ -104,12 +88,12 @@ int runLetters(CommandContext& ctx) {
                           : arg == "--marks"            ? o.marksInLetterBox
                           : arg == "--once"             ? o.chosenLettersOnce
                                                         : resultOnly;
-            if (!flag(field))
+            if (!option.flag(field))
                 return badUsage(arg + " takes no value");
         } else if (arg == "--text" || arg == "--verse" || arg == "--surah") {
             if (text || verses || surah)
                 return badUsage("one of --text, --verse and --surah, once");
-            const auto v = value();
+            const auto v = option.value();
             if (!v)
                 return badUsage(arg + " needs a value");
             if (arg == "--text") {
@@ -124,23 +108,23 @@ int runLetters(CommandContext& ctx) {
                     return badUsage("--surah is a surah number, 1..114");
             }
         } else if (arg == "--sum") {
-            const auto v = value();
+            const auto v = option.value();
             if (!v || v->empty())
                 return badUsage("--sum needs letters or a number");
             sum = *v;
         } else if (arg == "--order") {
-            const auto v = value();
+            const auto v = option.value();
             const auto chosen = v ? lookUp(*v, kOrders) : std::nullopt;
             if (!chosen)
                 return badUsage("--order is one of count, reverse, text, alpha, locale");
             order = *chosen;
         } else if (arg == "--alphabet") {
-            const auto v = value();
+            const auto v = option.value();
             alphabet = v ? lookUp(*v, kAlphabets) : std::nullopt;
             if (!alphabet)
                 return badUsage("--alphabet is one of hija, abjad, separated, kubar");
         } else if (arg == "--nabra") {
-            const auto v = value();
+            const auto v = option.value();
             nabra = v ? lookUp(*v, kNabras) : std::nullopt;
             if (!nabra)
                 return badUsage("--nabra is one of yaa, alef, none");
