@@ -116,8 +116,10 @@ LetterBoxView::LetterBoxView(MainFrame& frame, Session& session, VerseTableView&
 
     buildMenu(*corpus.letterBoxMenu());
     connect(&corpus, &CorpusCommands::countingChanged, this, &LetterBoxView::countingChanged);
+    // Another text: the table has already shown its current row again, and the letter box counted
+    // it; only a table left without rows leaves the box with nothing to show.
     connect(&corpus, &CorpusCommands::textChanged, this, [this](bool clearLetterBox, bool) {
-        if (clearLetterBox)
+        if (clearLetterBox && session_.table().isEmpty())
             session_.letterBox().clear();
     });
     // `onc` sums again at once.
@@ -130,6 +132,11 @@ LetterBoxView::LetterBoxView(MainFrame& frame, Session& session, VerseTableView&
     session.letterBox().changed = [this] { showLines(); };
     applyPlacement();
     countingChanged();
+}
+
+LetterBoxView::~LetterBoxView() {
+    // The session outlives the windows.
+    session_.letterBox().changed = nullptr;
 }
 
 QListWidget* LetterBoxView::makeBox(const char* name, QWidget* parent) {

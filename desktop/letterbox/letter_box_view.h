@@ -29,6 +29,7 @@ class LetterBoxView final : public QObject {
 public:
     LetterBoxView(MainFrame& frame, Session& session, VerseTableView& table,
                   CorpusCommands& corpus);
+    ~LetterBoxView() override;
 
     QListWidget* verticalBox() const { return vertical_; } // ListBox15
     QListWidget* wideBox() const { return wide_; }         // ListBox16

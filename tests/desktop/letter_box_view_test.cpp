@@ -148,6 +148,11 @@ private slots:
         run.item("N408")->trigger();
         QCOMPARE(run.frame.findChild<QLineEdit*>(u"Ed2F1"_s)->text(), u"ب س م ا ل ه ر ح ن ي"_s);
         QCOMPARE(run.label(), u"ب س م ا ل ه ر ح ن ي : 1+1+3+3+4+1+2+2+1+1 = 19 = 19"_s);
+
+        // Another rendering: the box counts the current verse of the new text.
+        run.item("N137")->trigger();
+        QCOMPARE(run.lines().value(0), u"الحروف 10"_s);
+        QCOMPARE(run.lines().value(2), u" 001 = ب"_s);
     }
 
     void placementAndOrderSurviveARestart() {
