@@ -8,6 +8,7 @@
 #include "letterbox/letter_box_state.h"
 #include "search/hit_colouring.h"
 #include "session/session.h"
+#include "statements/statement_state.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
 
@@ -356,8 +357,12 @@ void LetterBoxView::lettersSum() {
 }
 
 void LetterBoxView::sumBoxEdited(const QString& text) {
-    if (session_.letterBox().setChosenLetters(session_.corpus(), session_.table(),
-                                              text.toStdU16String()))
+    const bool tableChanged = session_.letterBox().setChosenLetters(
+        session_.corpus(), session_.table(), text.toStdU16String());
+    // The open statement panel lists the sum of the chosen letters too.
+    if (session_.statements().expanded())
+        session_.statements().recompute(context());
+    if (tableChanged)
         table_.refresh();
 }
 

@@ -12,6 +12,7 @@
 #include "session/session.h"
 #include "session/start_up.h"
 #include "statements/statement_panel.h"
+#include "statements/statement_state.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
@@ -109,6 +110,16 @@ private slots:
         sum->setFocus();
         typeText(sum, u"ال"_s);
         QCOMPARE(run.label(), u"ا ل : 3+4 = 7 = 7"_s);
+        // The open statement panel sums the chosen letters with them.
+        run.frame.categoryPanel(5)->setCollapsed(false);
+        sum->clear();
+        typeText(sum, u"ل"_s);
+        QCOMPARE(run.label(), u"ل : 4 = 2.2"_s);
+        bool listed = false;
+        for (const StatementLine& line : run.session->statements().lines())
+            listed = listed || (line.label == u"جمع الحروف " && line.value == 4);
+        QVERIFY(listed);
+        run.frame.categoryPanel(5)->setCollapsed(true);
         sum->clear();
         typeText(sum, u"360"_s);
         QCOMPARE(run.label(), u"2.2.2.3.3.5 = 360"_s);
