@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTextCursor>
@@ -226,6 +227,16 @@ bool StatementPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     if ((watched == list_ || watched == list_->viewport()) && event->type() == QEvent::Enter)
         rememberedScroll_ = frame_.optionsColumn()->verticalScrollBar()->value();
+    if (watched == display->viewport() && type == QEvent::MouseButtonPress &&
+        !session_.table().isEmpty()) {
+        // In the exact mode the hint is the clicked word with its marks.
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const int caret = display->cursorForPosition(press->position().toPoint()).position();
+        const std::u16string word = session_.statements().displayHintAt(
+            context(), static_cast<std::size_t>(std::max(caret, 0)));
+        if (!word.empty())
+            display->setToolTip(QString::fromStdU16String(word));
+    }
     if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress)
         frame_.optionsColumn()->verticalScrollBar()->setValue(rememberedScroll_);
     return QObject::eventFilter(watched, event);

@@ -401,4 +401,39 @@ std::optional<SelectionStatement> SelectionStatementOf(const StatementContext& c
     return st;
 }
 
+std::u16string MarkedWordAt(const StatementContext& ctx, std::u16string_view display,
+                            std::size_t caret, int r) {
+    const VerseTable& table = ctx.table;
+    if (table.isEmpty() || r < 1 || r > table.rowCount())
+        return {};
+    caret = std::min(caret, display.size());
+    const std::int64_t k = CountWords(display.substr(0, caret));
+    if (k < 1)
+        return {};
+    const CorpusStore& corpus = ctx.corpus;
+    const TextRendering rendering = corpus.options().rendering;
+    std::u16string marked;
+    if (rendering == TextRendering::Uthmani || rendering == TextRendering::Standard) {
+        marked = std::u16string(display);
+    } else {
+        const bool verses = table.mode() == TableMode::Verses;
+        const int a = unitOfRow(table.row(r), verses);
+        if (a < 1 || a > (verses ? kVerseTotal : kSurahTotal))
+            return {};
+        const std::vector<std::u16string> lines = corpus.MarkedLines();
+        if (verses) {
+            marked = lines[static_cast<std::size_t>(a - 1)];
+        } else {
+            const auto bounds = CorpusTables::SurahBounds();
+            for (std::size_t i = bounds[a - 1]; i < bounds[a]; ++i) {
+                if (i > bounds[a - 1])
+                    marked += u' ';
+                marked += lines[i];
+            }
+        }
+    }
+    const auto [b, e] = wordSpan(marked, k, k);
+    return marked.substr(b, e - b);
+}
+
 } // namespace mizwar

@@ -43,4 +43,10 @@ std::optional<SelectionStatement> SelectionStatementOf(const StatementContext& c
                                                        std::size_t start, std::size_t end, int r,
                                                        bool withLines);
 
+// The word under the caret as the marked text writes it, the display box's hint in the exact
+// mode: word CountWords(display up to `caret`) of row r's verse (surah), taken from the marked
+// text in a rendering without marks. Empty when there is no such word.
+std::u16string MarkedWordAt(const StatementContext& ctx, std::u16string_view display,
+                            std::size_t caret, int r);
+
 } // namespace mizwar

@@ -1,6 +1,7 @@
 #include "statements/statement_state.h"
 
 #include "corpus/corpus_store.h"
+#include "search/search_options.h"
 #include "statements/row_statement.h"
 #include "statements/rows_summary.h"
 #include "statements/selection_statement.h"
@@ -87,6 +88,14 @@ std::u16string StatementState::rowsSummary(const StatementContext& ctx, int top,
     if (expanded_)
         rowsStatement(ctx, false);
     return line;
+}
+
+std::u16string StatementState::displayHintAt(const StatementContext& ctx, std::size_t caret) const {
+    if (!ctx.search.Exact.effective)
+        return {};
+    const VerseTable& t = ctx.table;
+    const int r = oneRowSelected(ctx) ? t.currentRow() : t.selectionBottom();
+    return MarkedWordAt(ctx, t.display().text, caret, r);
 }
 
 bool StatementState::selectionChanged(const StatementContext& ctx, std::size_t start,

@@ -57,6 +57,9 @@ public:
     // back on `Label2`, the letter box counts the row, and the row (or rows) statement is written
     // while expanded (false).
     bool selectionChanged(const StatementContext& ctx, std::size_t start, std::size_t end);
+    // The display box's hint when it is clicked at `caret` (0-based): in the exact mode the word
+    // there as the marked text writes it; empty otherwise (the box keeps its usual hint).
+    std::u16string displayHintAt(const StatementContext& ctx, std::size_t caret) const;
     // `CategoryPanel5` expanded or collapsed. Expanding writes what the panel should show now.
     void setExpanded(const StatementContext& ctx, bool expanded);
     // `LiBB` double click and `N344`: the statement of the whole table; row 1 becomes current.

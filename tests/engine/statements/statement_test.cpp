@@ -530,6 +530,32 @@ TEST(SelectionStatementRendering, ExactModeWithoutMarksCountsInTheMarkedText) {
     }
 }
 
+// The display box's hint in the exact mode: the clicked word as the marked text writes it.
+TEST(SelectionStatementRendering, ExactModeHintIsTheMarkedWordUnderTheCaret) {
+    ScriptedPrompts prompts;
+    Session plain(settingsWithRendering(u"4"), prompts);
+    Session full(settingsWithRendering(u"3"), prompts);
+    const int r = CorpusTables::FirstVerseOf(2) + 254; // 2:255
+    for (Session* s : {&plain, &full}) {
+        s->table().ShowAllVerses();
+        s->table().ShowRow(r);
+    }
+    const std::u16string& shown = plain.table().display().text;
+    const std::u16string& marked = full.table().display().text;
+    EXPECT_EQ(plain.statements().displayHintAt(plain.statementContext(), 3), u"");
+    plain.searchOptions().Exact.set(true);
+    // The caret inside the third word of the unmarked text: the third word of the marked text.
+    std::size_t at = 0;
+    for (int w = 0; w < 2; ++w)
+        at = shown.find(u' ', at) + 1;
+    std::size_t m = 0;
+    for (int w = 0; w < 2; ++w)
+        m = marked.find(u' ', m) + 1;
+    const std::u16string third = marked.substr(m, marked.find(u' ', m) - m);
+    EXPECT_EQ(plain.statements().displayHintAt(plain.statementContext(), at + 1), third);
+    EXPECT_EQ(plain.statements().displayHintAt(plain.statementContext(), 0), u"");
+}
+
 TEST(SelectionQuery, TrimsDropsDigitsAndJoinsSpaces) {
     EXPECT_EQ(SelectionQuery(u"  الحمد لله ١ رب\nالعالمين 12 "), u"الحمد لله رب العالمين");
     EXPECT_EQ(SelectionQuery(u"١٢"), u"");
