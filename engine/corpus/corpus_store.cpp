@@ -166,6 +166,17 @@ std::u16string CorpusStore::activeWordLine(bool roots, VerseNo v) const {
     return line;
 }
 
+void CorpusStore::appendWordEntriesOfVerse(bool roots, VerseNo v,
+                                           std::vector<std::u16string_view>& out) const {
+    if (v < 1 || v > kVerseTotal)
+        return;
+    const SurahNo s = SurahOf(v);
+    if (options_.basmala && s > 1 && FirstVerseOf(s) == v && takesBasmala(s))
+        words_.appendVerseEntries(false, roots, 0, out);
+    words_.appendVerseEntries(options_.waw == WawMode::Separated, roots,
+                              static_cast<std::size_t>(v - 1), out);
+}
+
 std::u16string CorpusStore::TagsOfVerse(VerseNo v) const {
     return activeWordLine(false, v);
 }

@@ -143,6 +143,10 @@ public:
     std::u16string RootsOfVerse(VerseNo v) const;
     std::u16string TagsOfSurah(SurahNo s) const;
     std::u16string RootsOfSurah(SurahNo s) const;
+    // The entries of `TagsOfVerse` (or `RootsOfVerse`) one by one, appended to `out`: views into
+    // the word lists, valid as long as the store. Nothing for a number outside the verses.
+    void appendWordEntriesOfVerse(bool roots, VerseNo v,
+                                  std::vector<std::u16string_view>& out) const;
     // Memory held by the word lists.
     std::size_t wordListBytes() const { return words_.bytes(); }
 

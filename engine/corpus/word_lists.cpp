@@ -124,6 +124,17 @@ std::u16string WordLists::verseLine(bool separated, bool roots, std::size_t i) c
     return out;
 }
 
+void WordLists::appendVerseEntries(bool separated, bool roots, std::size_t i,
+                                   std::vector<std::u16string_view>& out) const {
+    const auto& starts = separated ? separatedStart_ : mergedStart_;
+    if (i + 1 >= starts.size())
+        return;
+    const StringList& list =
+        separated ? (roots ? separatedRoots_ : separatedTags_) : (roots ? roots_ : tags_);
+    for (std::size_t k = starts[i]; k < starts[i + 1]; ++k)
+        out.push_back(k < list.size() ? list[k] : std::u16string_view{});
+}
+
 std::vector<std::u16string> WordLists::allLines(bool separated, bool roots) const {
     std::vector<std::u16string> out;
     out.reserve(verseCount());

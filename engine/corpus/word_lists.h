@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mizwar {
@@ -36,6 +37,9 @@ public:
     // one space; entries beyond the end of a list read as empty strings. Empty for an index
     // outside the verses.
     std::u16string verseLine(bool separated, bool roots, std::size_t i) const;
+    // The same entries one by one, appended to `out` (views into the lists' buffers).
+    void appendVerseEntries(bool separated, bool roots, std::size_t i,
+                            std::vector<std::u16string_view>& out) const;
     std::size_t verseCount() const { return mergedStart_.empty() ? 0 : mergedStart_.size() - 1; }
 
     // Every per-verse line of one variant.

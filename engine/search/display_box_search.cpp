@@ -35,13 +35,21 @@ bool DisplayBoxSearch::start(std::u16string_view query, std::u16string_view disp
     const int n = matcher.count(displayText, false, 1, 0, state);
     if (n <= 0)
         return false;
-    hits_.clear();
+    std::vector<HitRange> hits;
     for (const std::u16string& entry : state.PerHitList) {
         const auto ranges = ParseHitList(entry, static_cast<int>(displayText.size()));
-        hits_.push_back(ranges.empty() ? HitRange{} : ranges.front());
+        hits.push_back(ranges.empty() ? HitRange{} : ranges.front());
     }
-    if (hits_.empty())
+    return startWithHits(std::move(hits), displayText, saved);
+}
+
+bool DisplayBoxSearch::startWithHits(std::vector<HitRange> hits, std::u16string_view displayText,
+                                     HistoryButtonStates saved) {
+    if (active_)
+        end();
+    if (hits.empty())
         return false;
+    hits_ = std::move(hits);
     displayText_ = std::u16string(displayText);
     saved_ = saved;
     active_ = true;

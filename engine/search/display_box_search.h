@@ -35,6 +35,11 @@ public:
     bool start(std::u16string_view query, std::u16string_view displayText,
                const SearchOptions& options, HistoryButtonStates saved);
 
+    // The same with hits found elsewhere (the blocks of the root state's search): false, and
+    // nothing changes, when there are none.
+    bool startWithHits(std::vector<HitRange> hits, std::u16string_view displayText,
+                       HistoryButtonStates saved);
+
     // The per-hit mode is on: the history buttons step through the hits.
     bool active() const { return active_; }
     int hitCount() const { return static_cast<int>(hits_.size()); }

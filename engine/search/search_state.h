@@ -6,6 +6,7 @@
 
 #include "search/between_verses.h"
 #include "search/display_box_search.h"
+#include "search/text_search.h"
 
 #include <functional>
 #include <string>
@@ -18,9 +19,9 @@ class Session;
 // The kinds of search that `al_ba7t` hands to other modules. A module that is not there leaves
 // its entry empty, and the dispatcher then refuses the query with one sentence.
 struct SearchHandlers {
-    // The root search (the root state is on).
-    std::function<void(Session&, std::u16string_view query, bool inTable, int rootModeTag,
-                       int caller, int value)>
+    // The root search (the root state is on); the session sets it.
+    std::function<TextSearchResult(Session&, std::u16string_view query, bool inTable,
+                                   int rootModeTag, int caller, int value)>
         rootSearch;
 };
 

@@ -1,14 +1,18 @@
 #include "session/corpus_switches.h"
 
+#include "corpus/rendering_info.h"
+#include "session/root_commands.h"
 #include "session/session.h"
 #include "session/start_up.h"
-#include "corpus/rendering_info.h"
 
 namespace mizwar {
 
 CorpusChange CorpusSwitches::finish(CorpusChange change) {
     if (!change.changed)
         return change;
+    // Without the word division of the Uthmani text the root state cannot stay on.
+    if (change.switchRootStateOff || !change.rootsStatisticsEnabled)
+        LeaveRootState(session_);
     if (change.refreshVerseTable)
         session_.table().RefreshTexts();
     storeCorpusOptions(session_.settings().main, session_.corpus());

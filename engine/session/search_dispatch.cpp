@@ -82,8 +82,8 @@ SearchOutcome al_ba7t(Session& session, std::u16string_view query, bool inTable,
     if (options.rootSearchState()) {
         if (!st.handlers.rootSearch)
             return missingKind(session, SearchKind::Root);
-        st.handlers.rootSearch(session, query, inTable, rootModeTag, caller, value);
-        return {SearchKind::Root, {}, false};
+        return fromText(SearchKind::Root, st.handlers.rootSearch(session, query, inTable,
+                                                                 rootModeTag, caller, value));
     }
     return fromText(SearchKind::Text,
                     TextSearch(session.searchContext(), query, inTable, false, true));

@@ -2,6 +2,7 @@
 
 #include "codes/code_value.h"
 #include "corpus/corpus_types.h"
+#include "session/root_commands.h"
 
 namespace mizwar {
 
@@ -43,6 +44,7 @@ Session::Session(Settings settings, Prompts& prompts, CorpusStore corpus)
         return statements_.rowsSummary(statementContext(), top, bottom);
     };
     hooks.clearStatement = [this] { statements_.clear(); };
+    search_.handlers.rootSearch = RootSearchCommand;
 
     // The letter box counts the row shown, or what a statement gives it (a selection of the
     // display box, several rows), and is emptied with the table.

@@ -5,6 +5,7 @@
 #include "codes/code_state.h"
 #include "corpus/corpus_store.h"
 #include "letterbox/letter_box_state.h"
+#include "search/root_search_state.h"
 #include "search/search_context.h"
 #include "search/search_options.h"
 #include "search/search_state.h"
@@ -48,6 +49,9 @@ public:
     const SearchState& searchState() const { return search_; }
     // The parts of the session a search command reads and writes.
     SearchContext searchContext() { return {*corpus_, *table_, prompts_, searchOptions_, search_}; }
+    // The root state: its mode, its statistics kind and the last root search.
+    RootSearchState& roots() { return roots_; }
+    const RootSearchState& roots() const { return roots_; }
     CodeState& codes() { return codes_; }
     const CodeState& codes() const { return codes_; }
     // The statement panel «بيانات» and the statements on the information label.
@@ -72,6 +76,7 @@ private:
     SearchOptions searchOptions_;
     CodeState codes_;
     SearchState search_;
+    RootSearchState roots_;
     StatementState statements_;
     LetterBoxState letterBox_;
 };

@@ -173,6 +173,9 @@ public:
 
     // Show the repetition column.
     void addd();
+    // Show or hide the small display box `RichEdit3` beside the display box (a root search
+    // shows it for a query of fewer than sixteen items).
+    void setSmallDisplayBoxShown(bool shown) { controls_.smallDisplayBoxShown = shown; }
     // Hide the repetition column, the small display box and every hit list.
     void dell();
     // n rows, row 1 current; the information line (also kept as RowInfoLine) is returned.

@@ -1,0 +1,29 @@
+#pragma once
+
+// The root state of the main window: `BitBtn7` (F1) switches it, and while it is on the search
+// box runs the root search.
+
+#include "search/text_search.h"
+
+#include <string_view>
+
+namespace mizwar {
+
+class Session;
+
+// `BitBtn7Click` (F1): hides the count column and the hit lists, ends the per-hit mode of the
+// display box, recomputes the information line, and switches the root state on or off. Does
+// nothing while the button is disabled (the text is not of the Uthmani word division) unless
+// the state is on, so that it can always be left. Returns whether the state changed.
+bool BitBtn7Click(Session& session);
+
+// Leaves the root state if it is on (a rendering or an interrogative-ma mode without word data
+// was chosen).
+void LeaveRootState(Session& session);
+
+// The root search of the dispatcher: the query in the checked mode (`modeTag` 0: the session's
+// checked mode button), on tag entries (`entryKind` 0) or root entries (1).
+TextSearchResult RootSearchCommand(Session& session, std::u16string_view query, bool inTable,
+                                   int modeTag, int caller, int entryKind);
+
+} // namespace mizwar
