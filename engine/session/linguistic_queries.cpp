@@ -21,9 +21,9 @@ SearchOutcome RunLinguisticQuery(Session& session, LinguisticSubmenu which, int 
         session.prompts().showNotice(std::u16string(kSearchKindMissing));
         return {SearchKind::None, {}, true};
     }
-    st.handlers.rootSearch(session, *query, session.searchOptions().SearchInTable.effective, 1, 0,
-                           0);
-    return {SearchKind::Root, {}, false};
+    const TextSearchResult r = st.handlers.rootSearch(
+        session, *query, session.searchOptions().SearchInTable.effective, 1, 0, 0);
+    return {SearchKind::Root, r, r.focusSearchBox};
 }
 
 } // namespace mizwar

@@ -59,6 +59,8 @@ TEST(LinguisticQueries, RunTheItemsQueryAsARootSearchInModeOne) {
 TEST(LinguisticQueries, WithoutTheRootSearchSayThatItIsMissing) {
     ScriptedPrompts prompts;
     Session session(Settings{}, prompts, smallCorpus());
+    // A program built without the root search.
+    session.searchState().handlers.rootSearch = nullptr;
     EXPECT_FALSE(linguisticQueriesAvailable(session));
     session.table().ShowAllVerses();
     const SearchOutcome out = RunLinguisticQuery(session, LinguisticSubmenu::Nouns, 8);
