@@ -1,0 +1,56 @@
+#pragma once
+
+// Filling the sorting window's table from a text: the distinct words with their counts
+// (`farz`), one row per word, and the letters of the table's elements one by one.
+
+#include "base/prompts.h"
+#include "counting/counting_options.h"
+#include "counting/counting_primitives.h"
+#include "sorting/element_table.h"
+
+#include <string_view>
+
+namespace mizwar {
+
+// What the measure column is computed with: the count kind and options of the main window and
+// the current code table's value (for the code measure).
+struct ElementMeasure {
+    const CountingOptions& counting;
+    CodeValueFunction codeValue;
+
+    std::int64_t of(std::u16string_view element) const;
+    // The label of the information bar, e.g. "    الحروف ".
+    std::u16string label() const;
+};
+
+// The notice of a filling that found nothing.
+inline constexpr std::u16string_view kNoSortingResults = u"لا يوجد نتائج";
+
+// `farz`: the table becomes the distinct words of `source` from `start` (0-based), in order of
+// first appearance: order key and sequence the row number, the word, its measure, its count.
+// The information bar reads "الكلمات " + words + "    النوع " + distinct + the measure label +
+// Σ measure × count. A text without a word shows "لا يوجد نتائج" and leaves the table as it was.
+bool FillSummary(ElementTable& table, std::u16string_view source, std::size_t start,
+                 const ElementMeasure& measure, Prompts& prompts);
+
+// Word by word: one row per word of `source` in text order, order key and sequence the word's
+// number, repetition 1; the table is unmerged and shows four columns. The information bar reads
+// "الكلمات " + words + the measure label + Σ measure.
+bool FillWordByWord(ElementTable& table, std::u16string_view source, std::size_t start,
+                    const ElementMeasure& measure, Prompts& prompts);
+
+// Whether the letter detail is offered: not while the table already lists letters.
+bool LetterDetailAvailable(const ElementTable& table);
+
+// "فرز مفصل لحروف الجدول": every letter (not the small yeh) of the element of every row, once
+// per row whatever its repetition, becomes a row of its own in order. The table goes to letters
+// mode, unmerged, four columns; the information bar reads "عدد الحروف " + letters, followed by
+// the measure label and Σ measure when the count kind is dots, code value or the chosen-letters
+// sum. Refused in letters mode; a table without a letter shows "لا يوجد نتائج" and stays.
+bool FillLetterDetail(ElementTable& table, const ElementMeasure& measure, Prompts& prompts);
+
+// The count kind or its options changed: the measure of every row is computed again, and a sort
+// by the measure is forgotten (the next click on that column sorts again).
+void RemeasureElements(ElementTable& table, const ElementMeasure& measure);
+
+} // namespace mizwar
