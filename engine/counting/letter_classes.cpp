@@ -109,6 +109,16 @@ bool DigitChar(char16_t c) {
     return (c >= u'0' && c <= u'9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
 }
 
+int DigitValue(char16_t c) {
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= 0x0660 && c <= 0x0669)
+        return c - 0x0660;
+    if (c >= 0x06F0 && c <= 0x06F9)
+        return c - 0x06F0;
+    return -1;
+}
+
 std::u16string_view RenderingAlphabet(char16_t renderingCode) {
     switch (renderingCode) {
     case u'1':

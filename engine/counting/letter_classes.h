@@ -59,6 +59,8 @@ inline bool LetterChar(char16_t c) {
 // A digit: category Nd among the digits a user of this program meets: ASCII "0".."9", the
 // Arabic-Indic digits U+0660..U+0669 and the extended ones U+06F0..U+06F9.
 bool DigitChar(char16_t c);
+// The value 0..9 of a `DigitChar`, -1 for any other character.
+int DigitValue(char16_t c);
 
 // True when `c` is one of the characters of `set`.
 constexpr bool InSet(std::u16string_view set, char16_t c) {

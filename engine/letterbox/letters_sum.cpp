@@ -8,22 +8,11 @@ namespace mizwar {
 
 namespace {
 
-// The value of a digit character (ASCII, Arabic-Indic or extended Arabic-Indic), -1 otherwise.
-int digitValue(char16_t c) {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'\u0660' && c <= u'\u0669')
-        return c - u'\u0660';
-    if (c >= u'\u06F0' && c <= u'\u06F9')
-        return c - u'\u06F0';
-    return -1;
-}
-
 bool onlyDigits(std::u16string_view text) {
     if (text.empty())
         return false;
     for (char16_t c : text)
-        if (digitValue(c) < 0)
+        if (DigitValue(c) < 0)
             return false;
     return true;
 }
@@ -37,7 +26,7 @@ LettersSumResult factorisation(std::u16string_view text) {
     }
     std::int64_t n = 0;
     for (char16_t c : text)
-        n = n * 10 + digitValue(c); // at most 14 digits: no overflow
+        n = n * 10 + DigitValue(c); // at most 14 digits: no overflow
     r.total = n;
     r.label = PrimeFactorString(n) + u" = " + std::u16string(text);
     return r;

@@ -26,16 +26,6 @@ bool isKey(char16_t c) {
     return InSet(kKeys, normalKey(c));
 }
 
-int digitValue(char16_t c) {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'\u0660' && c <= u'\u0669')
-        return c - u'\u0660';
-    if (c >= u'\u06F0' && c <= u'\u06F9')
-        return c - u'\u06F0';
-    return -1;
-}
-
 // A number as written: digits with at most one decimal separator, or "-" and whole digits (the
 // N-th item from the end where `relative`, else a negative number).
 std::optional<ConditionNumber> parseNumber(std::u16string_view s, bool relative) {
@@ -53,7 +43,7 @@ std::optional<ConditionNumber> parseNumber(std::u16string_view s, bool relative)
     bool separator = false;
     bool digits = false;
     for (char16_t c : s) {
-        const int d = digitValue(c);
+        const int d = DigitValue(c);
         if (d >= 0) {
             digits = true;
             if (separator) {

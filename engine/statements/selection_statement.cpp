@@ -4,6 +4,7 @@
 #include "codes/numeric_order.h"
 #include "corpus/corpus_store.h"
 #include "counting/counting_primitives.h"
+#include "counting/letter_classes.h"
 #include "counting/number_text.h"
 #include "search/search_options.h"
 #include "search/text_search.h"
@@ -15,11 +16,6 @@
 namespace mizwar {
 
 namespace {
-
-bool isDigit(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'\u0660' && c <= u'\u0669') ||
-           (c >= u'\u06F0' && c <= u'\u06F9');
-}
 
 std::int64_t number(const ResultRow& row, int column) {
     return DigitsToInt(row[column]);
@@ -124,7 +120,7 @@ std::pair<std::size_t, std::size_t> wordSpan(std::u16string_view text, std::int6
         const std::size_t start = k;
         bool digitsOnly = true;
         while (k < text.size() && !separator(text[k])) {
-            digitsOnly = digitsOnly && isDigit(text[k]);
+            digitsOnly = digitsOnly && DigitChar(text[k]);
             ++k;
         }
         if (start == k || digitsOnly)
@@ -231,7 +227,7 @@ std::u16string SelectionQuery(std::u16string_view selected) {
     std::u16string q;
     q.reserve(selected.size());
     for (char16_t c : selected) {
-        if (isDigit(c))
+        if (DigitChar(c))
             continue;
         if (c == u'\n' || c == u'\r' || c == u'\t' || c == u'\u2029')
             c = u' ';

@@ -1,22 +1,13 @@
 #include "table/go_to_line.h"
 
 #include "base/ascii_text.h"
+#include "counting/letter_classes.h"
 
 #include <limits>
 
 namespace mizwar {
 
 namespace {
-
-int digitValue(char16_t c) {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= 0x0660 && c <= 0x0669) // Arabic-Indic digits
-        return c - 0x0660;
-    if (c >= 0x06F0 && c <= 0x06F9) // Eastern Arabic-Indic digits
-        return c - 0x06F0;
-    return -1;
-}
 
 // A non-negative decimal number, or nothing. Too many digits for 64 bits is not a number.
 std::optional<std::int64_t> parseNumber(std::u16string_view s) {
@@ -25,7 +16,7 @@ std::optional<std::int64_t> parseNumber(std::u16string_view s) {
         return std::nullopt;
     std::int64_t value = 0;
     for (char16_t c : s) {
-        const int d = digitValue(c);
+        const int d = DigitValue(c);
         if (d < 0 || value > (std::numeric_limits<std::int64_t>::max() - d) / 10)
             return std::nullopt;
         value = value * 10 + d;
