@@ -5,7 +5,6 @@
 #include "app/main_keys.h"
 #include "base/missing_feature.h"
 #include "base/prompts.h"
-#include "session/search_dispatch.h"
 
 #include <QAction>
 #include <QLabel>
@@ -86,7 +85,6 @@ void installMissingFeatures(MainFrame& frame, Prompts& prompts) {
         int button; // 0: a key without a button
         std::u16string_view sentence;
     } missing[] = {
-        {MainKeyCommand::RootsStatistics, 7, kSearchKindMissing},
         {MainKeyCommand::ShowAllWords, 8, kFeatureMissing},
         {MainKeyCommand::ShowKeyboard, 0, kFeatureMissing},
     };

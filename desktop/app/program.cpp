@@ -22,6 +22,7 @@
 #include "letterbox/letter_box_view.h"
 #include "search/codes_commands.h"
 #include "search/codes_list_window_view.h"
+#include "search/root_state_view.h"
 #include "search/search_commands.h"
 #include "search/search_options_panel.h"
 #include "session/session.h"
@@ -136,8 +137,12 @@ int runProgram(QApplication& app) {
     installNumericOrderCommands(frame, session, windows.window<NumericOrderWindowView>());
     installNumberAnalysisCommands(frame, session.prompts(),
                                   windows.window<NumberAnalysisWindowView>());
-    installSearchOptionsPanel(frame, session);
-    installCodesCommands(frame, session, windows.window<CodesListWindowView>(), tableView);
+    SearchOptionsPanel& optionsPanel = installSearchOptionsPanel(frame, session);
+    RootStateView& rootState = installRootState(frame, session, tableView, optionsPanel);
+    CodesCommands& codes =
+        installCodesCommands(frame, session, windows.window<CodesListWindowView>(), tableView);
+    QObject::connect(&rootState, &RootStateView::stateChanged, &codes,
+                     [&codes] { codes.applyRootState(); });
     applyFrameSettings(settings, frame, windows);
     // Last: what no subsystem took says that it is not available yet.
     installMissingFeatures(frame, windows.prompts());

@@ -38,19 +38,19 @@ public:
         show();
     }
 
-    void setHits(std::vector<HitRange> hits, const QColor& colour) {
+    void setHits(std::vector<ColouredHit> hits) {
         hits_ = std::move(hits);
-        colour_ = colour;
         raise();
         update();
     }
 
-    bool covers(int position) const {
-        return std::any_of(hits_.begin(), hits_.end(), [&](const HitRange& h) {
-            return position >= h.offset && position < h.offset + h.length;
-        });
+    // The colour of the stretch that covers `position`, if one does.
+    const QColor* colourAt(int position) const {
+        for (const ColouredHit& h : hits_)
+            if (position >= h.range.offset && position < h.range.offset + h.range.length)
+                return &h.colour;
+        return nullptr;
     }
-    const QColor& colour() const { return colour_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -63,13 +63,14 @@ protected:
         if (hits_.empty())
             return;
         QPainter painter(this);
-        painter.setPen(colour_);
         // Where the box draws the document: shifted by its scrolling (mirrored right to left).
         const QScrollBar* h = box_.horizontalScrollBar();
         const int x = box_.isRightToLeft() ? h->maximum() - h->value() : h->value();
         const QPointF scroll(-x, -box_.verticalScrollBar()->value());
         QTextDocument* doc = box_.document();
-        for (const HitRange& hit : hits_) {
+        for (const ColouredHit& coloured : hits_) {
+            const HitRange& hit = coloured.range;
+            painter.setPen(coloured.colour);
             for (QTextBlock block = doc->findBlock(hit.offset);
                  block.isValid() && block.position() < hit.offset + hit.length;
                  block = block.next()) {
@@ -89,8 +90,7 @@ protected:
 
 private:
     QTextEdit& box_;
-    std::vector<HitRange> hits_;
-    QColor colour_;
+    std::vector<ColouredHit> hits_;
 };
 
 HitOverlay* overlayOf(const QTextEdit& box) {
@@ -102,6 +102,15 @@ HitOverlay* overlayOf(const QTextEdit& box) {
 
 void talween(QTextEdit& box, const std::vector<HitRange>& hits, const QColor& hitColour,
              const QColor& textColour) {
+    std::vector<ColouredHit> coloured;
+    coloured.reserve(hits.size());
+    for (const HitRange& h : hits)
+        coloured.push_back({h, hitColour});
+    talweenColoured(box, coloured, textColour);
+}
+
+void talweenColoured(QTextEdit& box, const std::vector<ColouredHit>& hits,
+                     const QColor& textColour) {
     QTextDocument* doc = box.document();
     const int end = doc->characterCount() - 1; // the document's last position is its end mark
     {
@@ -113,21 +122,23 @@ void talween(QTextEdit& box, const std::vector<HitRange>& hits, const QColor& hi
         plain.setForeground(textColour);
         all.mergeCharFormat(plain);
     }
-    std::vector<HitRange> shown;
-    for (const HitRange& h : hits) {
+    std::vector<ColouredHit> shown;
+    for (const ColouredHit& c : hits) {
+        const HitRange& h = c.range;
         if (h.offset < 0 || h.length <= 0 || h.offset >= end)
             continue;
-        shown.push_back({h.offset, std::min(h.length, end - h.offset)});
+        shown.push_back({{h.offset, std::min(h.length, end - h.offset)}, c.colour});
     }
     HitOverlay* overlay = overlayOf(box);
     if (!overlay)
         overlay = new HitOverlay(box);
-    overlay->setHits(std::move(shown), hitColour);
+    overlay->setHits(std::move(shown));
 }
 
 QColor shownColourAt(const QTextEdit& box, int position) {
-    if (const HitOverlay* overlay = overlayOf(box); overlay && overlay->covers(position))
-        return overlay->colour();
+    if (const HitOverlay* overlay = overlayOf(box))
+        if (const QColor* colour = overlay->colourAt(position))
+            return *colour;
     QTextCursor c(box.document());
     c.setPosition(position + 1); // the format of the character before the cursor
     return c.charFormat().foreground().color();

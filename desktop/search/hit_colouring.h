@@ -20,6 +20,16 @@ namespace mizwar::desktop {
 void talween(QTextEdit& box, const std::vector<HitRange>& hits, const QColor& hitColour,
              const QColor& textColour);
 
+// A stretch drawn in a colour of its own (the words of a root search, each in its root colour).
+struct ColouredHit {
+    HitRange range;
+    QColor colour;
+};
+
+// As `talween`, with each stretch in its own colour.
+void talweenColoured(QTextEdit& box, const std::vector<ColouredHit>& hits,
+                     const QColor& textColour);
+
 // The colour the box shows the character at `position` in (0-based).
 QColor shownColourAt(const QTextEdit& box, int position);
 

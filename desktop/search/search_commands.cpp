@@ -4,9 +4,14 @@
 #include "app/main_keys.h"
 #include "app/menu_items.h"
 #include "corpus/dotless_letters.h"
+#include "counting/number_text.h"
 #include "search/hit_colouring.h"
 #include "search/hit_list.h"
 #include "search/nth_occurrence.h"
+#include "search/root_colours.h"
+#include "search/root_hit_display.h"
+#include "search/root_listing.h"
+#include "search/root_search.h"
 #include "search/search_box_menu.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
@@ -24,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -137,16 +143,31 @@ std::u16string selectedShownText(const QTextEdit& box, const DisplayBoxState& d)
 } // namespace
 
 void SearchCommands::searchDisplayBox() {
-    // In the root state the display box is searched by the root search, which is not here yet.
-    if (session_.searchOptions().rootSearchState() && !session_.searchState().handlers.rootSearch) {
-        session_.prompts().showNotice(std::u16string(kSearchKindMissing));
-        return;
-    }
     QTextEdit* display = frame_.displayBox();
     DisplayBoxSearch& model = session_.searchState().displayBox;
     const std::u16string text = shownText(*display, session_.table().display());
-    const bool found = model.start(session_.searchState().searchBoxText, text,
-                                   session_.searchOptions(), HistoryButtonStates{});
+    bool found = false;
+    if (session_.searchOptions().rootSearchState()) {
+        // The blocks of the root query among the words of the row shown.
+        const VerseTable& table = session_.table();
+        std::vector<std::u16string_view> entries;
+        if (!table.isEmpty()) {
+            const ResultRow& row = table.row(table.currentRow());
+            entries = RootEntriesOf(session_.corpus(), table.mode(),
+                                    static_cast<int>(DigitsToInt(row[numberColumn(table.mode())])),
+                                    false);
+        }
+        RootDisplayBlocks blocks = RootDisplayBoxSearch(
+            entries, text, session_.searchState().searchBoxText, session_.roots().modeTag);
+        if (!blocks.refusal.empty()) {
+            session_.prompts().showNotice(blocks.refusal);
+            return;
+        }
+        found = model.startWithHits(std::move(blocks.blocks), text, HistoryButtonStates{});
+    } else {
+        found = model.start(session_.searchState().searchBoxText, text, session_.searchOptions(),
+                            HistoryButtonStates{});
+    }
     const auto& colours = session_.settings().appearance;
     if (!found) {
         colourCurrentRow(); // the display as the row shows it
@@ -194,10 +215,71 @@ void SearchCommands::colourCurrentRow() {
         model.end();
     const DisplayBoxState& d = session_.table().display();
     const auto& colours = session_.settings().appearance;
-    std::vector<HitRange> hits;
-    if (!d.rootColours)
-        hits = ParseHitList(d.hits, static_cast<int>(d.text.size()));
+    if (d.rootColours) {
+        colourRootWords();
+        return;
+    }
+    frame_.smallDisplayBox()->clear();
+    const std::vector<HitRange> hits = ParseHitList(d.hits, static_cast<int>(d.text.size()));
     talween(*display, hits, toQColor(colours.hitColour), toQColor(colours.displayTextColour));
+}
+
+void SearchCommands::colourRootWords() {
+    // Each word of column 11 in the colour of its letter, and the small display box listing them.
+    const DisplayBoxState& d = session_.table().display();
+    const auto& look = session_.settings().appearance;
+    const std::vector<VclColour> usable = UsableRootColours(look);
+    const auto colourOf = [&](char16_t letter) {
+        return toQColor(ColourOfLetter(usable, letter, look.displayTextColour));
+    };
+    std::vector<ColouredHit> hits;
+    for (const RootColouredRange& r : RootColouredWords(d.text, d.hits))
+        hits.push_back({r.range, colourOf(r.letter)});
+    talweenColoured(*frame_.displayBox(), hits, toQColor(look.displayTextColour));
+
+    QTextEdit* small = frame_.smallDisplayBox();
+    small->clear();
+    const RootSearchState& roots = session_.roots();
+    if (!roots.resultShown)
+        return;
+    QTextCursor cursor(small->document());
+    bool first = true;
+    for (const ColouredLine& line :
+         RootSmallDisplay(d.text, d.hits, roots.mode, roots.query, roots.letters)) {
+        if (!first)
+            cursor.insertBlock();
+        first = false;
+        for (const ColouredPiece& piece : line) {
+            QTextCharFormat format;
+            format.setForeground(piece.letter ? colourOf(piece.letter)
+                                              : toQColor(look.displayTextColour));
+            cursor.insertText(qs(piece.text), format);
+        }
+    }
+    small->moveCursor(QTextCursor::Start);
+}
+
+void SearchCommands::offerRootsOfSelection() {
+    // Only over an empty box or the query of the last root search, so that a query being
+    // written is never lost.
+    const std::u16string box = frame_.searchBox()->text().toStdU16String();
+    if (!box.empty() &&
+        !(session_.roots().resultShown && box == session_.searchState().lastSearchText))
+        return;
+    const VerseTable& table = session_.table();
+    if (table.isEmpty())
+        return;
+    const QTextCursor cursor = frame_.displayBox()->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    const ResultRow& row = table.row(table.currentRow());
+    const int number = static_cast<int>(DigitsToInt(row[numberColumn(table.mode())]));
+    const std::u16string roots = RootsOfSelectedWords(
+        table.display().text, static_cast<std::size_t>(cursor.selectionStart()),
+        static_cast<std::size_t>(cursor.selectionEnd() - cursor.selectionStart()),
+        RootEntriesOf(session_.corpus(), table.mode(), number, true));
+    if (!roots.empty())
+        frame_.searchBox()->setText(qs(roots));
 }
 
 void SearchCommands::focusSearchBox() {
@@ -299,7 +381,9 @@ bool SearchCommands::eventFilter(QObject* watched, QEvent* event) {
         // selected so that typing starts a new query.
         const std::u16string selected =
             selectedShownText(*frame_.displayBox(), session_.table().display());
-        if (!selected.empty() && !session_.searchOptions().rootSearchState())
+        if (session_.searchOptions().rootSearchState())
+            offerRootsOfSelection();
+        else if (!selected.empty())
             frame_.searchBox()->setText(qs(selected));
         const int ticket = ++focusSelection_;
         QTimer::singleShot(0, frame_.searchBox(), [this, ticket] {

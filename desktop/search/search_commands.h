@@ -41,6 +41,10 @@ private:
     void showSearchBoxMenu(const QPoint& pos);
     void removeMarks();
     void colourCurrentRow();
+    // The current row of a root search: its words in their root colours, `RichEdit3` filled.
+    void colourRootWords();
+    // The root state: the roots of the words selected in the display box go into the box.
+    void offerRootsOfSelection();
     void focusSearchBox();
 
     MainFrame& frame_;

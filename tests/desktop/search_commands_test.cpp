@@ -201,12 +201,6 @@ private slots:
         w.frame.verseTable()->setFocus();
         QTest::keyClick(w.frame.verseTable(), Qt::Key_S, Qt::AltModifier);
         QVERIFY(said(kFeatureMissing));
-        if (w.frame.button(7)->isEnabled()) {
-            w.frame.button(7)->click();
-            QVERIFY(said(kSearchKindMissing));
-            QTest::keyClick(w.frame.verseTable(), Qt::Key_F1);
-            QVERIFY(said(kSearchKindMissing));
-        }
         // Menus without items and panels without content are disabled.
         QVERIFY(!w.frame.menu(MainMenu::CopyData)->menuAction()->isEnabled());
         QVERIFY(w.frame.menu(MainMenu::WordStatistics)->menuAction()->isEnabled());
