@@ -210,6 +210,29 @@ std::vector<std::pair<std::size_t, std::size_t>> ConditionWords(std::u16string_v
     return words;
 }
 
+std::vector<ConditionWordItem> ConditionWordItems(const CorpusStore& corpus, bool rootState,
+                                                  bool verses, int number,
+                                                  std::u16string_view text) {
+    std::vector<ConditionWordItem> items;
+    if (!rootState) {
+        for (const auto& [offset, length] : ConditionWords(text))
+            items.push_back({text.substr(offset, length), offset, length});
+        return items;
+    }
+    std::vector<std::u16string_view> entries;
+    if (verses) {
+        corpus.appendWordEntriesOfVerse(true, number, entries);
+    } else if (number >= 1 && number <= kSurahTotal) {
+        for (VerseNo v = CorpusTables::FirstVerseOf(number);
+             v < CorpusTables::FirstVerseOf(number) + CorpusTables::VerseCount(number); ++v)
+            corpus.appendWordEntriesOfVerse(true, v, entries);
+    }
+    items.reserve(entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        items.push_back({entries[k], k, 0});
+    return items;
+}
+
 std::vector<std::pair<std::size_t, char16_t>> ConditionLetters(std::u16string_view text,
                                                                const CountingOptions& counting) {
     std::vector<std::pair<std::size_t, char16_t>> out;

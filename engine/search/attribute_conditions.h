@@ -155,6 +155,21 @@ std::optional<double> ConditionQuantity(char16_t key, const ConditionContext& co
 // "/", as (0-based offset, length) pairs.
 std::vector<std::pair<std::size_t, std::size_t>> ConditionWords(std::u16string_view text);
 
+// One word item of a row: its text and its place, the offset and length in the row's text, or in
+// the root state the entry's 0-based index among the row's root entries (length 0).
+struct ConditionWordItem {
+    std::u16string_view text;
+    std::size_t place = 0;
+    std::size_t length = 0;
+};
+
+// The word items of the row of verse (surah) `number` whose text is `text`: its words
+// (`ConditionWords`), or in the root state the root entries of the verse (of each verse of the
+// surah, in order). The views stay valid as long as `text` and `corpus`.
+std::vector<ConditionWordItem> ConditionWordItems(const CorpusStore& corpus, bool rootState,
+                                                  bool verses, int number,
+                                                  std::u16string_view text);
+
 // The letters of a text for letter conditions: the 0-based offset of each character that counts
 // as a letter, with its `LetterKey` (no pre-unification).
 std::vector<std::pair<std::size_t, char16_t>> ConditionLetters(std::u16string_view text,

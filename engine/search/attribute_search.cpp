@@ -151,10 +151,12 @@ TextSearchResult ConditionSearch(SearchContext s, std::u16string_view conditions
         return result;
     }
     s.state.lastSearchText = s.state.searchBoxText;
-    s.state.wordSearchResult = true;
-    table.options().rootSearchResult = false;
-
     const bool letters = scope == ConditionScope::Letters;
+    // In the root state a word condition is tried on each root entry of the row.
+    const bool rootState = !letters && s.options.rootSearchState();
+    s.state.wordSearchResult = !rootState;
+    table.options().rootSearchResult = rootState;
+
     const ConditionContext x = contextFor(s, scope, inTable);
     const std::vector<ConditionRow> rows = conditionRows(s, inTable);
     const bool verses = table.mode() == TableMode::Verses;
@@ -202,15 +204,23 @@ TextSearchResult ConditionSearch(SearchContext s, std::u16string_view conditions
                     accept(items[k].first, 1);
             }
         } else {
-            const auto items = ConditionWords(row.text);
+            const auto items = ConditionWordItems(corpus, rootState, verses, row.number, row.text);
             item.totals = totals;
             item.totals.row = static_cast<std::int64_t>(items.size());
-            const std::u16string_view text = row.text;
             for (std::size_t k = 0; k < items.size(); ++k) {
-                item.text = text.substr(items[k].first, items[k].second);
+                item.text = items[k].text;
                 item.position = static_cast<std::int64_t>(k) + 1;
-                if (EvaluateConditions(*list, x, item))
-                    accept(items[k].first, items[k].second);
+                if (!EvaluateConditions(*list, x, item))
+                    continue;
+                if (rootState) {
+                    // Root hits are written as the root search writes them: the word index
+                    // followed by the colour letter of the first item.
+                    ++count;
+                    hits += cells::dec(static_cast<std::int64_t>(items[k].place));
+                    hits += u'a';
+                } else {
+                    accept(items[k].place, items[k].length);
+                }
             }
         }
         if (count == 0)

@@ -13,11 +13,12 @@ namespace mizwar {
 
 namespace {
 
-std::u16string headingOf(const VerseTable& table, bool letters, std::u16string_view conditions) {
+std::u16string headingOf(const VerseTable& table, bool letters, bool rootState,
+                         std::u16string_view conditions) {
     const bool verses = table.mode() == TableMode::Verses;
     const int n = table.rowCount();
     std::u16string h = u"فرز ";
-    h += letters ? u"الحرف" : u"الكلمة";
+    h += letters ? u"الحرف" : rootState ? u"الجذر" : u"الكلمة";
     h += u" رقم ";
     h += conditions;
     const bool whole = n == (verses ? kVerseTotal : kSurahTotal);
@@ -44,6 +45,8 @@ std::optional<ConditionElementList> gather(SearchContext s, std::u16string_view 
         return std::nullopt;
     }
     const bool letters = scope == ConditionScope::Letters;
+    // In the root state the words are the root entries of each row.
+    const bool rootState = !letters && s.options.rootSearchState();
     const bool verses = table.mode() == TableMode::Verses;
     const CorpusStore& corpus = s.corpus;
     const CountingOptions& counting = corpus.countingOptions();
@@ -63,7 +66,7 @@ std::optional<ConditionElementList> gather(SearchContext s, std::u16string_view 
         totals.text = letters ? running.verses.back().lettersUpTo : running.verses.back().wordsUpTo;
 
     ConditionElementList out;
-    out.heading = headingOf(table, letters, shown);
+    out.heading = headingOf(table, letters, rootState, shown);
     std::unordered_map<std::u16string, std::size_t> seen;
     std::int64_t distinct = 0;
     std::int64_t measureSum = 0;
@@ -110,12 +113,11 @@ std::optional<ConditionElementList> gather(SearchContext s, std::u16string_view 
                     add(item.text);
             }
         } else {
-            const auto items = ConditionWords(text);
+            const auto items = ConditionWordItems(corpus, rootState, verses, number, text);
             item.totals = totals;
             item.totals.row = static_cast<std::int64_t>(items.size());
-            const std::u16string_view view = text;
             for (std::size_t k = 0; k < items.size(); ++k) {
-                item.text = view.substr(items[k].first, items[k].second);
+                item.text = items[k].text;
                 item.position = static_cast<std::int64_t>(k) + 1;
                 if (EvaluateConditions(*list, x, item))
                     add(item.text);
@@ -125,8 +127,10 @@ std::optional<ConditionElementList> gather(SearchContext s, std::u16string_view 
 
     const std::u16string gap = u"    ";
     const ColumnMeasureChoice measure = counting.columnMeasure;
-    out.totals = (letters ? u"الحروف " : u"الكلمات ") + cells::dec(out.occurrences) + gap +
-                 u"النوع " + cells::dec(distinct);
+    out.totals = (letters     ? u"الحروف "
+                  : rootState ? u"الجذور "
+                              : u"الكلمات ") +
+                 cells::dec(out.occurrences) + gap + u"النوع " + cells::dec(distinct);
     if (!letters || measure == ColumnMeasureChoice::Code ||
         measure == ColumnMeasureChoice::Diacritics)
         out.totals += gap + std::u16string(MeasureLabel(measure)) + u" " + cells::dec(measureSum);

@@ -249,6 +249,37 @@ TEST_F(ConditionSearchFixture, WordConditionsCountTheWordsOfPlainScans) {
               last.text);
 }
 
+TEST_F(ConditionSearchFixture, RootStateTriesWordConditionsOnTheRootEntries) {
+    session.searchOptions().setRootSearchState(true);
+    search(u"==ح=3");
+    // The plain scan: the space-separated entries of each verse's root line.
+    std::map<int, std::int64_t> expected;
+    std::map<int, std::u16string> expectedHits;
+    for (int v = 1; v <= kVerseTotal; ++v) {
+        const std::u16string roots = realCorpus().RootsOfVerse(v);
+        std::int64_t n = 0;
+        std::u16string hits;
+        std::size_t index = 0;
+        for (std::size_t i = 0; i <= roots.size(); ++index) {
+            const std::size_t end = std::min(roots.find(u' ', i), roots.size());
+            if (plainLetters(std::u16string_view(roots).substr(i, end - i)) == 3) {
+                ++n;
+                hits += num(static_cast<std::int64_t>(index)) + u"a";
+            }
+            i = end + 1;
+        }
+        if (n > 0) {
+            expected[v] = n;
+            expectedHits[v] = hits;
+        }
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(tableRows(), expected);
+    for (const ResultRow& r : session.table().rows())
+        EXPECT_EQ(r[col::Hits], expectedHits[static_cast<int>(DigitsToInt(r[col::VerseNo]))]);
+    EXPECT_TRUE(session.table().options().rootSearchResult);
+}
+
 TEST_F(ConditionSearchFixture, AnyConditionListsEveryVerseWithItsWordCount) {
     session.searchOptions().ma3an_nokta = false;
     search(u"==ح=3");

@@ -145,6 +145,24 @@ TEST_F(ConditionListFixture, FirstLetterOfTheTableRowsFromAStatisticsQuery) {
               u"الحروف 7    النوع " + num(static_cast<std::int64_t>(expected.size())));
 }
 
+TEST_F(ConditionListFixture, RootStateListsTheFirstRootOfEachVerse) {
+    session.searchState().searchBoxText = u"=ص1..7";
+    SearchButton(session);
+    session.searchOptions().setRootSearchState(true);
+    const auto list = PlaceList(session.searchContext(), u"1", ConditionScope::Words,
+                                ConditionListForm::OneByOne);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->heading, u"فرز الجذر رقم 1 من كل آية من آيات الجدول  ( 7 )");
+    ASSERT_EQ(list->entries.size(), 7u);
+    for (int v = 1; v <= 7; ++v) {
+        const std::u16string roots = realCorpus().RootsOfVerse(v);
+        EXPECT_EQ(list->entries[static_cast<std::size_t>(v - 1)].item,
+                  roots.substr(0, roots.find(u' ')))
+            << v;
+    }
+    EXPECT_TRUE(list->totals.starts_with(u"الجذور 7    النوع ")) << show(list->totals);
+}
+
 TEST_F(ConditionListFixture, RefusalsShowTheirSentence) {
     session.table().ShowAllVerses();
     EXPECT_FALSE(ConditionStatistics(session.searchContext(), u"=ح>3"));
