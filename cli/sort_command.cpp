@@ -1,0 +1,237 @@
+// mizwar-cli sort (--verses S:V[-S:V] | --surahs LIST | --text T) [--kind words|letters] [--each]
+//                 [--order first|text|ending|measure|repetition] [--reverse]
+//                 [--measure letters|distinct|marks|dots|luminous] [corpus options] [--json]
+// Prints the table of the sorting window «فرز الكلمات والحروف» for a text: its information bar
+// and its rows (sequence, element, measure and, unless the rows are one per occurrence, the
+// repetition).
+
+#include "base/prompts.h"
+#include "base/utf.h"
+#include "command.h"
+#include "corpus/corpus_store.h"
+#include "corpus_options.h"
+#include "option_argument.h"
+#include "option_words.h"
+#include "sorting/element_fill.h"
+#include "sorting/element_sort.h"
+#include "verse_spec.h"
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace mizwar::cli {
+namespace {
+
+const std::string kUsage =
+    std::string("sort (--verses S:V[-S:V] | --surahs LIST | --text TEXT) [--kind words|letters] "
+                "[--each] [--order first|text|ending|measure|repetition] [--reverse] "
+                "[--measure letters|distinct|marks|dots|luminous] ") +
+    kCorpusOptionsUsage +
+    " [--json]   the words of a text with their counts, or its letters one by one, sorted"
+    " (LIST: surah numbers and ranges, e.g. 1,2,110-114)";
+
+// The code measure needs a code table, which this command does not load.
+constexpr std::pair<const char*, ColumnMeasureChoice> kMeasures[] = {
+    {"letters", ColumnMeasureChoice::Letters},   {"distinct", ColumnMeasureChoice::DistinctLetters},
+    {"marks", ColumnMeasureChoice::Diacritics},  {"dots", ColumnMeasureChoice::Dots},
+    {"luminous", ColumnMeasureChoice::Luminous},
+};
+
+// first: as filled, in order of first appearance; text: by the element's own text.
+constexpr std::pair<const char*, ElementSort> kOrders[] = {
+    {"first", ElementSort::TextOrder},       {"text", ElementSort::Beginning},
+    {"ending", ElementSort::Ending},         {"measure", ElementSort::Measure},
+    {"repetition", ElementSort::Repetition},
+};
+
+enum class Kind { Words, Letters };
+// The kinds of the sorting window this command does not list yet.
+constexpr const char* kLaterKinds[] = {"segments", "roots",     "prefixes", "suffixes",
+                                       "affixes",  "morphemes", "codes",    "all"};
+
+class NoticePrompts final : public Prompts {
+public:
+    void showNotice(const std::u16string& sentence) override { notices.push_back(sentence); }
+    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
+    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
+    bool confirm(const std::u16string&) override { return false; }
+    std::vector<std::u16string> notices;
+};
+
+// "1,2,110-114": the surahs in the order written; nothing when a part is not a surah or a range
+// runs backwards.
+std::optional<std::vector<SurahNo>> surahListOf(const std::string& list) {
+    std::vector<SurahNo> surahs;
+    std::size_t begin = 0;
+    while (begin <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', begin), list.size());
+        const std::string part = list.substr(begin, comma - begin);
+        const std::size_t dash = part.find('-');
+        const auto from = surahOf(part.substr(0, dash));
+        const auto to = dash == std::string::npos ? from : surahOf(part.substr(dash + 1));
+        if (!from || !to || *to < *from)
+            return std::nullopt;
+        for (SurahNo s = *from; s <= *to; ++s)
+            surahs.push_back(s);
+        begin = comma + 1;
+    }
+    return surahs;
+}
+
+int runSort(CommandContext& ctx) {
+    auto badUsage = [&](const std::string& why) {
+        ctx.err << "mizwar-cli sort: " << why << "\nusage: mizwar-cli " << kUsage << "\n";
+        return kBadUsage;
+    };
+    CountingOptions o;
+    CorpusOptions corpusOptions;
+    std::optional<std::string> text;
+    std::optional<VerseRange> verses;
+    std::optional<std::vector<SurahNo>> surahs;
+    bool json = false, each = false, reverse = false;
+    Kind kind = Kind::Words;
+    ElementSort order = ElementSort::TextOrder;
+
+    const auto& args = ctx.args;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string error;
+        switch (takeCorpusOption(args, i, corpusOptions, error)) {
+        case OptionParse::Taken:
+            continue;
+        case OptionParse::Bad:
+            return badUsage(error);
+        case OptionParse::NotCorpusOption:
+            break;
+        }
+        OptionArgument option(args, i);
+        const std::string& arg = option.name;
+
+        if (arg == "--json" || arg == "--each" || arg == "--reverse") {
+            bool& field = arg == "--json" ? json : arg == "--each" ? each : reverse;
+            if (!option.flag(field))
+                return badUsage(arg + " takes no value");
+        } else if (arg == "--text" || arg == "--verses" || arg == "--surahs") {
+            if (text || verses || surahs)
+                return badUsage("one of --text, --verses and --surahs, once");
+            const auto v = option.value();
+            if (!v)
+                return badUsage(arg + " needs a value");
+            if (arg == "--text") {
+                text = *v;
+            } else if (arg == "--verses") {
+                verses = verseRangeOf(*v);
+                if (!verses)
+                    return badUsage("'" + *v + "' is not a verse (S:V) or a range (S:V-S:V)");
+            } else {
+                surahs = surahListOf(*v);
+                if (!surahs)
+                    return badUsage("--surahs is a list of surah numbers 1..114 and ranges, "
+                                    "e.g. 1,2,110-114");
+            }
+        } else if (arg == "--kind") {
+            const auto v = option.value();
+            if (v && *v == "words") {
+                kind = Kind::Words;
+            } else if (v && *v == "letters") {
+                kind = Kind::Letters;
+            } else if (v && std::find(std::begin(kLaterKinds), std::end(kLaterKinds), *v) !=
+                                std::end(kLaterKinds)) {
+                ctx.err << "mizwar-cli sort: --kind " << *v << ": غير متوفر\n";
+                return kRefused;
+            } else {
+                return badUsage("--kind is words or letters");
+            }
+        } else if (arg == "--order") {
+            const auto v = option.value();
+            const auto chosen = v ? lookUp(*v, kOrders) : std::nullopt;
+            if (!chosen)
+                return badUsage("--order is one of first, text, ending, measure, repetition");
+            order = *chosen;
+        } else if (arg == "--measure") {
+            const auto v = option.value();
+            const auto m = v ? lookUp(*v, kMeasures) : std::nullopt;
+            if (!m)
+                return badUsage("--measure is one of letters, distinct, marks, dots, luminous");
+            o.columnMeasure = *m;
+        } else {
+            return badUsage("unknown argument '" + args[i] + "'");
+        }
+    }
+    if (!text && !verses && !surahs)
+        return badUsage("--text, --verses or --surahs is required");
+    if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
+        return badUsage(problem);
+    o.rendering = renderingCode(corpusOptions.rendering);
+
+    // The source as the window reads it: the rows joined by single spaces.
+    std::u16string source;
+    if (text) {
+        source = utf8ToUtf16(*text);
+    } else {
+        const CorpusStore corpus = CorpusStore::fromEmbeddedData(corpusOptions, o);
+        const auto append = [&](const std::u16string& row) {
+            if (!source.empty())
+                source += u' ';
+            source += row;
+        };
+        if (surahs) {
+            for (const SurahNo s : *surahs)
+                append(corpus.SurahTexts()[static_cast<std::size_t>(s - 1)]);
+        } else {
+            for (VerseNo v = verses->from; v <= verses->to; ++v)
+                append(corpus.ActiveLine(v));
+        }
+    }
+
+    NoticePrompts prompts;
+    ElementTable table;
+    const ElementMeasure measure{o, {}};
+    bool filled = each ? FillWordByWord(table, source, 0, measure, prompts)
+                       : FillSummary(table, source, 0, measure, prompts);
+    if (filled && kind == Kind::Letters)
+        filled = FillLetterDetail(table, measure, prompts);
+    if (!filled) {
+        for (const std::u16string& notice : prompts.notices)
+            ctx.err << "mizwar-cli sort: " << utf16ToUtf8(notice) << "\n";
+        return kRefused;
+    }
+    if (order != ElementSort::TextOrder && !(table.lettersMode && order == ElementSort::Measure))
+        SortElements(table, order);
+    if (reverse)
+        ReverseElements(table);
+
+    const bool repetitionShown = table.columnsShown > element_col::Repetition;
+    const std::string measureCaption = utf16ToUtf8(measureCaptions(o.columnMeasure).shortCaption);
+    if (json) {
+        ctx.out << "{\"info\":" << jsonString(utf16ToUtf8(table.infoBar))
+                << ",\"header\":" << jsonString(utf16ToUtf8(table.elementHeader()))
+                << ",\"measure\":" << jsonString(measureCaption) << ",\"rows\":[";
+        for (std::size_t k = 0; k < table.rows.size(); ++k) {
+            const ElementRow& r = table.rows[k];
+            ctx.out << (k ? "," : "") << "{\"sequence\":" << r.sequence
+                    << ",\"order\":" << r.orderKey
+                    << ",\"element\":" << jsonString(utf16ToUtf8(r.element))
+                    << ",\"measure\":" << r.measure << ",\"repetition\":" << r.repetition << "}";
+        }
+        ctx.out << "]}\n";
+        return kOk;
+    }
+    ctx.out << utf16ToUtf8(table.infoBar) << "\n";
+    ctx.out << "التسلسل\t" << utf16ToUtf8(table.elementHeader()) << "\t" << measureCaption
+            << (repetitionShown ? "\tالتكرار" : "") << "\n";
+    for (const ElementRow& r : table.rows) {
+        ctx.out << r.sequence << "\t" << utf16ToUtf8(r.element) << "\t" << r.measure;
+        if (repetitionShown)
+            ctx.out << "\t" << r.repetition;
+        ctx.out << "\n";
+    }
+    return kOk;
+}
+
+const CommandRegistration registration{Command{"sort", kUsage, runSort}};
+
+} // namespace
+} // namespace mizwar::cli
