@@ -105,6 +105,10 @@ void CodesCommands::runItem(QAction* action) {
     const SearchOutcome outcome = RunLinguisticQuery(session_, which, tag);
     if (outcome.kind != SearchKind::None)
         table_.refresh();
+    if (outcome.focusSearchBox) {
+        frame_.searchBox()->setFocus();
+        frame_.searchBox()->selectAll();
+    }
 }
 
 CodesCommands& installCodesCommands(MainFrame& frame, Session& session, CodesListWindowView& window,

@@ -63,6 +63,7 @@ RootItemMatcher::Piece RootItemMatcher::compile(std::u16string_view text) const 
         p.pattern = std::u16string(text);
         return p;
     }
+    p.field = std::u16string(text);
     p.anchoredStart = text.front() == u'/';
     p.anchoredEnd = text.size() > 1 && text.back() == u'/';
     if (text == u"/")
@@ -93,6 +94,25 @@ RootItemMatcher::RootItemMatcher(std::u16string_view item, RootEntryKind kind) :
             forbidden_.push_back(compile(piece));
     if (required_.empty() && forbidden_.empty())
         any_ = true;
+    if (kind_ == RootEntryKind::Tags)
+        placeAffixes();
+}
+
+void RootItemMatcher::placeAffixes() {
+    const auto holds = [this](std::u16string_view code) {
+        return std::any_of(required_.begin(), required_.end(),
+                           [code](const Piece& p) { return p.field == code; });
+    };
+    const bool prefixes = holds(kAnyPrefixCode);
+    const bool suffixes = holds(kAnySuffixCode);
+    // With both, a field written both ways may stand on either side: no place is asked.
+    if (prefixes == suffixes)
+        return;
+    const AffixPlace place = prefixes ? AffixPlace::Prefix : AffixPlace::Suffix;
+    for (Piece& p : required_)
+        if (!p.any && !p.wildcard && !p.anchoredStart && !p.anchoredEnd &&
+            isAffixSpelling(p.field, place))
+            p.place = place;
 }
 
 bool RootItemMatcher::pieceMatches(const Piece& p, std::u16string_view entry) const {
@@ -135,7 +155,7 @@ bool RootItemMatcher::matches(std::u16string_view entry) const {
     if (any_)
         return true;
     for (const Piece& p : required_)
-        if (!pieceMatches(p, entry))
+        if (!pieceMatches(p, entry) || (p.place && !holdsAffixAt(entry, p.field, *p.place)))
             return false;
     for (const Piece& p : forbidden_)
         if (pieceMatches(p, entry))

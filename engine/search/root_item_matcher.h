@@ -3,6 +3,9 @@
 // Whether one item of a root query matches one word entry: a word's tag string ("/" head "/./"
 // codes "/") or its root entry ("رحم", "إنّ/ما").
 
+#include "search/affix_place.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +32,10 @@ enum class RootEntryKind {
 //
 // In both, "؟" stands for any one letter, every other character compares as it is written. "*"
 // matches every word. A compound item «a.b-c» matches a word in which all of a, b (the pieces
-// before "-", split at ".") match and none of the pieces after "-" does.
+// before "-", split at ".") match and none of the pieces after "-" does. Joined with «سق» (all
+// prefixes) a piece written as a prefix must be one of the word's prefixes, joined with «لق» (all
+// suffixes) a piece written as a suffix one of its suffixes: the only field written both ways is
+// «هَا», so «هَا.سق» is ها التنبيه before the stem and «هَا.لق» the هَا of يا أيها.
 class RootItemMatcher {
 public:
     RootItemMatcher(std::u16string_view item, RootEntryKind kind);
@@ -45,9 +51,15 @@ private:
         bool anchoredEnd = false;
         bool wildcard = false; // holds "؟"
         bool any = false;      // "*"
+        // Joined with «سق» (or «لق») in a compound item, a prefix (suffix) spelling must stand
+        // among the word's prefixes (suffixes): «هَا.سق» is ها التنبيه before the stem, not the
+        // هَا after أيّ.
+        std::optional<AffixPlace> place;
+        std::u16string field; // the piece as written, for the place test
     };
     Piece compile(std::u16string_view text) const;
     bool pieceMatches(const Piece& p, std::u16string_view entry) const;
+    void placeAffixes();
 
     RootEntryKind kind_;
     bool any_ = false;

@@ -13,8 +13,11 @@
 #include "search/linguistic_menu.h"
 #include "search/search_commands.h"
 #include "session/linguistic_queries.h"
+#include "session/root_commands.h"
 #include "session/session.h"
 #include "support/scripted_prompts.h"
+#include "table/result_row.h"
+#include "table/verse_table.h"
 #include "table/verse_table_view.h"
 
 #include <QAction>
@@ -24,6 +27,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <map>
+#include <vector>
 
 using namespace mizwar;
 using namespace mizwar::desktop;
@@ -73,6 +78,20 @@ int rowsHolding(const QString& text) {
     for (const CodeEntry& e : CodeVocabulary::instance().rows())
         n += QString::fromStdU16String(std::u16string(e.description)).contains(text);
     return n;
+}
+
+// For each verse whose words carry the field `code`, the indexes of those words, by a plain scan
+// of the verse's tag strings.
+std::map<int, std::vector<int>> wordsCarrying(const CorpusStore& store, const QString& code) {
+    std::map<int, std::vector<int>> verses;
+    const QString field = u'/' + code + u'/';
+    for (int v = 1; v <= 6236; ++v) {
+        const QStringList tags = QString::fromStdU16String(store.TagsOfVerse(v)).split(u' ');
+        for (int k = 0; k < tags.size(); ++k)
+            if (tags[k].contains(field))
+                verses[v].push_back(k);
+    }
+    return verses;
 }
 
 } // namespace
@@ -215,6 +234,57 @@ private slots:
         }
         auto* verbs = n395->findChild<QMenu*>(u"LinguisticVerbs"_s);
         QCOMPARE(verbs->actions()[0]->text(), u"كل الأفعال"_s);
+    }
+
+    void codeFromTheWindowFindsEveryPresentTenseVerb() {
+        Window w;
+        QVERIFY(BitBtn7Click(w.session));
+        w.commands.applyRootState();
+        w.frame.searchBox()->setFocus();
+        QTest::keyClick(w.frame.searchBox(), Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(w.codes.isVisible());
+        w.codes.filterBox()->setFocus();
+        typeInto(w.codes.filterBox(), u"المضارعة"_s);
+        int row = -1;
+        for (int r = 0; r < w.codes.grid()->model()->rowCount(); ++r)
+            if (w.cell(r, 1) == u"كل الأفعال المضارعة"_s)
+                row = r;
+        QVERIFY(row >= 0);
+        w.codes.grid()->setFocus();
+        w.codes.grid()->setCurrentIndex(w.codes.grid()->model()->index(row, 1));
+        QTest::keyClick(w.codes.grid(), Qt::Key_Return);
+        QCOMPARE(w.frame.searchBox()->text(), u"ضع"_s);
+        w.search.search(false);
+
+        const auto expected = wordsCarrying(w.session.corpus(), u"ضع"_s);
+        const VerseTable& table = w.session.table();
+        QCOMPARE(table.rowCount(), static_cast<int>(expected.size()));
+        // Every present-tense verb of each verse is marked for colouring, and counted.
+        for (const ResultRow& r : table.rows()) {
+            const int v = QString::fromStdU16String(r[col::VerseNo]).toInt();
+            QString marks;
+            for (int k : expected.at(v))
+                marks += QString::number(k) + u'a';
+            QCOMPARE(QString::fromStdU16String(r[col::Hits]), marks);
+            QCOMPARE(QString::fromStdU16String(r[col::Repetition]).toInt(),
+                     static_cast<int>(expected.at(v).size()));
+        }
+    }
+
+    void verbsItemOfTheMenuListsEveryVerb() {
+        Window w;
+        QVERIFY(BitBtn7Click(w.session));
+        w.commands.applyRootState();
+        auto* item = w.frame.findChild<QAction*>(u"LinguisticVerbs1"_s);
+        QVERIFY(item);
+        QVERIFY(item->isEnabled());
+        QCOMPARE(item->text(), u"كل الأفعال"_s);
+        item->trigger();
+        QCOMPARE(w.frame.searchBox()->text(), u"فع"_s);
+        const auto expected = wordsCarrying(w.session.corpus(), u"فع"_s);
+        QCOMPARE(w.session.table().rowCount(), static_cast<int>(expected.size()));
+        QCOMPARE(w.frame.verseTable()->model()->rowCount(), static_cast<int>(expected.size()));
+        QVERIFY(w.prompts.notices().empty());
     }
 };
 
