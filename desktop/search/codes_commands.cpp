@@ -100,8 +100,11 @@ void CodesCommands::runItem(QAction* action) {
     const auto query = linguisticQuery(which, tag);
     if (!query)
         return;
-    // The box shows the query the search runs.
+    // The box shows the query the search runs; a running per-hit display of the box ends, as
+    // with any search.
     frame_.searchBox()->setText(qs(*query));
+    if (session_.searchState().displayBox.active())
+        session_.searchState().displayBox.end();
     const SearchOutcome outcome = RunLinguisticQuery(session_, which, tag);
     if (outcome.kind != SearchKind::None)
         table_.refresh();
