@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,16 +17,15 @@ void BM_DecodeCarriedData(benchmark::State& state) {
 BENCHMARK(BM_DecodeCarriedData)->Unit(benchmark::kMillisecond);
 
 // One grammatical code looked for in every word's tag string (77,430 words), as the code search
-// does: a slash-delimited field.
+// does: a slash-delimited field, found by one pass over the tag buffer.
 void BM_ScanOneCodeOverTheTags(benchmark::State& state) {
     const mizwar::CarriedData data = mizwar::decodeEmbeddedCarriedData();
     const std::u16string field = u"/مر/";
     std::size_t words = 0;
     for (auto _ : state) {
-        words = 0;
-        for (std::u16string_view tag : data.tags)
-            words += tag.find(field) != std::u16string_view::npos ? 1 : 0;
-        benchmark::DoNotOptimize(words);
+        const std::vector<std::size_t> hits = data.tags.entriesContaining(field);
+        words = hits.size();
+        benchmark::DoNotOptimize(hits.data());
     }
     state.counters["words"] = static_cast<double>(words);
 }

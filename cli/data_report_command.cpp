@@ -24,7 +24,7 @@ int runDataReport(CommandContext& ctx) {
 
 const CommandRegistration registration{
     Command{"data-report",
-            "data-report [--json]   the figures of the carried text data, beside the design's",
+            "data-report [--json]   the figures of the carried text data, beside the expected ones",
             runDataReport}};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "code_report.h"
 
 #include "base/utf.h"
+#include "code_differences.h"
 #include "code_expectations.h"
 #include "search/code_vocabulary.h"
 
@@ -14,7 +15,7 @@ namespace mizwar::datagen {
 
 namespace {
 
-// The code field figures the program states for its tag list.
+// The code field figures expected of the tag list.
 constexpr int64_t kStatedDistinctFields = 531;
 constexpr int64_t kStatedMaxFields = 69;
 constexpr int64_t kStatedMinTagLength = 32;
@@ -40,29 +41,6 @@ bool isQuery(std::u16string_view code) {
                                code.find(u'-') != std::u16string_view::npos);
 }
 
-// Why a code's count differs from the figure its rule first gave, where the reason is known.
-std::string knownDifference(std::u16string_view code) {
-    static const std::map<std::u16string, std::string> reasons = {
-        {u"نا", "نا is also the head segment of every first-person plural suffix and of the "
-                "pronoun after a prefixed preposition (لنا), so a search finds all of them; the "
-                "first figure counted suffixes in one role only"},
-        {u"ا", "ا is the head segment of the dual subject and of the alef split from the dual "
-               "nun (انِ) and from تَا; the first figure counted dual subjects only"},
-        {u"نِ", "نِ is the head segment of the protecting nun and of the dual nun split off انِ"},
-        {u"ي", "the head segment ي: the yeh written with a shadda or a fatha has its own segment "
-               "(يّ، يَ)"},
-        {u"هَا", "one code for two rows (513 and 589): the count is of both uses"},
-        {u"ب50", "the treebank writes رَبِّ (1:2) and its like as بدل where the program's reference "
-                 "tags have نعت"},
-        {u"د11", "the rule marks every verse-final word with a madd before its last letter, "
-                 "فَٱرْهَبُونِ (2:40) included"},
-        {u"جر2", "the rule marks a built noun after a preposition in the same word; pronoun "
-                 "suffixes on a preposition have ص15 and مت3 instead"},
-    };
-    const auto it = reasons.find(std::u16string(code));
-    return it == reasons.end() ? "" : it->second;
-}
-
 std::string classDifference(char cls) {
     switch (cls) {
     case 'A':
@@ -81,6 +59,42 @@ std::string classDifference(char cls) {
     default:
         return "";
     }
+}
+
+// How far a code's count is from the figure its rule first gave (0 where no figure was taken).
+double offBy(int64_t n, int expected) {
+    if (expected < 0)
+        return 0.0;
+    return expected == 0 ? (n == 0 ? 0.0 : 1.0) : std::fabs(double(n - expected)) / expected;
+}
+
+// The reason given for a difference over 2 %: the code's own where one is written, else its
+// class's.
+std::string differenceReason(std::u16string_view code, char cls) {
+    std::string why = codeDifferenceReason(code);
+    return why.empty() ? classDifference(cls) : why;
+}
+
+// Codes carried whose count is more than 2 % off their first figure: all, and those with a
+// reason of their own.
+struct OffCodes {
+    int all = 0, ownReason = 0;
+};
+
+OffCodes offCodes(const GeneratedData& d) {
+    OffCodes o;
+    const auto& vocabulary = CodeVocabulary::instance();
+    for (size_t i = 0; i < vocabulary.size(); ++i) {
+        const std::u16string code(vocabulary.at(i).code);
+        if (!codeNotDerivedReason(i, d).empty())
+            continue;
+        const int64_t n = d.words.wordsPerCode.count(code) ? d.words.wordsPerCode.at(code) : 0;
+        if (offBy(n, expectedWordCount(i)) > 0.02) {
+            ++o.all;
+            o.ownReason += codeDifferenceReason(code).empty() ? 0 : 1;
+        }
+    }
+    return o;
 }
 
 struct CodeTally {
@@ -150,6 +164,42 @@ std::string codeNotDerivedReason(size_t row, const GeneratedData& d) {
     return "no word of the text meets the rule: " + std::string(entry.rule);
 }
 
+std::string codeFieldGapReason(const GeneratedData& d, int64_t distinctFields) {
+    const auto& vocabulary = CodeVocabulary::instance();
+    std::set<std::u16string> codes, notDerivable, noWord, noRelation;
+    for (size_t i = 0; i < vocabulary.size(); ++i) {
+        const std::u16string code(vocabulary.at(i).code);
+        if (isQuery(code))
+            continue;
+        codes.insert(code);
+        if (codeNotDerivedReason(i, d).empty())
+            continue;
+        const char cls = vocabulary.at(i).codeClass;
+        (cls == 'E' ? notDerivable : cls == 'B' ? noRelation : noWord).insert(code);
+    }
+    const auto list = [](const std::set<std::u16string>& s) {
+        std::string out;
+        for (const auto& c : s)
+            out += (out.empty() ? "" : ", ") + u8(c);
+        return out;
+    };
+    const int64_t missing =
+        static_cast<int64_t>(notDerivable.size() + noWord.size() + noRelation.size());
+    const int64_t inHead = static_cast<int64_t>(codes.size()) - missing - distinctFields;
+    std::ostringstream os;
+    os << "the expected figure is about every code of the table that stands after the point: the "
+          "table has "
+       << codes.size() << " codes (its queries over two codes left aside), " << inHead
+       << " of them written as head segments (prefixes and suffixes), so "
+       << (static_cast<int64_t>(codes.size()) - inHead) << " could be code fields; the tags lack "
+       << notDerivable.size() << " codes of class E (not derivable from the sources), "
+       << noWord.size() << " pattern numbers whose pattern no word has by the pattern rule ("
+       << list(noWord) << ") and " << noRelation.size()
+       << " syntactic codes whose treebank relation no covered word has (" << list(noRelation)
+       << ")";
+    return os.str();
+}
+
 std::string codeReportText(const GeneratedData& d) {
     CodeTally t = tally(d);
     const auto& vocabulary = CodeVocabulary::instance();
@@ -172,11 +222,15 @@ std::string codeReportText(const GeneratedData& d) {
            << " words (surahs 1-8, 9:1-91 and 59-114); the other words carry no B code\n";
     else
         os << "  the corpus treebank is not among the sources: no B code is carried\n";
-    os << "  distinct code fields: " << t.fields.size() << " (design " << kStatedDistinctFields
-       << ")\n  code fields per word: " << t.minFields << " to " << t.maxFields << " (design 0 to "
-       << kStatedMaxFields << ")\n  tag string length: " << d.words.minTagLength << " to "
-       << d.words.maxTagLength << " (design " << kStatedMinTagLength << " to "
-       << kStatedMaxTagLength << ")\n";
+    os << "  distinct code fields: " << t.fields.size() << " (expected " << kStatedDistinctFields
+       << ")\n  code fields per word: " << t.minFields << " to " << t.maxFields
+       << " (expected 0 to " << kStatedMaxFields
+       << ")\n  tag string length: " << d.words.minTagLength << " to " << d.words.maxTagLength
+       << " (expected " << kStatedMinTagLength << " to " << kStatedMaxTagLength << ")\n";
+    const OffCodes off = offCodes(d);
+    os << "  codes more than 2 % off the figure their rule first gave: " << off.all << ", "
+       << off.ownReason << " with a reason of their own, " << (off.all - off.ownReason)
+       << " with only their class's\n";
     os << "\nCodes (row, code, class, words carrying it, the figure its rule first gave, and the "
           "reason for a difference over 2 % or for a code left out)\n";
     for (size_t i = 0; i < vocabulary.size(); ++i) {
@@ -193,14 +247,8 @@ std::string codeReportText(const GeneratedData& d) {
         const int expected = expectedWordCount(i);
         if (expected >= 0) {
             os << " (first figure " << expected;
-            const double off =
-                expected == 0 ? (n == 0 ? 0.0 : 1.0) : std::fabs(double(n - expected)) / expected;
-            if (off > 0.02) {
-                std::string why = knownDifference(code);
-                if (why.empty())
-                    why = classDifference(e.codeClass);
-                os << "; " << why;
-            }
+            if (offBy(n, expected) > 0.02)
+                os << "; " << differenceReason(code, e.codeClass);
             os << ")";
         }
         os << "\n";
@@ -228,10 +276,14 @@ std::string codeReportJson(const GeneratedData& d) {
     os << "},\n  \"treebank_words\": " << d.words.treebankWords << ",\n";
     os << "  \"code_fields\": {\"distinct\": " << t.fields.size()
        << ", \"per_word_min\": " << t.minFields << ", \"per_word_max\": " << t.maxFields
-       << ", \"design\": {\"distinct\": " << kStatedDistinctFields
+       << ", \"expected\": {\"distinct\": " << kStatedDistinctFields
        << ", \"per_word_min\": 0, \"per_word_max\": " << kStatedMaxFields
        << ", \"tag_length_min\": " << kStatedMinTagLength
        << ", \"tag_length_max\": " << kStatedMaxTagLength << "}},\n";
+    const OffCodes off = offCodes(d);
+    os << "  \"codes_off_first_figure\": {\"all\": " << off.all
+       << ", \"own_reason\": " << off.ownReason
+       << ", \"class_reason_only\": " << (off.all - off.ownReason) << "},\n";
     os << "  \"code_rows\": [";
     for (size_t i = 0; i < vocabulary.size(); ++i) {
         const auto& e = vocabulary.at(i);
@@ -244,15 +296,10 @@ std::string codeReportJson(const GeneratedData& d) {
         if (!reason.empty())
             os << ", \"not_carried\": " << jsonText(reason);
         const int expected = expectedWordCount(i);
-        if (reason.empty() && expected >= 0) {
-            const double off =
-                expected == 0 ? (n == 0 ? 0.0 : 1.0) : std::fabs(double(n - expected)) / expected;
-            if (off > 0.02) {
-                std::string why = knownDifference(code);
-                if (why.empty())
-                    why = classDifference(e.codeClass);
-                os << ", \"difference\": " << jsonText(why);
-            }
+        if (reason.empty() && offBy(n, expected) > 0.02) {
+            os << ", \"difference\": " << jsonText(differenceReason(code, e.codeClass));
+            if (codeDifferenceReason(code).empty())
+                os << ", \"class_reason_only\": true";
         }
         os << "}";
     }

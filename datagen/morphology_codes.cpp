@@ -91,6 +91,57 @@ void lostLetterCodes(const Segment& stem, Codes& codes) {
     }
 }
 
+// The letters of a form, each with the marks written on it.
+struct MarkedLetter {
+    char16_t letter;
+    std::u16string marks;
+};
+std::vector<MarkedLetter> markedLetters(std::u16string_view form) {
+    std::vector<MarkedLetter> out;
+    for (char16_t c : form) {
+        if (c == 0x0670 || c == 0x0671)
+            out.push_back({u'ا', {}});
+        else if (isLetter(c))
+            out.push_back({c, {}});
+        else if (!out.empty())
+            out.back().marks += c;
+    }
+    return out;
+}
+
+bool lastLetterDoubled(std::u16string_view form) {
+    const auto m = markedLetters(form);
+    return !m.empty() && m.back().marks.find(u'\u0651') != std::u16string::npos;
+}
+
+// Manqus: a singular noun of a root whose last radical is weak, ending in a yeh after a kasra
+// (ٱلْهَادِى) or, the yeh dropped, in its middle radical with a kasra or kasratan (هَادٍ، ٱلدَّاعِ)
+// where the kasra is the pattern's: after an alef (فَاعِل) or in a derived noun (مُعْتَدٍ).
+bool isManqus(const Segment& s) {
+    const std::string& root = s.feature("ROOT");
+    const std::string& num = s.feature("NUM");
+    if (root.size() != 3 || (root[2] != 'y' && root[2] != 'w') || num == "D" || num == "P" ||
+        kFiveNouns.count(s.feature("LEM")))
+        return false;
+    const std::string& lemma = s.feature("LEM");
+    if (lemma.size() > 2 && lemma.substr(lemma.size() - 2) == "iy")
+        return true;
+    const auto m = markedLetters(s.form);
+    if (m.size() < 3)
+        return false;
+    const auto has = [](const MarkedLetter& l, char16_t mark) {
+        return l.marks.find(mark) != std::u16string::npos;
+    };
+    const MarkedLetter& last = m.back();
+    const MarkedLetter& before = m[m.size() - 2];
+    if ((last.letter == u'ي' || last.letter == u'ى') && !has(last, 0x0651) && has(before, 0x0650))
+        return true;
+    const std::u16string radicals = rootLetters(s);
+    const bool kasra = has(last, 0x0650) || has(last, 0x064D);
+    return radicals.size() == 3 && last.letter == radicals[1] && kasra && !has(last, 0x0651) &&
+           (before.letter == u'ا' || s.has("DERIV"));
+}
+
 bool nextIsGenitiveNoun(const WordContext& ctx) {
     if (!ctx.next)
         return false;
@@ -166,6 +217,9 @@ void nounCaseSign(const CorpusWord& word, const WordFacts& f, const WordContext&
         sign(kase == "NOM" ? u"اا" : u"يي", false);
         return;
     }
+    // Mamdud: an alef and a hamza at the end, broken plurals too (أَوْلِيَآء).
+    if (endsWith(letters, u"اء"))
+        c.insert(u"مد");
     if (kFiveNouns.count(s.feature("LEM")) && num != "P" && annexed &&
         (endsWith(bare, u"و") || endsWith(bare, u"ا") || endsWith(bare, u"ي") ||
          endsWith(bare, u"ى"))) {
@@ -186,20 +240,21 @@ void nounCaseSign(const CorpusWord& word, const WordFacts& f, const WordContext&
         c.insert(kase == "NOM" ? u"در31" : kase == "ACC" ? u"در32" : u"در33");
         return;
     }
-    // Maqsur: the word ends in an alef or alef maqsura that is not the alef of a tanwin.
+    // Maqsur: the word ends in an alef or alef maqsura that is not the alef of a tanwin (broken
+    // plurals too: يَتَٰمَىٰ); a final ى with a shadda is a doubled yeh (نَبِىّ), and the ها of
+    // أَيُّهَا is the particle of attention.
     const char16_t lastLetter = letters.empty() ? 0 : letters.back();
     const bool tanwinAlef = lastLetter == u'ا' && s.form.find(u'\u064B') != std::u16string::npos;
-    if ((lastLetter == u'ى' || (lastLetter == u'ا' && !tanwinAlef)) && num != "P") {
+    if ((lastLetter == u'ى' || (lastLetter == u'ا' && !tanwinAlef)) && !lastLetterDoubled(s.form) &&
+        s.feature("LEM") != ">ay~uhaA") {
         c.insert(u"مق");
         estimated(u"در1");
         c.insert(u"در4");
         c.insert(u"در7");
         return;
     }
-    const std::string& root = s.feature("ROOT");
     const std::string& lemma = s.feature("LEM");
-    const bool manqus = root.size() == 3 && (root[2] == 'y' || root[2] == 'w') &&
-                        lemma.size() > 2 && lemma.substr(lemma.size() - 2) == "iy";
+    const bool manqus = isManqus(s);
     if (manqus) {
         c.insert(u"مص");
         if (kase != "ACC") {
@@ -209,9 +264,9 @@ void nounCaseSign(const CorpusWord& word, const WordFacts& f, const WordContext&
             return;
         }
     }
-    if (endsWith(letters, u"اء") && num != "P")
-        c.insert(u"مد");
-    if (isSoundFemininePlural(s) || (lemma == ">uwliY" && s.feature("GEN") == "F")) {
+    // (أُو۟لَٰت and the name عَرَفَٰت, which the corpus gives without a number, follow it)
+    if (isSoundFemininePlural(s) || (lemma == ">uwliY" && s.feature("GEN") == "F") ||
+        lemma == "Earafa`t") {
         c.insert(u"جث");
         if (lemma == ">uwliY" || lemma == "Earafa`t")
             c.insert(u"جث1");
@@ -525,10 +580,13 @@ void verbCodes(const CorpusWord& word, const WordFacts& f, const WordContext& ct
         for (PronounRole r : f.suffixRoles)
             object = object || r == PronounRole::Object;
         const WordFacts p = analyseWord(*ctx.previous);
-        if (object && p.main && p.main->feature("LEM") == "maA" && p.main->tag == "INTG")
+        // (مَآ أَدْرَىٰكَ asks; it does not wonder)
+        if (object && p.main && p.main->feature("LEM") == "maA" && p.main->tag == "INTG" &&
+            lemma != ">adoraY`")
             c.insert(u"عج");
     }
-    if (aspect == "IMPV" && v.feature("VF") == "IV" && ctx.next) {
+    // أَفْعِلْ بِهِ: the imperative has no subject suffix (ءَامِنُوا۟ بِهِۦ commands).
+    if (aspect == "IMPV" && v.feature("VF") == "IV" && !f.subjectSuffix() && ctx.next) {
         const WordFacts n = analyseWord(*ctx.next);
         if (n.hasPrefix("bi+") && n.main && n.main->tag == "PRON")
             c.insert(u"عج");
@@ -620,7 +678,8 @@ void verbCodes(const CorpusWord& word, const WordFacts& f, const WordContext& ct
         if (doubled)
             c.insert(u"ضف");
         if (root.size() == 3) {
-            if (weak(root[0]))
+            // (a first and last radical both weak make a لفيف مفروق, not a مثال: وَقَى)
+            if (weak(root[0]) && !weak(root[1]) && !weak(root[2]))
                 c.insert({u"ثل", root[0] == u'و' ? u"ثل1" : u"ثل2"});
             if (weak(root[1]) && !weak(root[0]) && !weak(root[2]))
                 c.insert({u"جف", root[1] == u'و' ? u"جف1" : u"جف2"});
@@ -733,7 +792,14 @@ void nounCodes(const CorpusWord& word, const WordFacts& f, const WordContext& ct
     } else {
         c.insert(u"بن");
         builtSign(s, c);
-        if (f.prepositionBeforeMain)
+        // Built, in the place of a jarr: after a preposition in the word (بِمَا، لَهُمْ) or in
+        // the word before it (مِنْ ذَٰلِكَ، فِى ٱلَّذِى).
+        bool afterPreposition = f.prepositionBeforeMain;
+        if (ctx.previous && !afterPreposition) {
+            const WordFacts p = analyseWord(*ctx.previous);
+            afterPreposition = p.main && p.main->tag == "P" && p.suffixes.empty();
+        }
+        if (afterPreposition)
             c.insert({u"جر", u"جر2", u"جح", u"حل3"});
     }
     // Participles and other derived nouns.
@@ -766,7 +832,8 @@ void nounCodes(const CorpusWord& word, const WordFacts& f, const WordContext& ct
         const std::u16string elative = spellingSkeleton(buckwalterToArabic(lemma));
         const std::u16string root = rootLetters(s);
         const bool afalLemma = lemma.size() > 2 && lemma.rfind(">a", 0) == 0 && root.size() == 3 &&
-                               (pattern.rfind(u"أَفْعَل", 0) == 0 || pattern.rfind(u"أَفَل", 0) == 0);
+                               (pattern.rfind(u"أَفْعَل", 0) == 0 || pattern.rfind(u"أَفَل", 0) == 0) &&
+                               pattern.find(u'ة') == std::u16string::npos; // not أَرْبَعَة
         bool beforeMin = false;
         if (ctx.next)
             for (const auto& n : ctx.next->segments)
@@ -824,7 +891,10 @@ void particleCodes(const WordFacts& f, const WordContext& ctx, Codes& c) {
         c.insert(u"زك");
     if (f.hasPrefix("ka+") && f.main && f.main->feature("LEM") == ">an")
         c.insert({u"كأن", u"خف"});
-    if (f.main && isParticleTag(f.main->tag)) {
+    // A particle, also an interrogative or conditional one (هل، إنْ، لو، لولا): built.
+    const bool toolParticle =
+        f.main && (f.main->tag == "COND" || f.main->tag == "INTG") && !isNominalToolStem(*f.main);
+    if (f.main && (isParticleTag(f.main->tag) || toolParticle)) {
         c.insert(u"حر");
         c.insert(u"بن");
         builtSign(*f.main, c);

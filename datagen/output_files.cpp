@@ -18,6 +18,16 @@ std::string linesToUtf8(const std::vector<std::u16string>& lines, bool fasForm) 
     return out;
 }
 
+std::string linesToUtf16(const std::vector<std::u16string>& lines) {
+    std::u16string units;
+    for (const auto& line : lines) {
+        units += line;
+        units += u'\n';
+    }
+    return std::string(reinterpret_cast<const char*>(units.data()),
+                       units.size() * sizeof(char16_t));
+}
+
 void writeFileAtomically(const std::filesystem::path& file, const std::string& content) {
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
@@ -46,6 +56,8 @@ void writeCarriedData(const GeneratedData& data, const std::filesystem::path& fo
     writeFileAtomically(folder / kStandardOut, linesToUtf8(data.lists.standardSeparated, false));
     writeFileAtomically(folder / kTagsOut, linesToUtf8(data.lists.tags, false));
     writeFileAtomically(folder / kRootsOut, linesToUtf8(data.lists.roots, false));
+    writeFileAtomically(folder / kTagsWideOut, linesToUtf16(data.lists.tags));
+    writeFileAtomically(folder / kRootsWideOut, linesToUtf16(data.lists.roots));
     writeFileAtomically(folder / kMaOut, linesToUtf8(data.lists.maIstifhamia, false));
     writeFileAtomically(folder / kReportTextOut, reportText(data));
     writeFileAtomically(folder / kReportJsonOut, reportJson(data));

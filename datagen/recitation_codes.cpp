@@ -41,7 +41,8 @@ std::vector<Unit> units(std::u16string_view form) {
     for (char16_t c : form) {
         if (c == u' ')
             continue;
-        if (isLetter(c) || c == kWasla) {
+        if (isLetter(c) || c == kWasla || c == 0x0640) {
+            // (a tatweel is the seat of the hamza written above it, its vowel in between: ـَٔ)
             out.push_back({c, {}});
         } else if (!out.empty()) {
             // A hamza written on a tatweel is a letter of its own.
@@ -50,8 +51,6 @@ std::vector<Unit> units(std::u16string_view form) {
                 continue;
             }
             out.back().marks += c;
-        } else if (c == 0x0640) {
-            out.push_back({u'ء', {}});
         }
     }
     return out;
@@ -220,8 +219,10 @@ void addRecitationCodes(const CorpusWord& word, const WordFacts& facts, const Wo
             if (isMadd(w, before))
                 c.insert(u"د11");
             const Unit& b = w[before];
+            // (a tanwin fath is read as an alef at the pause: قَوْلًا ends in that alef, not in
+            // its lam)
             if ((b.letter == u'و' || b.letter == u'ي') && b.unvowelled() && before > 0 &&
-                w[before - 1].has(kFatha))
+                w[before - 1].has(kFatha) && !w[lastRead - 1].has(kFathatan))
                 c.insert(u"د10");
         }
     }
@@ -252,9 +253,19 @@ void addRecitationCodes(const CorpusWord& word, const WordFacts& facts, const Wo
         if (s.tag != "PRON" || writtenBare(s.form) != u"ه" ||
             s.form.find(kDamma) == std::u16string::npos)
             continue;
-        const std::u16string before =
-            k == 0 ? writtenBare(facts.main->form) : writtenBare(facts.suffixes[k - 1]->form);
-        if (!before.empty() && before.back() == u'ي')
+        // The yeh before it is silent (عَلَيْ، نِى); after a yeh with a vowel of its own
+        // (كُرْسِيُّهُ، يُؤْتِيَهُ) the damma is the rule, not the exception.
+        const std::u16string_view form =
+            k == 0 ? std::u16string_view(facts.main->form) : facts.suffixes[k - 1]->form;
+        std::u16string_view marks;
+        size_t end = form.size();
+        while (end > 0 && !isLetter(form[end - 1]))
+            --end;
+        if (end > 0)
+            marks = form.substr(end);
+        const bool vowelled =
+            marks.find_first_of(u"\u064E\u064F\u0650\u0651") != std::u16string_view::npos;
+        if (end > 0 && form[end - 1] == u'ي' && !vowelled)
             c.insert(u"هُ");
     }
 }

@@ -13,25 +13,25 @@ namespace mizwar::datagen {
 
 namespace {
 
-// The figures the program's design states for its own data.
-constexpr int64_t kDesignUthmaniMerged = 77432;
-constexpr int64_t kDesignUthmaniSeparated = 86967;
-constexpr int64_t kDesignStandardMerged = 77799;
-constexpr int64_t kDesignStandardSeparated = 87334;
-constexpr int64_t kDesignWholeTextChars = 688277;
-constexpr int64_t kDesignDistinctRoots = 1891;
-constexpr int64_t kDesignDistinctCodeFields = 531;
-constexpr int64_t kDesignHeads[7] = {0, 30758, 36773, 8762, 989, 148, 2};
-constexpr int64_t kDesignWawSplits = 9535;
-constexpr int64_t kDesignLines = 6236;
-constexpr int64_t kDesignTagsStartingWaw = 9504;
-constexpr int64_t kDesignTagsStartingWawFatha = 31;
-constexpr int64_t kDesignMaLines = 116;
-constexpr int64_t kDesignMaxCodeFields = 69;
-constexpr int64_t kDesignMinTagLength = 32;
-constexpr int64_t kDesignMaxTagLength = 214;
-constexpr int64_t kDesignMaxRootLength = 10;
-constexpr int64_t kDesignSmallYeh = 5;
+// The figures expected of the carried data (the program's own counts of its text and lists).
+constexpr int64_t kExpectedUthmaniMerged = 77432;
+constexpr int64_t kExpectedUthmaniSeparated = 86967;
+constexpr int64_t kExpectedStandardMerged = 77799;
+constexpr int64_t kExpectedStandardSeparated = 87334;
+constexpr int64_t kExpectedWholeTextChars = 688277;
+constexpr int64_t kExpectedDistinctRoots = 1891;
+constexpr int64_t kExpectedDistinctCodeFields = 531;
+constexpr int64_t kExpectedHeads[7] = {0, 30758, 36773, 8762, 989, 148, 2};
+constexpr int64_t kExpectedWawSplits = 9535;
+constexpr int64_t kExpectedLines = 6236;
+constexpr int64_t kExpectedTagsStartingWaw = 9504;
+constexpr int64_t kExpectedTagsStartingWawFatha = 31;
+constexpr int64_t kExpectedMaLines = 116;
+constexpr int64_t kExpectedMaxCodeFields = 69;
+constexpr int64_t kExpectedMinTagLength = 32;
+constexpr int64_t kExpectedMaxTagLength = 214;
+constexpr int64_t kExpectedMaxRootLength = 10;
+constexpr int64_t kExpectedSmallYeh = 5;
 
 std::string jsonString(std::string_view s) {
     std::string out = "\"";
@@ -57,18 +57,20 @@ std::string u8(std::u16string_view s) {
 std::string differenceReason(const std::string& figure) {
     if (figure == "tags" || figure == "roots")
         return "one per word of the Uthmani text, which has 77,430 words (see "
-               "uthmani.words_merged); the design's text has two words more.";
+               "uthmani.words_merged); the expected text has two words more.";
     if (figure == "tags.starting_waw" || figure == "tags.starting_waw_fatha")
         return "the same 9,535 waws are split off (9,507 + 28 = 9,504 + 31); ours writes the "
                "waw with its fatha only where the corpus tags it as an oath (25) or accompaniment "
-               "(3) waw (w:P+ and w:COM+ above), the design's tags write three more that way.";
+               "(3) waw (w:P+ and w:COM+ above), the expected tags write three more that way.";
     if (figure == "max_code_fields" || figure == "tag_length.min" || figure == "tag_length.max")
-        return "our tags hold only the codes the corpus states directly (see "
-               "distinct_code_fields), so they carry fewer codes and are shorter; the design's "
-               "tags also hold syntax, recitation, pattern and phonology codes.";
+        return "the tags carry no code of class E (the function slots ب15 …, the pronoun slots "
+               "ص6 … and س5 …, and the other codes not derivable from the sources) and the "
+               "syntactic codes only on the words the treebank covers, so the longest code lists "
+               "and tag strings are shorter than expected; the shortest tags are those of the "
+               "opening letters (طه، ص), which carry few codes.";
     if (figure == "max_root_length")
         return "roots are the corpus root (three or four letters) or, for root-less words, the "
-               "lemma spelt by our rule (see distinct_roots); the design's list spells its "
+               "lemma spelt by our rule (see distinct_roots); the expected list spells its "
                "longest entries otherwise.";
     if (figure.starts_with("head_segments."))
         return "heads follow the corpus segmentation with the documented splits; differences "
@@ -76,23 +78,19 @@ std::string differenceReason(const std::string& figure) {
                "words of uthmani.words_merged.";
     if (figure == "uthmani.words_merged" || figure == "uthmani.words_separated")
         return "Tanzil Uthmani 1.0.2 has 77,430 space-separated words (37:130 as two); the "
-               "design's own text has two words more, so both of its Uthmani word counts are 2 "
+               "expected text has two words more, so both of its Uthmani word counts are 2 "
                "higher. The waw splits agree (9,535 both).";
     if (figure == "standard.words_merged" || figure == "standard.words_separated")
         return "Tanzil Simple 1.0.2 has 77,797 words once the pause marks are dropped; the "
-               "design's standard text has two words more.";
+               "expected standard text has two words more.";
     if (figure == "uthmani.wholetext_chars")
         return "our character mapping keeps pronounced small letters and the hamza on a tatweel "
                "as full letters and drops recitation signs (see the code point list); the "
-               "design's text kept 5 small yehs and differs in word count.";
+               "expected text keeps 5 small yehs and differs in word count.";
     if (figure == "distinct_roots")
         return "the corpus gives 1,642 roots; the rest are lemmas of root-less words and "
-               "two-base entries, spelt by our rule, where the design's list has its own "
+               "two-base entries, spelt by our rule, where the expected list has its own "
                "spellings.";
-    if (figure == "distinct_code_fields")
-        return "the codes whose rule cannot be derived from the sources (class E) are not "
-               "carried, nor the word-pattern numbers whose pattern no word has by our pattern "
-               "rule, nor a few syntactic codes no covered word has; see the code classes below.";
     return "";
 }
 
@@ -115,41 +113,44 @@ std::vector<ReportFigure> reportFigures(const GeneratedData& d) {
     const int64_t yehMapped = codePointCount(u, u'\u06E6', u'\u064A');
 
     std::vector<ReportFigure> f = {
-        {"uthmani.lines", u.lines, kDesignLines, ""},
-        {"uthmani.words_merged", u.wordsMerged, kDesignUthmaniMerged, ""},
-        {"uthmani.words_separated", u.wordsSeparated, kDesignUthmaniSeparated, ""},
-        {"uthmani.waw_splits", u.wawSplits, kDesignWawSplits, ""},
-        {"uthmani.wholetext_chars", u.wholeTextChars, kDesignWholeTextChars, ""},
-        {"uthmani.small_yeh", smallYeh, kDesignSmallYeh,
+        {"uthmani.lines", u.lines, kExpectedLines, ""},
+        {"uthmani.words_merged", u.wordsMerged, kExpectedUthmaniMerged, ""},
+        {"uthmani.words_separated", u.wordsSeparated, kExpectedUthmaniSeparated, ""},
+        {"uthmani.waw_splits", u.wawSplits, kExpectedWawSplits, ""},
+        {"uthmani.wholetext_chars", u.wholeTextChars, kExpectedWholeTextChars, ""},
+        {"uthmani.small_yeh", smallYeh, kExpectedSmallYeh,
          "the Tanzil text writes " + std::to_string(yehDropped + yehMapped) +
              " small yehs: " + std::to_string(yehDropped) +
              " lengthen the pronoun hi and are dropped, " + std::to_string(yehMapped) +
              " stand for a pronounced yeh and are written as a full yeh (see the code point "
-             "list); the design's text keeps five of them as small yehs."},
-        {"standard.lines", s.lines, kDesignLines, ""},
-        {"standard.words_merged", s.wordsMerged, kDesignStandardMerged, ""},
-        {"standard.words_separated", s.wordsSeparated, kDesignStandardSeparated, ""},
-        {"standard.waw_splits", s.wawSplits, kDesignWawSplits, ""},
+             "list); the expected text keeps five of them as small yehs."},
+        {"standard.lines", s.lines, kExpectedLines, ""},
+        {"standard.words_merged", s.wordsMerged, kExpectedStandardMerged, ""},
+        {"standard.words_separated", s.wordsSeparated, kExpectedStandardSeparated, ""},
+        {"standard.waw_splits", s.wawSplits, kExpectedWawSplits, ""},
         {"standard.waw_unplaced", s.wawUnplaced, 0,
          "standard-text words whose conjunction waw could not be placed; see the notes."},
-        {"tags", w.tags, kDesignUthmaniMerged, ""},
-        {"roots", w.roots, kDesignUthmaniMerged, ""},
-        {"tags.starting_waw", w.tagsStartingWaw, kDesignTagsStartingWaw, ""},
-        {"tags.starting_waw_fatha", w.tagsStartingWawFatha, kDesignTagsStartingWawFatha, ""},
-        {"distinct_roots", w.distinctRoots, kDesignDistinctRoots, ""},
-        {"distinct_code_fields", w.distinctCodeFields, kDesignDistinctCodeFields, ""},
+        {"tags", w.tags, kExpectedUthmaniMerged, ""},
+        {"roots", w.roots, kExpectedUthmaniMerged, ""},
+        {"tags.starting_waw", w.tagsStartingWaw, kExpectedTagsStartingWaw, ""},
+        {"tags.starting_waw_fatha", w.tagsStartingWawFatha, kExpectedTagsStartingWawFatha, ""},
+        {"distinct_roots", w.distinctRoots, kExpectedDistinctRoots, ""},
+        {"distinct_code_fields", w.distinctCodeFields, kExpectedDistinctCodeFields, ""},
     };
     for (int k = 1; k <= 7; ++k)
         f.push_back({"head_segments." + (k == 7 ? std::string("more_than_6") : std::to_string(k)),
-                     w.headSegments[k], k == 7 ? 0 : kDesignHeads[k], ""});
-    f.push_back({"max_code_fields", w.maxCodeFields, kDesignMaxCodeFields, ""});
-    f.push_back({"tag_length.min", w.minTagLength, kDesignMinTagLength, ""});
-    f.push_back({"tag_length.max", w.maxTagLength, kDesignMaxTagLength, ""});
-    f.push_back({"max_root_length", w.maxRootLength, kDesignMaxRootLength, ""});
-    f.push_back({"ma_istifhamia", static_cast<int64_t>(d.lists.maIstifhamia.size()), kDesignMaLines,
+                     w.headSegments[k], k == 7 ? 0 : kExpectedHeads[k], ""});
+    f.push_back({"max_code_fields", w.maxCodeFields, kExpectedMaxCodeFields, ""});
+    f.push_back({"tag_length.min", w.minTagLength, kExpectedMinTagLength, ""});
+    f.push_back({"tag_length.max", w.maxTagLength, kExpectedMaxTagLength, ""});
+    f.push_back({"max_root_length", w.maxRootLength, kExpectedMaxRootLength, ""});
+    f.push_back({"ma_istifhamia", static_cast<int64_t>(d.lists.maIstifhamia.size()),
+                 kExpectedMaLines,
                  "interrogative-ma lines that could not be made; see the notes."});
     for (auto& figure : f) {
-        if (figure.ours == figure.design)
+        if (figure.name == "distinct_code_fields")
+            figure.reason = codeFieldGapReason(d, figure.ours) + "; see the code classes below.";
+        if (figure.ours == figure.expected)
             figure.reason.clear();
         else if (figure.reason.empty())
             figure.reason = differenceReason(figure.name);
@@ -161,8 +162,8 @@ std::vector<std::string> reportNotes(const GeneratedData& d) {
     std::vector<std::string> notes = {
         "37:130 \"إِلْ يَاسِينَ\" is one corpus word over two Tanzil words: each of the two "
         "words gets the corpus word's tag string and root.",
-        "waw splits by kind (uthmani.waw_splits_by_kind) use the corpus prefix tags; the design "
-        "counts them by their tag strings: tags.starting_waw (\"/و/\") and "
+        "waw splits by kind (uthmani.waw_splits_by_kind) use the corpus prefix tags; the expected "
+        "figures count them by their tag strings: tags.starting_waw (\"/و/\") and "
         "tags.starting_waw_fatha (\"/وَ/\").",
     };
     notes.insert(notes.end(), d.notes.begin(), d.notes.end());
@@ -176,9 +177,9 @@ std::string reportText(const GeneratedData& d) {
         for (const ReportFigure& f : figures) {
             if (f.name != name)
                 continue;
-            os << "  " << name << ": " << f.ours << "   (design: " << f.design;
-            if (f.ours != f.design)
-                os << ", difference " << (f.ours - f.design) << ": " << f.reason;
+            os << "  " << name << ": " << f.ours << "   (expected: " << f.expected;
+            if (f.ours != f.expected)
+                os << ", difference " << (f.ours - f.expected) << ": " << f.reason;
             os << ")\n";
         }
     };
@@ -287,13 +288,13 @@ std::string reportJson(const GeneratedData& d) {
        << ",\n  \"max_code_fields\": " << w.maxCodeFields
        << ",\n  \"tag_length\": {\"min\": " << w.minTagLength << ", \"max\": " << w.maxTagLength
        << "},\n  \"max_root_length\": " << w.maxRootLength << ",\n";
-    os << "  \"design\": {\"uthmani_words_merged\": " << kDesignUthmaniMerged
-       << ", \"uthmani_words_separated\": " << kDesignUthmaniSeparated
-       << ", \"standard_words_merged\": " << kDesignStandardMerged
-       << ", \"standard_words_separated\": " << kDesignStandardSeparated
-       << ", \"wholetext_chars\": " << kDesignWholeTextChars
-       << ", \"distinct_roots\": " << kDesignDistinctRoots
-       << ", \"distinct_code_fields\": " << kDesignDistinctCodeFields
+    os << "  \"expected\": {\"uthmani_words_merged\": " << kExpectedUthmaniMerged
+       << ", \"uthmani_words_separated\": " << kExpectedUthmaniSeparated
+       << ", \"standard_words_merged\": " << kExpectedStandardMerged
+       << ", \"standard_words_separated\": " << kExpectedStandardSeparated
+       << ", \"wholetext_chars\": " << kExpectedWholeTextChars
+       << ", \"distinct_roots\": " << kExpectedDistinctRoots
+       << ", \"distinct_code_fields\": " << kExpectedDistinctCodeFields
        << ", \"head_segments\": [30758, 36773, 8762, 989, 148, 2]},\n";
     os << codeReportJson(d);
     const auto& vocabulary = CodeVocabulary::instance();
@@ -324,14 +325,14 @@ std::string reportJson(const GeneratedData& d) {
     tallies(u.codePoints, false);
     os << ",\n  \"standard_dropped_code_points\": ";
     tallies(s.codePoints, true);
-    // Every compared figure beside the design's, with the reason of each difference.
+    // Every compared figure beside the expected one, with the reason of each difference.
     os << ",\n  \"figures\": [";
     const std::vector<ReportFigure> figures = reportFigures(d);
     for (size_t i = 0; i < figures.size(); ++i) {
         const ReportFigure& f = figures[i];
         os << (i ? ",\n    " : "\n    ") << "{\"name\": " << jsonString(f.name)
-           << ", \"ours\": " << f.ours << ", \"design\": " << f.design
-           << ", \"difference\": " << (f.ours - f.design)
+           << ", \"ours\": " << f.ours << ", \"expected\": " << f.expected
+           << ", \"difference\": " << (f.ours - f.expected)
            << ", \"reason\": " << jsonString(f.reason) << "}";
     }
     os << "]";

@@ -137,10 +137,10 @@ void addSyntaxCodes(const CorpusWord& word, const WordFacts& facts, const Treeba
             const bool headElided = headNode && headNode->kind == TreeNode::Kind::Elided;
             const TreeNode* childFirst = wordOf(e.child);
             const bool isBase = e.child == baseNode;
-            // A phrase that begins with this word stands for it where the word is its base.
+            // A phrase stands for the word it begins, whatever that word's part of speech: بِسْمِ
+            // begins the phrase بسم الله, فِى begins فِى ٱلْأَرْضِ.
             const bool phraseHere = !isBase && childFirst && childFirst->word == here &&
-                                    v.node(e.child)->kind == TreeNode::Kind::Phrase &&
-                                    (nominal || verb);
+                                    v.node(e.child)->kind == TreeNode::Kind::Phrase;
 
             if (e.head == baseNode) {
                 // This word heads the edge.
@@ -341,6 +341,22 @@ void addSyntaxCodes(const CorpusWord& word, const WordFacts& facts, const Treeba
             }
         }
     }
+}
+
+std::set<std::string> verbLemmasWithObject(const Treebank& treebank, const CorpusIndex& words) {
+    std::set<std::string> lemmas;
+    for (const auto& g : treebank.graphs())
+        for (const auto& e : g.edges) {
+            if (e.relation != "obj")
+                continue;
+            const auto it = g.nodes.find(e.head);
+            if (it == g.nodes.end())
+                continue;
+            const Segment* s = segmentOf(it->second, words);
+            if (s && s->tag == "V" && s->has("LEM"))
+                lemmas.insert(s->feature("LEM"));
+        }
+    return lemmas;
 }
 
 void addSyntaxGroupCodes(Codes& c) {

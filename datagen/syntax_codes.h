@@ -18,6 +18,10 @@ using CorpusIndex = std::map<WordLocation, const CorpusWord*>;
 void addSyntaxCodes(const CorpusWord& word, const WordFacts& facts, const Treebank& treebank,
                     const CorpusIndex& words, std::set<std::u16string>& codes);
 
+// The lemmas of the verbs that have an object (an obj edge) somewhere in the treebank: with the
+// object pronouns and passive forms of the morphology, what makes a verb transitive (عد).
+std::set<std::string> verbLemmasWithObject(const Treebank& treebank, const CorpusIndex& words);
+
 // The groups that take in codes of other classes as well (ب53، ب55: a pronoun suffix is the noun of
 // كان or إنّ everywhere in the text).
 void addSyntaxGroupCodes(std::set<std::u16string>& codes);

@@ -15,19 +15,25 @@ bool sameRadical(char lemmaChar, char rootChar) {
                            : lemmaChar == rootChar;
 }
 
-// 'a', 'i', 'u' or 0: the vowel after the second radical in a Buckwalter lemma.
+// 'a', 'i', 'u' or 0: the vowel after the second radical in a Buckwalter lemma; 'H' where the lemma
+// does not show it: a hollow verb, whose lemma writes an alef in the second radical's place, or a
+// lemma that is not an active past.
 char pastVowel(const std::string& lemma, const std::string& root) {
+    // Only an active past (فَعَلَ، فَعِلَ، فَعُلَ: the first radical first, with a fatha) shows its
+    // vowel; a lemma the corpus gives in another form (ٱخْفِضْ، أُفِكَ، تَدْرِى) does not.
+    // Nor does a doubled verb, whose second radical's vowel the doubling hides (مَسَّ is مَسِسَ).
+    if (lemma.size() < 2 || !sameRadical(lemma[0], root[0]) || lemma[1] != 'a' ||
+        root[1] == root[2])
+        return 'H';
     size_t i = 0;
-    while (i < lemma.size() && !sameRadical(lemma[i], root[0]))
-        ++i;
-    if (i == lemma.size())
-        return 0;
     for (++i; i < lemma.size(); ++i) {
         const char c = lemma[i];
         if (c == 'a' || c == 'i' || c == 'u' || c == 'o' || c == '~')
             continue;
         if (!sameRadical(c, root[1]))
-            return 0; // the second radical is not written (a hollow verb)
+            // A hollow verb writes an alef for its weak second radical (قَالَ، خَافَ): its past
+            // vowel follows from the present one.
+            return c == 'A' && (root[1] == 'w' || root[1] == 'y') ? 'H' : 0;
         for (size_t k = i + 1; k < lemma.size(); ++k) {
             if (lemma[k] == '~')
                 continue;
@@ -78,8 +84,15 @@ char presentVowel(const Segment& stem, const std::u16string& root) {
         return units[r1].vowel;
     const size_t from = r1 < units.size() ? r1 + 1 : 1;
     for (size_t i = from; i < units.size(); ++i) {
-        if (matches(units[i].letter, root[1]))
+        if (matches(units[i].letter, root[1])) {
+            // A weak second radical written as a long vowel (يَقُولُ، يَبِيعُ): the present vowel
+            // is the one the first radical carries before it.
+            const bool longVowel =
+                (units[i].letter == u'و' || units[i].letter == u'ي') && !units[i].vowel;
+            if (longVowel && r1 < units.size() && i == r1 + 1)
+                return units[r1].vowel;
             return units[i].vowel;
+        }
         if (r1 < units.size() && i == r1 + 1) {
             // A hollow verb: the long vowel after the first radical.
             if (units[i].letter == u'و')
@@ -124,8 +137,11 @@ std::map<std::string, std::u16string> formOneVowelClasses(const std::vector<Corp
             }
         // A lemma the corpus gives in the imperfect (yarohabu) has no past vowel of its own:
         // a present in a goes with a past in i (رَهِبَ يَرْهَبُ), the others with a past in a.
-        const bool imperfectLemma = lemma.rfind("ya", 0) == 0 || lemma.rfind("yu", 0) == 0;
-        const char past = imperfectLemma ? (best == 'a' ? 'i' : 'a') : pastVowel(lemma, root);
+        // So does a hollow past: قَالَ يَقُولُ and بَاعَ يَبِيعُ are فَعَلَ, خَافَ يَخَافُ is فَعِلَ;
+        // and any lemma that is not an active past.
+        char past = pastVowel(lemma, root);
+        if (past == 'H')
+            past = best == 'a' ? 'i' : 'a';
         if (!past)
             continue;
         const std::string key{past, best};

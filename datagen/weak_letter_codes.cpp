@@ -31,6 +31,8 @@ std::vector<Unit> unitsOf(std::u16string_view form) {
             c = u'ا';
         if (isLetter(c)) {
             out.push_back({c});
+        } else if (c == 0x0654) {
+            out.push_back({u'ء'}); // a hamza written above a tatweel (تَسْـَٔلُوا۟): a letter
         } else if (c == 0x0670 && !out.empty()) {
             out.push_back({u'ا'});
         } else if (!out.empty()) {
@@ -65,15 +67,32 @@ void addWeakLetterCodes(const Segment& stem, const WordFacts& facts, Codes& c) {
     // Place the strong radicals first; a weak or hamza radical is looked for between them.
     int pos[3] = {-1, -1, -1};
     size_t from = first;
+    // A letter that can stand for a weak or hamza first radical (or the teh it becomes in form
+    // VIII).
+    const auto canBeFirst = [&](char16_t l) {
+        return l == root[0] || isHamzaLetter(l) || l == u'ا' || l == u'و' || l == u'ي' ||
+               (l == u'ت' && vf == "VIII");
+    };
     for (int k = 0; k < 3; ++k) {
         if (isWeak(root[k]) || root[k] == u'ء')
             continue;
+        int found = -1;
         for (size_t i = from; i < u.size(); ++i)
             if (matchesRadical(u[i].letter, root[k])) {
-                pos[k] = static_cast<int>(i);
-                from = i + 1;
-                break;
+                if (found < 0)
+                    found = static_cast<int>(i);
+                // After a weak or hamza first radical, the second stands right after a letter that
+                // can be that radical: the mim of مُؤْمِن is the root's, not the participle's.
+                if (k != 1 || pos[0] >= 0 || (!isWeak(root[0]) && root[0] != u'ء') ||
+                    (i > first && canBeFirst(u[i - 1].letter))) {
+                    found = static_cast<int>(i);
+                    break;
+                }
             }
+        if (found >= 0) {
+            pos[k] = found;
+            from = static_cast<size_t>(found) + 1;
+        }
     }
     bool deleted = false, changed = false, lostBeforeSilence = false;
     for (int k = 0; k < 3; ++k) {
@@ -96,16 +115,31 @@ void addWeakLetterCodes(const Segment& stem, const WordFacts& facts, Codes& c) {
             lo = hi - 1; // only the letter right before the second radical
         if (k == 2 && hi > lo + 1)
             hi = lo + 1; // only the letter right after the second radical
+        // The radical's own letter where it is written; otherwise a letter that can stand for
+        // it. A hamza letter after a weak middle radical is the last radical's (جِئْتَ،
+        // يَشَآءُ).
+        // Between two written radicals the middle one stands right before the last (the hamza of
+        // قَائِل, not the participle's alef); after the first alone, right after it (رَأَى).
+        const bool nearestLast = k == 1 && pos[2] >= 0;
         char16_t found = 0;
+        int foundAt = -1;
         for (size_t i = lo; i < hi && i < u.size(); ++i) {
             const char16_t l = u[i].letter;
+            if (k == 1 && root[2] == u'ء' && l != r && isHamzaLetter(l))
+                continue;
             if (l == r || l == u'ا' || l == u'ى' || l == u'و' || l == u'ي' || isHamzaLetter(l) ||
                 (k == 0 && l == u'ت' && vf == "VIII")) {
-                found = l;
+                if (found == 0 || l == r || nearestLast) {
+                    found = l;
+                    foundAt = static_cast<int>(i);
+                }
                 if (l == r)
                     break;
             }
         }
+        // The radicals after this one stand after its letter (رَأَوْا: the hamza, then the yeh).
+        if (foundAt >= 0 && pos[k] < 0)
+            pos[k] = foundAt;
         if (r == u'ء') {
             if (found == 0) {
                 c.insert({u"ح", u"ح1"});

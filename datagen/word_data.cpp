@@ -65,6 +65,17 @@ bool hasMark(std::u16string_view form, char16_t mark) {
     return form.find(mark) != std::u16string_view::npos;
 }
 
+// Whether `mark` is written on the last letter of a form (the yeh of نِىَ, not the nun's kasra).
+bool lastLetterHasMark(std::u16string_view form, char16_t mark) {
+    for (size_t i = form.size(); i-- > 0;) {
+        if (isLetter(form[i]))
+            return false;
+        if (form[i] == mark)
+            return true;
+    }
+    return false;
+}
+
 // The suffix as one or more head segments.
 std::vector<std::u16string> suffixSegments(const Segment& s) {
     const std::u16string bare = writtenBare(s.form);
@@ -90,7 +101,7 @@ std::vector<std::u16string> suffixSegments(const Segment& s) {
     if (per == "1" && s.feature("NUM") == "P")
         return {u"نا"}; // also "نَٰ" with a dagger alef and "ا" after a doubled nun (إِنَّا)
     if ((bare == u"ني" || bare == u"نى" || bare == u"ن") && per == "1")
-        return {u"نِ", u"ي"};
+        return {u"نِ", lastLetterHasMark(s.form, 0x064E) && bare != u"ن" ? u"يَ" : u"ي"};
     if (bare == u"يه")
         return {u"ي", u"هْ"};
     if (bare == u"نا")
@@ -214,9 +225,12 @@ std::u16string lemmaVocalised(const std::string& lemma) {
 
 WordDataBuilder::WordDataBuilder(const std::vector<CorpusWord>& words, const Treebank* treebank)
     : corpusFacts_(words), treebank_(treebank) {
-    if (treebank_)
+    if (treebank_) {
         for (const auto& w : words)
             corpusIndex_[{w.surah, w.verse, w.word}] = &w;
+        // A verb is transitive too where the treebank gives it an object word.
+        corpusFacts_.transitiveLemmas.merge(verbLemmasWithObject(*treebank_, corpusIndex_));
+    }
     // Lemmas of stems without a root that read alike once the vowels are dropped ("min"/"man").
     std::map<std::u16string, std::set<std::string>> byBare;
     for (const auto& w : words)
@@ -283,7 +297,6 @@ WordEntry WordDataBuilder::build(const CorpusWord& word, const WordContext& cont
         head.push_back({std::move(text), kind});
     };
 
-    bool hasVocativeYa = false;
     bool hasPrepositionPrefix = false;
     bool elidedYeh = false;
     for (const auto& s : word.segments) {
@@ -291,8 +304,6 @@ WordEntry WordDataBuilder::build(const CorpusWord& word, const WordContext& cont
             continue;
         add(prefixSegment(s), HeadPart::Kind::Prefix);
         const std::string& affix = s.feature("AFFIX");
-        if (affix == "ya+")
-            hasVocativeYa = true;
         if (s.tag == "P")
             hasPrepositionPrefix = true;
         if (affix == "A:INTG+")
@@ -336,7 +347,9 @@ WordEntry WordDataBuilder::build(const CorpusWord& word, const WordContext& cont
                 rest = rest.substr(1);
             add(rest, HeadPart::Kind::Stem);
             rootParts.push_back(entry);
-        } else if (lemma == ">ay~uhaA" && hasVocativeYa && endsWith(bare, u"ها")) {
+        } else if (lemma == ">ay~uhaA" && (endsWith(bare, u"ها") || endsWith(bare, u"ه"))) {
+            // أَيُّهَا, after the vocative يا or alone (أَيُّهَ ٱلثَّقَلَانِ): أيّ and the ها of
+            // attention.
             add(u"أي", HeadPart::Kind::Stem);
             add(u"هَا", HeadPart::Kind::Suffix);
             rootParts.push_back(u"أي");
@@ -397,9 +410,10 @@ WordEntry WordDataBuilder::build(const CorpusWord& word, const WordContext& cont
             if (bare.empty() || bare == u"ن")
                 elidedYeh = true;
             if (bare == u"ي" || bare == u"ى" || bare == u"ني" || bare == u"نى") {
-                if (hasMark(s.form, 0x064E))
+                // The yeh's own marks (not those of the protecting nun before it).
+                if (lastLetterHasMark(s.form, 0x064E))
                     codes.insert(u"ي3"); // written with a fatha
-                else if (!hasMark(s.form, 0x0651) && !hasMark(s.form, 0x0650))
+                else if (!lastLetterHasMark(s.form, 0x0651) && !lastLetterHasMark(s.form, 0x0650))
                     codes.insert(u"ي1"); // written without a vowel
             }
             // The yeh of the speaker merged into a stem's final yeh (عَلَيَّ).
@@ -418,7 +432,8 @@ WordEntry WordDataBuilder::build(const CorpusWord& word, const WordContext& cont
         for (const auto& p : parts)
             add(p, HeadPart::Kind::Suffix);
     }
-    if (elidedYeh)
+    // Not written at all; a yeh merged into the stem's doubled yeh (عَلَيَّ) is not dropped.
+    if (elidedYeh && !codes.count(u"يّ"))
         codes.insert(u"ي2");
 
     const WordFacts facts = analyseWord(word);

@@ -14,7 +14,7 @@ const std::set<std::string, std::less<>> kParticleTags = {
     "INT", "EXH",  "ANS", "SUR",  "AVR", "EQ",   "COM", "RSLT", "VOC"};
 // Interrogatives and conditionals that are particles, not nouns.
 const std::set<std::string, std::less<>> kParticleToolLemmas = {
-    "hal", ">a", "<in", "law", "lawolaA", "lawomaA", ">am~aA", "<i*", "lam~aA"};
+    "hal", ">a", "<in", "law", "lawolaA", "lawolaA^", "lawomaA", ">am~aA", "<i*", "lam~aA"};
 
 bool isPrepositionPrefix(const Segment& s) {
     return s.kind == Segment::Kind::Prefix && s.tag == "P";

@@ -22,8 +22,23 @@ struct Unit {
     std::u16string marks; // vowels, sukun and shadda only
 };
 
-std::u16string withoutFinalSukun(std::u16string_view p) {
-    std::u16string s(p);
+// A pattern as the key it is looked up by: the final sukun dropped and, on each letter, the shadda
+// before the vowel (the code table writes its patterns with the vowel first: فَعَّال).
+std::u16string patternKey(std::u16string_view p) {
+    std::u16string s;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const bool mark = p[i] >= 0x064B && p[i] <= 0x0652;
+        if (mark && p[i] == kShadda && !s.empty() && s.back() >= 0x064B && s.back() <= 0x0652 &&
+            s.back() != kShadda) {
+            // move the shadda before the vowels already written on this letter
+            size_t at = s.size();
+            while (at > 0 && s[at - 1] >= 0x064B && s[at - 1] <= 0x0652)
+                --at;
+            s.insert(s.begin() + static_cast<std::ptrdiff_t>(at), kShadda);
+            continue;
+        }
+        s += p[i];
+    }
     if (!s.empty() && s.back() == kSukun)
         s.pop_back();
     return s;
@@ -102,13 +117,13 @@ std::u16string patternCode(std::u16string_view pattern) {
         const std::u16string_view prefix = u"وزن الكلمة: ";
         for (const auto& row : CodeVocabulary::instance().rows())
             if (row.description.substr(0, prefix.size()) == prefix)
-                m.emplace(withoutFinalSukun(row.description.substr(prefix.size())),
+                m.emplace(patternKey(row.description.substr(prefix.size())),
                           std::u16string(row.code));
         return m;
     }();
     if (pattern.empty())
         return u"";
-    const auto it = byPattern.find(withoutFinalSukun(pattern));
+    const auto it = byPattern.find(patternKey(pattern));
     return it == byPattern.end() ? u"" : it->second;
 }
 

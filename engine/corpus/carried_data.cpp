@@ -49,33 +49,6 @@ std::vector<std::u16string> linesOf(std::string_view text) {
     return lines;
 }
 
-// The same into one compact list (the buffer sized from the text once).
-StringList compactLinesOf(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
-    StringList lines;
-    // Lines, and characters (every UTF-8 byte that does not continue a character; the text is in
-    // the Basic Multilingual Plane, one UTF-16 unit a character).
-    size_t count = 0, chars = 0;
-    for (char c : text) {
-        count += c == '\n' ? 1 : 0;
-        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    lines.reserve(count + 1, chars);
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(utf8ToUtf16(line));
-        pos = end + 1;
-    }
-    return lines;
-}
-
 } // namespace
 
 CarriedData decodeEmbeddedCarriedData() {
@@ -83,8 +56,11 @@ CarriedData decodeEmbeddedCarriedData() {
     data.uthmaniSeparated = linesOf(embedded(mizwar_carried_fas_begin, mizwar_carried_fas_end));
     data.standardSeparated =
         linesOf(embedded(mizwar_carried_imlai_fsl_begin, mizwar_carried_imlai_fsl_end));
-    data.tags = compactLinesOf(embedded(mizwar_carried_lw_dmj_begin, mizwar_carried_lw_dmj_end));
-    data.roots = compactLinesOf(embedded(mizwar_carried_blw_dmj_begin, mizwar_carried_blw_dmj_end));
+    // The tag and root lists are embedded as UTF-16 units in this machine's byte order.
+    data.tags = StringList::fromUtf16Lines(
+        embedded(mizwar_carried_lw_dmj_begin, mizwar_carried_lw_dmj_end));
+    data.roots = StringList::fromUtf16Lines(
+        embedded(mizwar_carried_blw_dmj_begin, mizwar_carried_blw_dmj_end));
     data.maIstifhamia =
         linesOf(embedded(mizwar_carried_ma_istifhamia_begin, mizwar_carried_ma_istifhamia_end));
     return data;
@@ -97,7 +73,7 @@ void replaceFromFile(StringList& list, const std::filesystem::path& file,
                      std::vector<OverrideFileProblem>& problems) {
     const FileBytes read = readBoundedFile(file, kMaxOverrideFileBytes);
     if (read.state == FileReadState::Read)
-        list = compactLinesOf(read.bytes);
+        list = StringList::fromUtf8Lines(read.bytes);
     else if (read.state != FileReadState::Missing)
         problems.push_back({file.filename().string(), read.state});
 }

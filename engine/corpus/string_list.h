@@ -40,6 +40,18 @@ public:
     // Room for `entries` entries of `chars` characters in all (for a list filled by push_back).
     void reserve(std::size_t entries, std::size_t chars);
 
+    // The lines of a UTF-8 text, decoded straight into one buffer: an optional byte-order mark is
+    // skipped, LF or CR LF end a line, and a final line end does not start another (empty) line.
+    static StringList fromUtf8Lines(std::string_view text);
+    // The lines of a text stored as UTF-16 units in this machine's byte order (`bytes` holds the
+    // units' bytes; an odd last byte is ignored), copied into one buffer: LF or CR LF end a line,
+    // and a final line end does not start another line.
+    static StringList fromUtf16Lines(std::string_view bytes);
+
+    // The indices of the entries that hold `needle`, in order (an empty needle is in every entry).
+    // One pass over the buffer: this is how a code is looked for in every word's tag string.
+    std::vector<std::size_t> entriesContaining(std::u16string_view needle) const;
+
     // Memory held: the buffer (shared or not) and the spans.
     std::size_t bytes() const;
 

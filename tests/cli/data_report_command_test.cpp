@@ -34,7 +34,7 @@ TEST(DataReportCommand, JsonHasTheKeysScriptsCheck) {
 struct Figure {
     std::string name;
     long long ours = 0;
-    long long design = 0;
+    long long expected = 0;
     std::string reason;
 };
 
@@ -54,7 +54,7 @@ std::vector<Figure> figuresOf(const std::string& json) {
         const std::string name = field(line, "name");
         f.name = name.substr(1, name.find('"', 1) - 1);
         f.ours = std::stoll(field(line, "ours"));
-        f.design = std::stoll(field(line, "design"));
+        f.expected = std::stoll(field(line, "expected"));
         const std::string reason = field(line, "reason");
         f.reason = reason.substr(1, reason.rfind('"') - 1);
         out.push_back(f);
@@ -62,19 +62,19 @@ std::vector<Figure> figuresOf(const std::string& json) {
     return out;
 }
 
-TEST(DataReportCommand, EveryFigureStandsBesideTheDesignsWithTheReasonOfEachDifference) {
+TEST(DataReportCommand, EveryFigureStandsBesideTheExpectedOneWithTheReasonOfEachDifference) {
     const CliRun r = runCli({"data-report", "--json"});
     ASSERT_EQ(r.exitCode, 0);
     const std::vector<Figure> figures = figuresOf(r.out);
     ASSERT_FALSE(figures.empty()) << r.out;
     for (const Figure& f : figures) {
-        if (f.ours != f.design)
+        if (f.ours != f.expected)
             EXPECT_FALSE(f.reason.empty()) << f.name << " differs without a reason";
         else
             EXPECT_TRUE(f.reason.empty()) << f.name;
     }
-    // The design's figures that a reader compares with ours.
-    const std::map<std::string, long long> design = {
+    // The expected figures that a reader compares with ours.
+    const std::map<std::string, long long> expected = {
         {"uthmani.lines", 6236},
         {"standard.lines", 6236},
         {"tags", 77432},
@@ -93,9 +93,9 @@ TEST(DataReportCommand, EveryFigureStandsBesideTheDesignsWithTheReasonOfEachDiff
     std::map<std::string, Figure> byName;
     for (const Figure& f : figures)
         byName[f.name] = f;
-    for (const auto& [name, value] : design) {
+    for (const auto& [name, value] : expected) {
         ASSERT_TRUE(byName.count(name)) << name;
-        EXPECT_EQ(byName[name].design, value) << name;
+        EXPECT_EQ(byName[name].expected, value) << name;
     }
     // Our figures, counted here in the carried text itself.
     const mizwar::CorpusStore corpus = mizwar::CorpusStore::fromEmbeddedData();

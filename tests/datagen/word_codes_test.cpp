@@ -30,6 +30,8 @@ const char* const kMorphology =
     "1:2:3:1\tرَبِّ\tN\tSEG:STEM|POS:N|LEM:rab~|ROOT:rbb|GEN:M|CASE:GEN\n"
     "1:2:4:1\tٱلْ\tDET\tSEG:PREFIX|POS:DET|AFFIX:Al+\n"
     "1:2:4:2\tعَٰلَمِينَ\tN\tSEG:STEM|POS:N|LEM:Ea`lamiyn|ROOT:Elm|GEN:M|NUM:P|CASE:GEN\n"
+    "1:5:1:1\tإِيَّاكَ\tPRON\tSEG:STEM|POS:PRON|LEM:<iy~aA|PER:2|GEN:M|NUM:S\n"
+    "1:5:2:1\tنَعْبُدُ\tV\tSEG:STEM|POS:V|LEM:Eabada|ROOT:Ebd|ASPECT:IMPF|PER:1|NUM:P\n"
     "2:5:2:1\tعَلَىٰ\tP\tSEG:STEM|POS:P|LEM:EalaY`\n"
     "2:5:3:1\tهُدًى\tN\tSEG:STEM|POS:N|LEM:hudFY|ROOT:hdy|GEN:M|CASE:GEN|STATE:INDEF\n"
     "2:5:4:1\tمِّن\tP\tSEG:STEM|POS:P|LEM:min\n"
@@ -39,6 +41,9 @@ const char* const kMorphology =
     "2:6:2:1\tٱلَّذِينَ\tREL\tSEG:STEM|POS:REL|LEM:{l~a*iY|GEN:M|NUM:P\n"
     "2:6:3:1\tكَفَرُ\tV\tSEG:STEM|POS:V|LEM:kafara|ROOT:kfr|ASPECT:PERF|PER:3|GEN:M|NUM:P\n"
     "2:6:3:2\tوا۟\tPRON\tSEG:SUFFIX|POS:PRON|PER:3|GEN:M|NUM:P\n"
+    "2:8:4:1\tيَقُولُ\tV\tSEG:STEM|POS:V|LEM:qaAla|ROOT:qwl|ASPECT:IMPF|PER:3|GEN:M|NUM:S\n"
+    "2:23:1:1\tوَ\tREM\tSEG:PREFIX|POS:REM|AFFIX:w:REM+\n"
+    "2:23:1:2\tإِن\tCOND\tSEG:STEM|POS:COND|LEM:<in\n"
     "2:28:6:1\tفَ\tCONJ\tSEG:PREFIX|POS:CONJ|AFFIX:f:CONJ+\n"
     "2:28:6:2\tأَحْيَٰ\tV\tSEG:STEM|POS:V|LEM:>aHoyaA|ROOT:Hyy|ASPECT:PERF|VF:IV|PER:3|GEN:M|"
     "NUM:S\n"
@@ -47,34 +52,60 @@ const char* const kMorphology =
     "2:28:8:1\tيُمِيتُ\tV\tSEG:STEM|POS:V|LEM:>amaAta|ROOT:mwt|ASPECT:IMPF|VF:IV|PER:3|GEN:M|"
     "NUM:S\n"
     "2:28:8:2\tكُمْ\tPRON\tSEG:SUFFIX|POS:PRON|PER:2|GEN:M|NUM:P\n"
+    "2:30:2:1\tقَالَ\tV\tSEG:STEM|POS:V|LEM:qaAla|ROOT:qwl|ASPECT:PERF|PER:3|GEN:M|NUM:S\n"
     "2:40:12:1\tوَ\tCONJ\tSEG:PREFIX|POS:CONJ|AFFIX:w:CONJ+\n"
     "2:40:12:2\tإِيَّٰىَ\tPRON\tSEG:STEM|POS:PRON|LEM:<iy~aA|PER:1|NUM:S\n"
     "2:40:13:1\tفَ\tCONJ\tSEG:PREFIX|POS:CONJ|AFFIX:f:CONJ+\n"
     "2:40:13:2\tٱرْهَبُ\tV\tSEG:STEM|POS:V|LEM:yarohabu|ROOT:rhb|ASPECT:IMPV|PER:2|GEN:M|NUM:P\n"
     "2:40:13:3\tو\tPRON\tSEG:SUFFIX|POS:PRON|PER:2|GEN:M|NUM:P\n"
     "2:40:13:4\tنِ\tPRON\tSEG:SUFFIX|POS:PRON|PER:1|NUM:S\n"
+    "2:41:4:1\tمُصَدِّقًا\tN\tSEG:STEM|POS:N|LEM:muSad~iq|ROOT:Sdq|DERIV:PCPL|VOICE:ACT|VF:II|"
+    "GEN:M|CASE:ACC|STATE:INDEF\n"
     "2:52:7:1\tلَعَلَّ\tACC\tSEG:STEM|POS:ACC|LEM:laEal~|SP:<in~\n"
     "2:52:7:2\tكُمْ\tPRON\tSEG:SUFFIX|POS:PRON|PER:2|GEN:M|NUM:P\n"
+    "2:182:2:1\tخَافَ\tV\tSEG:STEM|POS:V|LEM:xaAfa|ROOT:xwf|ASPECT:PERF|PER:3|GEN:M|NUM:S\n"
+    "2:132:6:1\tيَٰ\tVOC\tSEG:PREFIX|POS:VOC|AFFIX:ya+\n"
+    "2:132:6:2\tبَنِىَّ\tN\tSEG:STEM|POS:N|LEM:bunaY~|ROOT:bny|GEN:M|NUM:P|CASE:ACC\n"
+    "2:132:6:3\t\tPRON\tSEG:SUFFIX|POS:PRON|PER:1|NUM:S\n"
     "2:187:2:1\tلَ\tP\tSEG:PREFIX|POS:P|AFFIX:l:P+\n"
     "2:187:2:2\tكُمْ\tPRON\tSEG:STEM|POS:PRON|PER:2|GEN:M|NUM:P\n"
+    "2:210:1:1\tهَلْ\tINTG\tSEG:STEM|POS:INTG|LEM:hal\n"
     "2:214:6:1\tلَمَّا\tNEG\tSEG:STEM|POS:NEG|LEM:l~am~aA\n"
+    "2:228:25:1\tفِى\tP\tSEG:STEM|POS:P|LEM:fiY\n"
+    "2:228:26:1\tذَٰلِكَ\tDEM\tSEG:STEM|POS:DEM|LEM:*a`lik|GEN:M|NUM:S\n"
+    "2:229:18:1\tيَخَافَ\tV\tSEG:STEM|POS:V|LEM:xaAfa|ROOT:xwf|ASPECT:IMPF|MOOD:SUBJ|PER:3|GEN:M|"
+    "NUM:D\n"
+    "2:229:18:2\tآ\tPRON\tSEG:SUFFIX|POS:PRON|PER:3|GEN:M|NUM:D\n"
+    "2:255:42:1\tكُرْسِيُّ\tN\tSEG:STEM|POS:N|LEM:kurosiy~|ROOT:krs|GEN:M|CASE:NOM\n"
+    "2:255:42:2\tهُ\tPRON\tSEG:SUFFIX|POS:PRON|PER:3|GEN:M|NUM:S\n"
     "3:3:10:1\tٱل\tDET\tSEG:PREFIX|POS:DET|AFFIX:Al+\n"
     "3:3:10:2\tتَّوْرَىٰةَ\tPN\tSEG:STEM|POS:PN|LEM:t~aworaY`p|CASE:ACC\n"
+    "3:31:6:1\tفَ\tRSLT\tSEG:PREFIX|POS:RSLT|AFFIX:f:RSLT+\n"
+    "3:31:6:2\tٱتَّبِعُ\tV\tSEG:STEM|POS:V|LEM:{t~abaEa|ROOT:tbE|ASPECT:IMPV|VF:VIII|PER:2|GEN:M|NUM:"
+    "P\n"
+    "3:31:6:3\tو\tPRON\tSEG:SUFFIX|POS:PRON|PER:2|GEN:M|NUM:P\n"
+    "3:31:6:4\tنِى\tPRON\tSEG:SUFFIX|POS:PRON|PER:1|NUM:S\n"
+    "3:40:8:1\tبَلَغَ\tV\tSEG:STEM|POS:V|LEM:balaga|ROOT:blg|ASPECT:PERF|PER:3|GEN:M|NUM:S\n"
+    "3:40:8:2\tنِىَ\tPRON\tSEG:SUFFIX|POS:PRON|PER:1|NUM:S\n"
     "3:26:2:1\tٱللَّهُ\tPN\tSEG:STEM|POS:PN|LEM:{ll~ahum~a|ROOT:Alh|CASE:ACC\n"
     "3:26:2:2\tمَّ\tVOC\tSEG:SUFFIX|POS:VOC|AFFIX:+VOC\n"
+    "4:4:13:1\tهَنِيٓـًٔا\tADJ\tSEG:STEM|POS:ADJ|LEM:haniy^_#|ROOT:hnA|GEN:M|CASE:ACC|STATE:INDEF\n"
     "12:46:17:1\tلَّعَلِّ\tACC\tSEG:STEM|POS:ACC|LEM:l~aEal~|SP:<in~\n"
     "12:46:17:2\tىٓ\tPRON\tSEG:SUFFIX|POS:PRON|PER:1|NUM:S\n"
     "20:12:1:1\tإِنِّ\tACC\tSEG:STEM|POS:ACC|LEM:<in~|SP:<in~\n"
     "20:12:1:2\tىٓ\tPRON\tSEG:SUFFIX|POS:PRON|PER:1|NUM:S\n"
     "20:12:3:1\tرَبُّ\tN\tSEG:STEM|POS:N|LEM:rab~|ROOT:rbb|GEN:M|CASE:NOM\n"
     "20:12:3:2\tكَ\tPRON\tSEG:SUFFIX|POS:PRON|PER:2|GEN:M|NUM:S\n"
+    "24:31:75:1\tأَيُّهَ\tN\tSEG:STEM|POS:N|LEM:>ay~uhaA|CASE:NOM\n"
+    "48:10:21:1\tعَلَيْ\tP\tSEG:STEM|POS:P|LEM:EalaY`\n"
+    "48:10:21:2\tهُ\tPRON\tSEG:SUFFIX|POS:PRON|PER:3|GEN:M|NUM:S\n"
     "98:8:10:1\tخَٰلِدِينَ\tN\tSEG:STEM|POS:N|LEM:xa`lid|ROOT:xld|DERIV:PCPL|VOICE:ACT|GEN:M|"
     "NUM:P|CASE:ACC\n"
     "98:8:12:1\tأَبَدًا\tT\tSEG:STEM|POS:T|LEM:>abadFA|ROOT:Abd|GEN:M|CASE:ACC|STATE:INDEF\n"
     "108:1:1:1\tإِنَّ\tACC\tSEG:STEM|POS:ACC|LEM:<in~|SP:<in~\n"
     "108:1:1:2\tآ\tPRON\tSEG:SUFFIX|POS:PRON|PER:1|NUM:P\n";
 
-// The treebank's graphs of 1:1 and 1:2.
+// The treebank's graphs of 1:1, 1:2 and the first half of 1:5.
 const char* const kTreebank = "-- words\nn1 = V(*)\nn2, n3 = word(1:1:1)\nn4 = word(1:1:2)\n"
                               "n5 = word(1:1:3)\nn6 = word(1:1:4)\n\n-- phrases\n"
                               "n7 = PP(n2 - n3)\n\n-- edges\ngen(n3 - n2)\nlink(n7 - n1)\n"
@@ -82,7 +113,9 @@ const char* const kTreebank = "-- words\nn1 = V(*)\nn2, n3 = word(1:1:1)\nn4 = w
                               "-- words\nn1 = word(1:2:1)\nn2 = N(*)\nn3, n4 = word(1:2:2)\n"
                               "n5 = word(1:2:3)\nn6 = word(1:2:4)\n\n-- phrases\n"
                               "n7 = PP(n3 - n4)\n\n-- edges\npred(n2 - n1)\ngen(n4 - n3)\n"
-                              "link(n7 - n2)\napp(n5 - n4)\nposs(n6 - n5)\n\ngo\n";
+                              "link(n7 - n2)\napp(n5 - n4)\nposs(n6 - n5)\n\ngo\n"
+                              "-- words\nn1 = word(1:5:1)\nn2 = word(1:5:2)\nn3 = PRON(نَحْنُ)\n\n"
+                              "-- edges\nobj(n1 - n2)\nsubj(n3 - n2)\n\ngo\n";
 
 struct Built {
     std::vector<CorpusWord> words;
@@ -217,6 +250,7 @@ TEST(WordCodes, NoHeadSegmentBeginsWithAMark) {
     EXPECT_EQ(headOf(b.byLocation.at("2:6:2").tag), u"/ال/ذى/");
     EXPECT_EQ(b.byLocation.at("2:6:2").root, u"الذى");
     EXPECT_EQ(headOf(b.byLocation.at("3:26:2").tag), u"/ال/اله/م/"); // the mim of اللهمّ
+    EXPECT_EQ(headOf(b.byLocation.at("24:31:75").tag), u"/أي/هَا/");  // أَيُّهَ without يا
 }
 
 // One lemma, one root entry: the corpus writes the article's shadda into some lemmas.
@@ -246,6 +280,11 @@ TEST(WordCodes, AttachedPronounsTakeTheirRoles) {
         // رَبُّكَ: possessive; إِنِّى: the noun of إنّ
         {"20:12:3", u"/ربب/كَ/", {u"مت3", u"ص14", u"رف1"}, {u"ص15"}},
         {"20:12:1", u"/إنّ/ي/", {u"ص5", u"ي1"}, {}},
+        // فَٱتَّبِعُونِى: the yeh after the protecting nun is written without a vowel (the kasra is
+        // the nun's); بَلَغَنِىَ: with a fatha; يَٰبُنَىَّ: merged into the doubled yeh, not dropped
+        {"3:31:6", u"/ف/تبع/وْ/نِ/ي/", {u"ي1", u"ص13"}, {u"ي2", u"ي3"}},
+        {"3:40:8", u"/بلغ/نِ/يَ/", {u"ي3", u"ص13"}, {u"ي1", u"ي2"}},
+        {"2:132:6", u"/يا/بني/ي/", {u"يّ"}, {u"ي2"}},
         // لَكُمْ: the pronoun after a prefixed preposition, written as the suffix it is
         {"2:187:2", u"/ل/كم/", {u"مت", u"مت3", u"ص15"}, {u"من"}},
     };
@@ -279,6 +318,19 @@ TEST(WordCodes, CaseSignsRecitationAndPatterns) {
         {"1:1:3", {u"ال2", u"صغ1", u"و42"}, {u"ال1", u"صغ"}},
         // إِنَّ: built on the fatha; a particle has no gender codes
         {"2:6:1", {u"بن", u"فت", u"حر", u"مل"}, {u"ذك", u"عر"}},
+        // مُصَدِّقًا: the pattern مُفَعِّل, which the code table writes with the vowel before the
+        // shadda (و93)
+        {"2:41:4", {u"و93", u"سف", u"ف9"}, {u"و94"}},
+        // هَنِيٓـًٔا: the hamza written above a tatweel is a letter: a joined madd before it
+        {"4:4:13", {u"د2"}, {}},
+        // عَلَيْهُ: the ha read with a damma after a silent yeh; كُرْسِيُّهُ: after a vowelled one
+        {"48:10:21", {u"هُ"}, {}},
+        {"2:255:42", {}, {u"هُ"}},
+        // فِى ذَٰلِكَ: a built noun after a preposition word is in the place of a jarr
+        {"2:228:26", {u"جر", u"جر2", u"جح", u"حل3", u"بن"}, {u"جر1", u"عر"}},
+        // وَإِن، هَلْ: conditional and interrogative particles are particles, built on the sukun
+        {"2:23:1", {u"حر", u"بن", u"سك", u"شط"}, {u"سم", u"حل", u"عر"}},
+        {"2:210:1", {u"حر", u"بن", u"سك", u"سه"}, {u"سم", u"حل"}},
         // يُمِيتُ: a hollow root whose middle radical gives its kasra to the first (نقل)
         {"2:28:8", {u"نل", u"نل3", u"عت", u"جف", u"جف1", u"ف8", u"ضع3"}, {u"بج"}},
     };
@@ -292,6 +344,36 @@ TEST(WordCodes, CaseSignsRecitationAndPatterns) {
     }
 }
 
+// The present vowel of a hollow verb is the long vowel after its first radical, and its past
+// vowel follows from it (قَالَ يَقُولُ: فَعَلَ-يَفْعُلُ; خَافَ يَخَافُ: فَعِلَ-يَفْعَلُ); a verb is
+// transitive where the treebank gives it an object word (نَعْبُدُ after إِيَّاكَ), even with no
+// object pronoun or passive form in the morphology.
+TEST(WordCodes, VerbClassesOfHollowVerbsAndObjectsFromTheTreebank) {
+    struct Case {
+        const char* where;
+        std::vector<std::u16string> with, without;
+    };
+    const Case cases[] = {
+        {"2:8:4", {u"ف1", u"جف1"}, {u"ف2", u"ف3", u"ف5"}},
+        {"2:30:2", {u"ف1"}, {u"ف5"}},
+        {"2:182:2", {u"ف5"}, {u"ف1", u"ف3"}},
+        {"2:229:18", {u"ف5"}, {u"ف3"}},
+        {"1:5:2", {u"عد", u"ف1"}, {u"لز"}},
+    };
+    const Built b = buildWithTreebank();
+    for (const auto& c : cases) {
+        const auto codes = codesOf(b.byLocation.at(c.where).tag);
+        for (const auto& code : c.with)
+            EXPECT_TRUE(codes.count(code)) << c.where << " lacks " << u8(code);
+        for (const auto& code : c.without)
+            EXPECT_FALSE(codes.count(code)) << c.where << " has " << u8(code);
+    }
+    // Without the treebank نَعْبُدُ has no object anywhere in the fixture: intransitive.
+    const auto plain = codesOf(buildAll(nullptr).byLocation.at("1:5:2").tag);
+    EXPECT_TRUE(plain.count(u"لز"));
+    EXPECT_FALSE(plain.count(u"عد"));
+}
+
 // Syntactic codes come from the treebank and only for the words it covers; codes that cannot
 // be derived (class E) are never written.
 TEST(WordCodes, SyntacticCodesOnlyWhereTheTreebankCovers) {
@@ -299,19 +381,23 @@ TEST(WordCodes, SyntacticCodesOnlyWhereTheTreebankCovers) {
     const auto classOf = [&](const std::u16string& code) {
         return vocabulary.at(*vocabulary.indexOf(code)).codeClass;
     };
+    const std::set<std::u16string> fromMorphology = {u"ب53", u"ب55", u"ست", u"س1",
+                                                     u"س2",  u"س3",  u"س4"};
     const Built without = buildAll(nullptr);
     const Built with = buildWithTreebank();
     for (const auto& [where, e] : with.byLocation) {
-        const bool covered = where.rfind("1:1:", 0) == 0 || where.rfind("1:2:", 0) == 0;
+        const bool covered = where.rfind("1:1:", 0) == 0 || where.rfind("1:2:", 0) == 0 ||
+                             where.rfind("1:5:", 0) == 0;
         for (const auto& code : codesOf(e.tag)) {
             EXPECT_NE(classOf(code), 'E') << where << " " << u8(code);
-            // ب53 and ب55 take in a pronoun suffix's role from the morphology, anywhere.
-            if (!covered && code != u"ب53" && code != u"ب55") {
+            // ب53 and ب55 take in a pronoun suffix's role, ست and س1–س4 the hidden pronoun of
+            // the first and second person, from the morphology, anywhere.
+            if (!covered && !fromMorphology.count(code)) {
                 EXPECT_NE(classOf(code), 'B') << where << " " << u8(code);
             }
         }
         for (const auto& code : codesOf(without.byLocation.at(where).tag)) {
-            if (code != u"ب53" && code != u"ب55") {
+            if (!fromMorphology.count(code)) {
                 EXPECT_NE(classOf(code), 'B') << where << " " << u8(code);
             }
         }

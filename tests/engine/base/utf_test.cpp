@@ -26,6 +26,14 @@ TEST(Utf, BadBytesBecomeReplacementCharacters) {
         {"\xD8", u"\uFFFD"},           // cut short in the middle of a letter
         {"\xC0\xAF", u"\uFFFD\uFFFD"}, // overlong slash: two bad bytes
         {"\xF0\x9F\x98\x80", u"\U0001F600"},
+        {"\xD8"
+         "A",
+         u"\uFFFDA"},                            // a lead byte before a plain letter
+        {"\x80", u"\uFFFD"},                     // a continuation byte alone
+        {"\xC1\xBF", u"\uFFFD\uFFFD"},           // overlong two-byte form
+        {"\xE2\x80\x8F", u"\u200F"},             // three bytes
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"}, // a surrogate written as UTF-8
+        {"\xD8\xA8\xD9\x90", u"\u0628\u0650"},   // two-byte letters and marks
     };
     for (const auto& c : cases)
         EXPECT_EQ(utf8ToUtf16(c.in), c.out) << c.in;

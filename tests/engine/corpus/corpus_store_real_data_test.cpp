@@ -1,10 +1,10 @@
-// The corpus rules on the text the program carries. Where the design quotes figures of its own
-// text, ours come from the data report datagen writes when it makes the carried data (Tanzil
-// Uthmani and Simple 1.0.2, Quranic Arabic Corpus morphology 0.4): Tanzil writes 37:130 as two
-// words where the corpus has one, so both Uthmani word counts are 2 lower than the design's
-// (77,430 merged, 86,965 separated against 77,432 and 86,967), the standard text is 2 lower too
-// (77,797 against 77,799), the waw splits agree (9,535), and the merged Uthmani `WholeText` has
-// 688,363 characters against 688,277 (different treatment of small letters).
+// The corpus rules on the text the program carries. Where figures of the text are expected, ours
+// come from the data report datagen writes when it makes the carried data (Tanzil Uthmani and
+// Simple 1.0.2, Quranic Arabic Corpus morphology 0.4): Tanzil writes 37:130 as two words where the
+// corpus has one, so both Uthmani word counts are 2 lower than the expected ones (77,430 merged,
+// 86,965 separated against 77,432 and 86,967), the standard text is 2 lower too (77,797 against
+// 77,799), the waw splits agree (9,535), and the merged Uthmani `WholeText` has 688,363 characters
+// against 688,277 (different treatment of small letters).
 
 #include "corpus/corpus_store.h"
 #include "corpus/interrogative_ma.h"

@@ -2,6 +2,8 @@
 #include "corpus/word_lists.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace mizwar {
 namespace {
@@ -28,6 +30,88 @@ TEST(StringList, CopiesShareUntilOneIsChanged) {
     EXPECT_EQ(b.size(), 3u);
     EXPECT_EQ(a[1], u"yz");
     EXPECT_EQ(b[2], u"w");
+}
+
+// A UTF-8 text read into one list: the byte-order mark, CR LF, empty lines and bad bytes.
+TEST(StringList, ReadsTheLinesOfAUtf8Text) {
+    struct Case {
+        std::string text;
+        std::vector<std::u16string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"\n", {u""}},
+        {"a", {u"a"}},
+        {"a\n", {u"a"}},
+        {"a\n\nb", {u"a", u"", u"b"}},
+        {"\xEF\xBB\xBF/\xD8\xA8/\r\n/\xD8\xAB\xD9\x85/\r\n", {u"/ب/", u"/ثم/"}},
+        {"x\xFFy\r\n\xD8", {u"x\uFFFDy", u"\uFFFD"}},
+    };
+    for (const auto& c : cases) {
+        const StringList list = StringList::fromUtf8Lines(c.text);
+        ASSERT_EQ(list.size(), c.lines.size()) << c.text;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            EXPECT_EQ(list[i], c.lines[i]) << c.text << " line " << i;
+    }
+}
+
+// The same lines stored as UTF-16 units (the form the tag and root lists are carried in).
+TEST(StringList, ReadsTheLinesOfUtf16Units) {
+    struct Case {
+        std::u16string text;
+        std::vector<std::u16string> lines;
+    };
+    const Case cases[] = {
+        {u"", {}},
+        {u"/ب/سمو/./جر/\n", {u"/ب/سمو/./جر/"}},
+        {u"a\n\nب\r\nc", {u"a", u"", u"ب", u"c"}},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes(reinterpret_cast<const char*>(c.text.data()),
+                                c.text.size() * sizeof(char16_t));
+        const StringList list = StringList::fromUtf16Lines(bytes);
+        ASSERT_EQ(list.size(), c.lines.size());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            EXPECT_EQ(list[i], c.lines[i]) << i;
+    }
+}
+
+// The entries that hold a text, against a plain find in each entry: needles of one to five units,
+// at the start, the end and across the blocks of eight units the search compares at once, and
+// places where only part of the needle matches.
+TEST(StringList, FindsTheEntriesThatHoldAText) {
+    std::u16string longTag = u"/ب/سمو/./";
+    for (int i = 0; i < 30; ++i)
+        longTag += u"جر/";
+    const std::vector<std::u16string> entries = {
+        u"/ب/سمو/./جر/جر1/حل/",
+        u"/ثم/./حر/بن/فت/",
+        u"",
+        u"/مر/",
+        u"/ف/رهب/وْ/نِ/ي/./مرر/مر",
+        longTag + u"مر/",
+        longTag + u"مر",
+        u"/ج1/ج2/ج1",
+        u"مممممممممممممممممممر/",
+        u"/./سق/لق0/./سق/لق0/./سق/لق0/مر/",
+    };
+    StringList list;
+    for (const auto& e : entries)
+        list.push_back(e);
+    const std::u16string needles[] = {u"/مر/",     u"/ج1/",
+                                      u"مر",       u"/",
+                                      u"ر",        u"/جر/جر/",
+                                      u"/./",      u"ممر/",
+                                      u"/لق0/مر/", u"/ب/سمو/./جر/جر1/حل/",
+                                      u"غ",        u"/ب/سمو/./جر/جر1/حل//"};
+    for (const auto& needle : needles) {
+        std::vector<std::size_t> expected;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].find(needle) != std::u16string::npos)
+                expected.push_back(i);
+        EXPECT_EQ(list.entriesContaining(needle), expected);
+    }
+    EXPECT_EQ(list.entriesContaining(u"").size(), entries.size());
 }
 
 // The separated tags are spans of the merged tags' buffer: they cost no second copy of the text.
