@@ -263,8 +263,8 @@ void SearchCommands::offerRootsOfSelection() {
     // Only over an empty box or the query of the last root search, so that a query being
     // written is never lost.
     const std::u16string box = frame_.searchBox()->text().toStdU16String();
-    if (!box.empty() &&
-        !(session_.roots().resultShown && box == session_.searchState().lastSearchText))
+    if (!box.empty() && !(session_.table().options().rootSearchResult &&
+                          box == session_.searchState().lastSearchText))
         return;
     const VerseTable& table = session_.table();
     if (table.isEmpty())

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 using namespace mizwar;
@@ -122,6 +123,20 @@ private slots:
         QVERIFY(w.frame.smallDisplayBox()->isVisible());
         QCOMPARE(w.frame.smallDisplayBox()->toPlainText(),
                  QStringLiteral("- ") + text.mid(third) + u' ');
+
+        // A word selected in the display box: going to the search box, which still holds the
+        // last root query, offers its root; a query being written is left alone.
+        QTextCursor select(display->document());
+        select.setPosition(0);
+        select.setPosition(3, QTextCursor::KeepAnchor);
+        display->setTextCursor(select);
+        display->setFocus();
+        w.frame.searchBox()->setFocus();
+        QCOMPARE(w.frame.searchBox()->text(), QString::fromStdU16String(rootsOf(1)[0]));
+        display->setFocus();
+        w.frame.searchBox()->setText(QStringLiteral("قول"));
+        w.frame.searchBox()->setFocus();
+        QCOMPARE(w.frame.searchBox()->text(), QStringLiteral("قول"));
 
         // «-رحم»: every other verse.
         int withRahma = 0;

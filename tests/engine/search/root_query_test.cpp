@@ -270,3 +270,38 @@ TEST(RootColours, AColourEqualToTheDisplayIsLeftOutAndTheLettersMoveOn) {
 
 } // namespace
 } // namespace mizwar
+
+namespace mizwar {
+namespace {
+
+TEST(RootDisplayBoxSearch, EveryModeLooksForBlocksAmongTheWordsShown) {
+    const std::vector<std::u16string_view> entries{u"/ال/رحم/./جح/", u"/ال/رحم/./جح/",
+                                                   u"/قول/./فع/", u"/ال/رحم/./جح/"};
+    const std::u16string text = u"الرحمن الرحيم قال الرحيم";
+    struct Case {
+        std::u16string query;
+        int mode;
+        std::vector<HitRange> blocks;
+    };
+    const Case cases[] = {
+        // Mode 1 is looked for as mode 5: two consecutive رحم words.
+        {u"رحم رحم", 1, {{0, 13}}},
+        // Mode 3 as mode 7: قول then رحم.
+        {u"قول رحم", 3, {{14, 10}}},
+        // Mode 5: in any order, so both رحم قول and قول رحم.
+        {u"رحم قول", 5, {{7, 10}, {14, 10}}},
+        // One item: each word a block.
+        {u"قول", 2, {{14, 3}}},
+        {u"علم", 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(test::show(c.query));
+        const RootDisplayBlocks r = RootDisplayBoxSearch(entries, text, c.query, c.mode);
+        EXPECT_TRUE(r.refusal.empty());
+        EXPECT_EQ(r.blocks, c.blocks);
+    }
+    EXPECT_EQ(RootDisplayBoxSearch(entries, text, u"2رحم قول", 7).refusal, kCountPrefixRefused);
+}
+
+} // namespace
+} // namespace mizwar
