@@ -1,0 +1,99 @@
+#include "sorting/segmentation_rule.h"
+
+#include "counting/letter_classes.h"
+
+namespace mizwar {
+
+namespace {
+
+// Letters that do not join the letter after them, and those that do.
+constexpr std::u16string_view kNonJoining = u"اأإآدذرزةوؤ";
+constexpr std::u16string_view kJoining = u"ىبتثجحخسشصضطظعغفقكلمنهيئ";
+
+} // namespace
+
+std::optional<SegmentationVariant> segmentationVariantOf(std::u16string_view name) {
+    struct Entry {
+        std::u16string_view name;
+        SegmentationVariant variant;
+    };
+    static constexpr Entry kSchemes[] = {
+        {u"حساب التجزئة", SegmentationVariant::Base},
+        {u"عدد التجزئات", SegmentationVariant::Base},
+        {u"حساب التجزئة 1", SegmentationVariant::One},
+        {u"عدد التجزئات 1", SegmentationVariant::One},
+        {u"حساب التجزئة 2", SegmentationVariant::Two},
+        {u"عدد التجزئات 2", SegmentationVariant::Two},
+        {u"حساب التجزئة 3", SegmentationVariant::Three},
+        {u"عدد التجزئات 3", SegmentationVariant::Three},
+    };
+    for (const Entry& e : kSchemes)
+        if (e.name == name)
+            return e.variant;
+    return std::nullopt;
+}
+
+std::vector<std::u16string> Segments(std::u16string_view text, SegmentationVariant variant) {
+    std::u16string s;
+    std::size_t letters = 0;
+    for (const char16_t c : text) {
+        if (InSet(Marks9, c))
+            continue;
+        s += c;
+        if (LetterChar(c) && c != kSmallYeh)
+            ++letters;
+    }
+    const bool three = variant == SegmentationVariant::Three;
+    const bool takesHamza =
+        variant == SegmentationVariant::One || variant == SegmentationVariant::Two;
+    std::vector<std::u16string> out;
+    std::u16string current;
+    const auto close = [&] {
+        if (!current.empty())
+            out.push_back(std::move(current));
+        current.clear();
+    };
+    std::size_t consumed = 0;
+    const auto at = [&](std::size_t k) -> char16_t { return k < s.size() ? s[k] : u'\0'; };
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        const char16_t c = s[k];
+        if (LetterChar(c) && c != kSmallYeh)
+            ++consumed;
+        const bool last = consumed == letters;
+        if (InSet(kNonJoining, c)) {
+            current += c;
+            if (three && at(k + 1) == kHamza) {
+                current += kHamza;
+                ++consumed;
+                ++k;
+            }
+            close();
+        } else if (c == kHamza && !three) {
+            close();
+            current += c;
+            close();
+        } else if (InSet(kJoining, c) || (three && c == kHamza)) {
+            current += c;
+            if (three) {
+                if (last)
+                    close();
+            } else if (at(k + 1) == kHamza) {
+                if (takesHamza && LetterChar(at(k + 2)) && at(k + 2) != kSmallYeh) {
+                    current += kHamza;
+                    ++consumed;
+                    ++k;
+                } else {
+                    close();
+                }
+            } else if (last) {
+                close();
+            }
+        } else if (c == u' ') {
+            close();
+        }
+    }
+    close();
+    return out;
+}
+
+} // namespace mizwar
