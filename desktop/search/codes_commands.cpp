@@ -52,7 +52,7 @@ CodesCommands::CodesCommands(MainFrame& frame, Session& session, CodesListWindow
             [this] { n94_->setEnabled(session_.searchOptions().rootSearchState()); });
 
     QMenu* menu = frame.menu(MainMenu::LinguisticStatistics);
-    for (const LinguisticSubmenuSpec& spec : linguisticSubmenus()) {
+    for (const LinguisticSubmenuTable& spec : linguisticSubmenus()) {
         QMenu* submenu = menu->addMenu(qs(spec.caption));
         submenu->setObjectName(latin(spec.name));
         submenu->setLayoutDirection(Qt::RightToLeft);

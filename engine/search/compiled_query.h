@@ -60,8 +60,8 @@ struct QueryPart {
 struct CompiledQuery {
     LetterClassSlots LetterClassSets;             // slots "a".."o"
     std::array<std::u16string, 11> MarkClassSets; // slots "p".."z"
-    // The "." elements of the main part (empty when the query has no "."). 0-based here;
-    // the design numbers them from 1.
+    // The "." elements of the main part in query order from index 0 (empty when the query has
+    // no ".").
     std::vector<QueryPart> Elements;
     int ElementCount = 0;
     // The "-" parts: Parts[0] is the main part, Parts[1..] the exclusions (0-based; empty when

@@ -105,7 +105,7 @@ constexpr LinguisticMenuItem kParticles[] = {
     {13, u"مل", u"الأحرف المشبهة بالفعل"},
 };
 
-constexpr LinguisticSubmenuSpec kSubmenus[] = {
+constexpr LinguisticSubmenuTable kSubmenus[] = {
     {LinguisticSubmenu::Prefixes, "LinguisticPrefixes", "N102Click", u"سوابق", kPrefixes},
     {LinguisticSubmenu::Suffixes, "LinguisticSuffixes", "N171Click", u"لواحق", kSuffixes},
     {LinguisticSubmenu::Nouns, "LinguisticNouns", "N316Click", u"أسماء", kNouns},
@@ -115,11 +115,11 @@ constexpr LinguisticSubmenuSpec kSubmenus[] = {
 
 } // namespace
 
-std::span<const LinguisticSubmenuSpec> linguisticSubmenus() {
+std::span<const LinguisticSubmenuTable> linguisticSubmenus() {
     return kSubmenus;
 }
 
-const LinguisticSubmenuSpec& linguisticSubmenu(LinguisticSubmenu which) {
+const LinguisticSubmenuTable& linguisticSubmenu(LinguisticSubmenu which) {
     return kSubmenus[static_cast<int>(which)];
 }
 

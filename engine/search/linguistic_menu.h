@@ -23,7 +23,7 @@ enum class LinguisticSubmenu {
     Particles, // "حروف وأدوات", N382Click
 };
 
-struct LinguisticSubmenuSpec {
+struct LinguisticSubmenuTable {
     LinguisticSubmenu which;
     std::string_view name;    // the objectName of the submenu in the desktop
     std::string_view handler; // the click handler its items share
@@ -34,8 +34,8 @@ struct LinguisticSubmenuSpec {
 inline constexpr std::u16string_view kLinguisticMenuCaption = u"إحصائيات لغوية مهمة";
 
 // The submenus with their items, in menu order.
-std::span<const LinguisticSubmenuSpec> linguisticSubmenus();
-const LinguisticSubmenuSpec& linguisticSubmenu(LinguisticSubmenu which);
+std::span<const LinguisticSubmenuTable> linguisticSubmenus();
+const LinguisticSubmenuTable& linguisticSubmenu(LinguisticSubmenu which);
 
 // The query of the item with `tag` in `which`; nothing for a Tag the submenu does not hold.
 std::optional<std::u16string_view> linguisticQuery(LinguisticSubmenu which, int tag);

@@ -219,7 +219,7 @@ private slots:
                 titles << a->menu()->title();
         QCOMPARE(titles,
                  (QStringList{u"سوابق"_s, u"لواحق"_s, u"أسماء"_s, u"أفعال"_s, u"حروف وأدوات"_s}));
-        for (const LinguisticSubmenuSpec& spec : linguisticSubmenus()) {
+        for (const LinguisticSubmenuTable& spec : linguisticSubmenus()) {
             auto* submenu = n395->findChild<QMenu*>(QString::fromLatin1(spec.name.data()));
             QVERIFY(submenu);
             QCOMPARE(submenu->actions().size(), static_cast<qsizetype>(spec.items.size()));
