@@ -130,8 +130,16 @@ bool RootItemMatcher::pieceMatches(const Piece& p, std::u16string_view entry) co
             const std::size_t end = headEnd(entry);
             return end >= pattern.size() && sameAt(pattern, entry, end - pattern.size());
         }
-        if (!p.wildcard)
-            return entry.find(pattern) != std::u16string_view::npos;
+        if (!p.wildcard) {
+            // The "/" that opens the pattern stands every few characters of a tag string: the
+            // rest of the pattern is looked for, and the "/" before it checked.
+            const std::u16string_view rest = pattern.substr(1);
+            for (std::size_t at = entry.find(rest, 1); at != std::u16string_view::npos;
+                 at = entry.find(rest, at + 1))
+                if (entry[at - 1] == u'/')
+                    return true;
+            return false;
+        }
         for (std::size_t at = 0; at + pattern.size() <= entry.size(); ++at)
             if (sameAt(pattern, entry, at))
                 return true;

@@ -31,11 +31,17 @@ RootItemSet::RootItemSet(const std::vector<std::u16string>& texts, RootEntryKind
 RootMatchTable RootItemSet::match(const std::vector<std::u16string_view>& entries,
                                   bool stopAtMissing, bool* complete) const {
     const int words = static_cast<int>(entries.size());
-    RootMatchTable table(static_cast<int>(itemMatcher_.size()), words);
-    std::vector<std::vector<int>> done(matchers_.size());
+    // The words of each distinct matcher first (into buffers kept between rows); most rows
+    // hold none of the items and need no table.
+    std::vector<std::vector<int>>& done = scratch_;
+    done.resize(matchers_.size());
+    for (auto& d : done)
+        d.clear();
     std::vector<char> computed(matchers_.size());
     if (complete)
         *complete = true;
+    bool any = false;
+    std::size_t reached = itemMatcher_.size();
     for (std::size_t i = 0; i < itemMatcher_.size(); ++i) {
         const std::size_t m = itemMatcher_[i];
         if (!computed[m]) {
@@ -45,14 +51,20 @@ RootMatchTable RootItemSet::match(const std::vector<std::u16string_view>& entrie
                 if (matcher.matches(entries[static_cast<std::size_t>(w)]))
                     done[m].push_back(w);
         }
-        for (int w : done[m])
-            table.set(static_cast<int>(i), w);
+        any = any || !done[m].empty();
         if (stopAtMissing && done[m].empty()) {
             if (complete)
                 *complete = false;
+            reached = i;
             break;
         }
     }
+    if (!any)
+        return RootMatchTable(static_cast<int>(itemMatcher_.size()), 0);
+    RootMatchTable table(static_cast<int>(itemMatcher_.size()), words);
+    for (std::size_t i = 0; i < reached; ++i)
+        for (int w : done[itemMatcher_[i]])
+            table.set(static_cast<int>(i), w);
     return table;
 }
 

@@ -100,7 +100,8 @@ class RootItemSet {
 public:
     RootItemSet(const std::vector<std::u16string>& texts, RootEntryKind kind);
     // Which words each item matches. With `stopAtMissing`, stops at the first item that matches
-    // no word (the table is then incomplete; `complete` says so).
+    // no word (the table is then incomplete; `complete` says so). A row where no item matches
+    // gives a table of no words. Not for use by two threads at once (it keeps buffers).
     RootMatchTable match(const std::vector<std::u16string_view>& entries, bool stopAtMissing,
                          bool* complete = nullptr) const;
     // How many entries one item matches.
@@ -110,6 +111,7 @@ public:
 private:
     std::vector<RootItemMatcher> matchers_;
     std::vector<std::size_t> itemMatcher_;
+    mutable std::vector<std::vector<int>> scratch_;
 };
 
 // The display-box search of the root state (Shift+F): the blocks of `query` among the words of
