@@ -71,9 +71,8 @@ int runCount(CommandContext& ctx) {
     };
     CountingOptions o;
     CorpusOptions corpusOptions;
-    std::optional<std::string> text;
-    std::optional<VerseRange> verses;
-    std::optional<SurahNo> surah;
+    TextTarget target;
+    auto& [text, verses, surah] = target;
     bool json = false;
     std::optional<AlphabetMode> alphabet;
     std::optional<NabraMode> nabra;
@@ -107,23 +106,10 @@ int runCount(CommandContext& ctx) {
         } else if (arg == "--once") {
             if (!option.flag(o.chosenLettersOnce))
                 return badUsage("--once takes no value");
-        } else if (arg == "--text" || arg == "--verse" || arg == "--surah") {
-            if (text || verses || surah)
-                return badUsage("one of --text, --verse and --surah, once");
-            const auto v = option.value();
-            if (!v)
-                return badUsage(arg + " needs a value");
-            if (arg == "--text") {
-                text = *v;
-            } else if (arg == "--verse") {
-                verses = verseRangeOf(*v);
-                if (!verses)
-                    return badUsage("'" + *v + "' is not a verse (S:V) or a range (S:V-S:V)");
-            } else {
-                surah = surahOf(*v);
-                if (!surah)
-                    return badUsage("--surah is a surah number, 1..114");
-            }
+        } else if (isTextTargetOption(arg)) {
+            std::string error;
+            if (!takeTextTarget(option, target, error))
+                return badUsage(error);
         } else if (arg == "--chosen") {
             const auto v = option.value();
             if (!v)
