@@ -12,6 +12,7 @@
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting/number_text.h"
+#include "notice_prompts.h"
 #include "search/root_listing.h"
 #include "session/root_commands.h"
 #include "session/search_dispatch.h"
@@ -33,15 +34,6 @@ const std::string kUsage =
     " [--mode 1..10|12] [--surahs] [--between] [--entries tags|roots] [--then QUERY ...]"
     " [--list words|roots|tags] [--json]"
     "   the verses (or surahs) whose words carry roots, affixes or codes";
-
-class NoticePrompts final : public Prompts {
-public:
-    void showNotice(const std::u16string& sentence) override { notices.push_back(sentence); }
-    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
-    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
-    bool confirm(const std::u16string&) override { return false; }
-    std::vector<std::u16string> notices;
-};
 
 int badUsage(CommandContext& ctx, const std::string& why) {
     ctx.err << "mizwar-cli roots: " << why << "\nusage: mizwar-cli " << kUsage << "\n";

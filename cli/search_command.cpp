@@ -12,6 +12,7 @@
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting/number_text.h"
+#include "notice_prompts.h"
 #include "search/option_clicks.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
@@ -36,16 +37,6 @@ const std::string kUsage =
     " [--unify alefs,hamzas,yaas,haas,waws] [--ignore-spaces] [--numbers] [--word-group] [--any]"
     " [--surahs] [--between] [--then QUERY ...] [--json] [--timing]"
     "   the verses (or surahs) a query finds";
-
-// The program's sentences go to stderr; the command line never answers a question.
-class StderrPrompts final : public Prompts {
-public:
-    void showNotice(const std::u16string& sentence) override { notices.push_back(sentence); }
-    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
-    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
-    bool confirm(const std::u16string&) override { return false; }
-    std::vector<std::u16string> notices;
-};
 
 int badUsage(CommandContext& ctx, const std::string& why) {
     ctx.err << "mizwar-cli search: " << why << "\nusage: mizwar-cli " << kUsage << "\n";
@@ -176,7 +167,7 @@ int runSearch(CommandContext& ctx) {
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
-    StderrPrompts prompts;
+    NoticePrompts prompts;
     Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(corpusOptions));
     session.searchOptions() = search;
     if (surahs)

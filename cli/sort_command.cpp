@@ -10,6 +10,7 @@
 #include "command.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
+#include "notice_prompts.h"
 #include "option_argument.h"
 #include "option_words.h"
 #include "sorting/element_fill.h"
@@ -51,15 +52,6 @@ enum class Kind { Words, Letters };
 // The kinds of the sorting window this command does not list yet.
 constexpr const char* kLaterKinds[] = {"segments", "roots",     "prefixes", "suffixes",
                                        "affixes",  "morphemes", "codes",    "all"};
-
-class NoticePrompts final : public Prompts {
-public:
-    void showNotice(const std::u16string& sentence) override { notices.push_back(sentence); }
-    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
-    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
-    bool confirm(const std::u16string&) override { return false; }
-    std::vector<std::u16string> notices;
-};
 
 // "1,2,110-114": the surahs in the order written; nothing when a part is not a surah or a range
 // runs backwards.

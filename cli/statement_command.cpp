@@ -8,6 +8,7 @@
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting/number_text.h"
+#include "notice_prompts.h"
 #include "option_argument.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
@@ -29,15 +30,6 @@ const std::string kUsage =
     std::string("statement (--verse S:V | --surah S | --rows A-B | --whole) [--query Q] "
                 "[--select TEXT [--nth K]] ") +
     kCorpusOptionsUsage + " [--json]   the lines of the statement panel";
-
-class QuietPrompts final : public Prompts {
-public:
-    void showNotice(const std::u16string& sentence) override { notices.push_back(sentence); }
-    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
-    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
-    bool confirm(const std::u16string&) override { return false; }
-    std::vector<std::u16string> notices;
-};
 
 std::optional<int> positiveNumber(const std::string& text) {
     int n = 0;
@@ -146,7 +138,7 @@ int runStatement(CommandContext& ctx) {
     if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
         return badUsage(problem);
 
-    QuietPrompts prompts;
+    NoticePrompts prompts;
     Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(corpusOptions));
     VerseTable& table = session.table();
     if (surah)
