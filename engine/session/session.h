@@ -9,6 +9,7 @@
 #include "search/search_context.h"
 #include "search/search_options.h"
 #include "search/search_state.h"
+#include "sorting/sorting_window_state.h"
 #include "statements/statement_context.h"
 #include "statements/statement_state.h"
 #include "table/verse_table.h"
@@ -60,6 +61,10 @@ public:
     // The letter box «مربع الحروف» and the letters-sum box `Ed2F1`.
     LetterBoxState& letterBox() { return letterBox_; }
     const LetterBoxState& letterBox() const { return letterBox_; }
+    // The sorting window «فرز الكلمات والحروف»: its table and caption.
+    SortingWindowState& sorting() { return sorting_; }
+    const SortingWindowState& sorting() const { return sorting_; }
+
     // The parts of the session the statements read.
     StatementContext statementContext() {
         return {*corpus_, *table_, searchOptions_, codes_, settings_.modernPageNumbering};
@@ -79,6 +84,7 @@ private:
     RootSearchState roots_;
     StatementState statements_;
     LetterBoxState letterBox_;
+    SortingWindowState sorting_;
 };
 
 } // namespace mizwar
