@@ -57,6 +57,11 @@ Session::Session(Settings settings, Prompts& prompts, CorpusStore corpus)
     };
 }
 
+SortingContext Session::sortingContext() {
+    return {searchContext(), roots_, codes_, codeMeasure(codes_, corpus_->countingOptions()),
+            sorting_};
+}
+
 void Session::fillLetterBox(std::u16string_view text, int padWidth) {
     const CountingOptions& o = corpus_->countingOptions();
     const int width =

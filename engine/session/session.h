@@ -9,6 +9,7 @@
 #include "search/search_context.h"
 #include "search/search_options.h"
 #include "search/search_state.h"
+#include "sorting/sorting_context.h"
 #include "sorting/sorting_window_state.h"
 #include "statements/statement_context.h"
 #include "statements/statement_state.h"
@@ -64,6 +65,8 @@ public:
     // The sorting window «فرز الكلمات والحروف»: its table and caption.
     SortingWindowState& sorting() { return sorting_; }
     const SortingWindowState& sorting() const { return sorting_; }
+    // The parts of the session the commands that fill the sorting window read and write.
+    SortingContext sortingContext();
 
     // The parts of the session the statements read.
     StatementContext statementContext() {

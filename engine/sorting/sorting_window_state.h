@@ -12,19 +12,53 @@
 
 namespace mizwar {
 
+// The enabled and checked states of the window's controls that follow its table.
+struct SortingWindowControls {
+    // «مستقل ومطابق» (`mosmot`): enabled and checked after a filling of words, disabled and
+    // unchecked after one of roots or tag items.
+    bool mosmotEnabled = true;
+    bool mosmotChecked = true;
+    // «البحث عن الكل»: off for a table of phrases in the root state.
+    bool searchAllEnabled = true;
+    // «البحث عن العنصر بالذات»: on while a single row is selected.
+    bool searchElementEnabled = false;
+    // «البحث عن المحدد»: on while the table holds rows (not for phrases in the root state).
+    bool searchSelectedEnabled = false;
+    // «اعتماد الجدول»: on when the elements differ from the adopted copy's.
+    bool adoptEnabled = false;
+    // The element-search button, hidden by every filling.
+    bool elementSearchButtonShown = false;
+    // «شرح رموز الجدول»: in the root state with codes, the grid shows each code's description.
+    bool explainCodes = false;
+    // Which of the two header mark images the sorted column carries: 1, or 2 for the measure and
+    // repetition sorts while the main window's «ترتيب تنازلي للأعمدة التي بها أرقام فقط» is on.
+    int headerMarkImage = 1;
+};
+
 struct SortingWindowState {
     ElementTable table;
     // The window's caption, set by the command that filled the table.
     std::u16string caption;
     // The current data row, 0-based (the grid's row 1).
     int currentRow = 0;
+    // The selected data rows, 0-based, top <= bottom.
+    int selectionTop = 0;
+    int selectionBottom = 0;
     // Grows by one with every filling, so a view can tell a new table from the one it shows.
     std::uint64_t generation = 0;
+
+    SortingWindowControls controls;
+    // What the display box `RichEdit1` shows: the current row's element (or its description).
+    std::u16string displayText;
+    // The selected elements joined by single spaces, for the letter box of the selection.
+    std::u16string selectedText;
 
     // A filling wrote a new table under `newCaption`: the first row becomes current.
     void filled(std::u16string newCaption) {
         caption = std::move(newCaption);
         currentRow = 0;
+        selectionTop = 0;
+        selectionBottom = 0;
         ++generation;
     }
 };

@@ -1,0 +1,255 @@
+#include "sorting/sorting_commands.h"
+
+#include "base/missing_feature.h"
+#include "corpus/corpus_store.h"
+#include "corpus/corpus_tables.h"
+#include "counting/number_text.h"
+#include "search/root_listing.h"
+#include "search/root_search.h"
+#include "sorting/element_fill.h"
+#include "sorting/sorting_window_model.h"
+#include "table/verse_table.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace mizwar {
+
+namespace {
+
+constexpr int kAllVerses = 6236;
+constexpr int kAllSurahs = 114;
+
+// The kind word of the captions: «كلمات», or «جذور» in the root state.
+std::u16string kindWord(const SortingContext& ctx) {
+    return ctx.rootState() ? u"جذور" : u"كلمات";
+}
+
+ElementMeasure measureOf(const SortingContext& ctx) {
+    return {ctx.search.corpus.countingOptions(), ctx.codeValue};
+}
+
+void noResults(const SortingContext& ctx) {
+    ctx.search.prompts.showNotice(std::u16string(kNoSortingResults));
+}
+
+int numberOfRow(const VerseTable& table, int r) {
+    return static_cast<int>(DigitsToInt(table.cell(r, numberColumn(table.mode()))));
+}
+
+// What rows top..bottom (1-based) of the verse table give the window, joined by single spaces:
+// the verse texts (the surah texts in surah mode), or in the root state their roots (statistics
+// kind «جذور») or their tag strings.
+std::u16string rowsSource(SortingContext& ctx, int top, int bottom) {
+    VerseTable& table = ctx.search.table;
+    const CorpusStore& corpus = ctx.search.corpus;
+    const bool rootState = ctx.rootState();
+    const bool roots = ctx.roots.statisticsKind == 1;
+    const bool verses = table.mode() == TableMode::Verses;
+    if (rootState && verses)
+        table.FillWordDataColumn(roots);
+    std::u16string out;
+    for (int r = top; r <= bottom; ++r) {
+        if (r > top)
+            out.push_back(u' ');
+        if (verses) {
+            out += table.cell(r, rootState ? col::WordData : col::Text);
+            continue;
+        }
+        const SurahNo s = numberOfRow(table, r);
+        if (s < 1 || s > kAllSurahs)
+            continue;
+        if (!rootState)
+            out += corpus.SurahTexts()[static_cast<std::size_t>(s - 1)];
+        else
+            out += roots ? corpus.RootsOfSurah(s) : corpus.TagsOfSurah(s);
+    }
+    return out;
+}
+
+// The elements of `source` into the window's table: words, or in the root state the root
+// entries or tag items of the statistics kind.
+bool fillElements(SortingContext& ctx, std::u16string_view source, SortingFill fill) {
+    ElementTable& t = ctx.window.table;
+    const ElementMeasure measure = measureOf(ctx);
+    if (ctx.rootState()) {
+        ctx.search.prompts.showNotice(std::u16string(kFeatureMissing));
+        return false;
+    }
+    return fill == SortingFill::Summary ? FillSummary(t, source, 0, measure, ctx.search.prompts)
+                                        : FillWordByWord(t, source, 0, measure, ctx.search.prompts);
+}
+
+bool fillAndShow(SortingContext& ctx, std::u16string_view source, SortingFill fill,
+                 std::u16string caption) {
+    if (!fillElements(ctx, source, fill))
+        return false;
+    ctx.window.controls.elementSearchButtonShown = false;
+    ShowFilledTable(ctx.window, std::move(caption));
+    return true;
+}
+
+// The selected rows of the verse table, 1-based and inside the table.
+std::pair<int, int> selectedRows(const VerseTable& table) {
+    const int n = table.rowCount();
+    int top = std::clamp(table.selectionTop(), 1, n);
+    int bottom = std::clamp(table.selectionBottom(), 1, n);
+    if (top > bottom)
+        std::swap(top, bottom);
+    return {top, bottom};
+}
+
+// The caption of a filling of every row of the table (`N134`/`N135`).
+std::u16string tableRowsCaption(const VerseTable& table, std::u16string_view kind) {
+    const std::u16string head = u"فرز " + std::u16string(kind) + u" وحروف ";
+    const int n = table.rowCount();
+    if (table.mode() == TableMode::Verses)
+        return n == kAllVerses ? head + u"كل آيات القرآن الكريم"
+                               : head + CountPhrase(n, CountedNoun::Verse) + u" التي في الجدول";
+    return n == kAllSurahs ? head + u"كل سُور القرآن الكريم"
+                           : head + CountPhrase(n, CountedNoun::Surah) + u" التي في الجدول";
+}
+
+// The caption of a filling of the selected rows (`N136`/`N138`, and the segments).
+std::u16string selectedRowsCaption(const VerseTable& table, int top, int bottom,
+                                   std::u16string_view kind) {
+    const std::u16string head = u"فرز " + std::u16string(kind) + u" وحروف ";
+    const int k = bottom - top + 1;
+    if (table.mode() == TableMode::Verses) {
+        if (k == 1) {
+            const VerseNo v = numberOfRow(table, top);
+            return head + u"الآية رقم " + table.cell(top, col::VerseInSurah) + u" من سورة " +
+                   std::u16string(CorpusTables::surahName(CorpusTables::SurahOf(v)));
+        }
+        if (k > kAllVerses - 1)
+            return head + u"كل آيات القرآن الكريم   ";
+        return head + u"الآيات المحددة من القرآن الكريم   " + CountPhrase(k, CountedNoun::Verse);
+    }
+    if (k == 1)
+        return head + u"سورة " + std::u16string(CorpusTables::surahName(numberOfRow(table, top)));
+    if (k > kAllSurahs - 2)
+        return head + u"كل سُور القرآن الكريم   ";
+    return head + u"السُور المحددة من القرآن الكريم   " + CountPhrase(k, CountedNoun::Surah);
+}
+
+} // namespace
+
+std::vector<DistinctElement> farz19(std::u16string_view text) {
+    return CountDistinct(WordTokens(text));
+}
+
+std::u16string_view WordAroundCaret(std::u16string_view text, std::size_t caret) {
+    caret = std::min(caret, text.size());
+    std::size_t from = caret, to = caret;
+    while (from > 0 && WordTokenChar(text[from - 1]))
+        --from;
+    while (to < text.size() && WordTokenChar(text[to]))
+        ++to;
+    return text.substr(from, to - from);
+}
+
+bool SortWholeText(SortingContext ctx) {
+    ElementTable& t = ctx.window.table;
+    if (!FillSummary(t, ctx.search.corpus.WholeText(), 0, measureOf(ctx), ctx.search.prompts))
+        return false;
+    ctx.window.controls.elementSearchButtonShown = false;
+    ShowFilledTable(ctx.window, u"فرز كلمات وحروف كل آيات القرآن الكريم");
+    return true;
+}
+
+bool SortTableRows(SortingContext ctx, SortingFill fill) {
+    VerseTable& table = ctx.search.table;
+    if (table.isEmpty()) {
+        noResults(ctx);
+        return false;
+    }
+    const std::u16string source = rowsSource(ctx, 1, table.rowCount());
+    return fillAndShow(ctx, source, fill, tableRowsCaption(table, kindWord(ctx)));
+}
+
+bool SortSelectedRows(SortingContext ctx, SortingFill fill) {
+    VerseTable& table = ctx.search.table;
+    if (table.isEmpty()) {
+        noResults(ctx);
+        return false;
+    }
+    const auto [top, bottom] = selectedRows(table);
+    const std::u16string source = rowsSource(ctx, top, bottom);
+    return fillAndShow(ctx, source, fill, selectedRowsCaption(table, top, bottom, kindWord(ctx)));
+}
+
+bool SortSelectedSegments(SortingContext ctx, SortingFill) {
+    ctx.search.prompts.showNotice(std::u16string(kFeatureMissing));
+    return false;
+}
+
+bool SortDisplayWord(SortingContext ctx, const DisplayBoxSelection& box) {
+    std::u16string source;
+    if (!ctx.rootState()) {
+        source = WordAroundCaret(box.text, box.caret);
+    } else {
+        const VerseTable& table = ctx.search.table;
+        if (!table.isEmpty())
+            source = RootsOfSelectedWords(box.text, box.start, box.length,
+                                          RootEntriesOf(ctx.search.corpus, table.mode(),
+                                                        numberOfRow(table, table.currentRow()),
+                                                        ctx.roots.statisticsKind == 1));
+    }
+    return fillAndShow(ctx, source, SortingFill::Summary,
+                       u"فرز " + kindWord(ctx) + u" وحروف النص المحدد من القرآن الكريم   ");
+}
+
+bool SortDisplayLetters(SortingContext ctx, const DisplayBoxSelection&) {
+    ctx.search.prompts.showNotice(std::u16string(kFeatureMissing));
+    return false;
+}
+
+bool SortDistinguishingWords(SortingContext ctx) {
+    VerseTable& table = ctx.search.table;
+    if (table.isEmpty()) {
+        noResults(ctx);
+        return false;
+    }
+    const auto [top, bottom] = selectedRows(table);
+    const std::u16string selected = rowsSource(ctx, top, bottom);
+    std::u16string others;
+    if (top > 1)
+        others = rowsSource(ctx, 1, top - 1);
+    if (bottom < table.rowCount())
+        others += u' ' + rowsSource(ctx, bottom + 1, table.rowCount());
+    const auto otherWords = WordTokens(others);
+    const std::unordered_set<std::u16string_view> elsewhere(otherWords.begin(), otherWords.end());
+
+    const ElementMeasure measure = measureOf(ctx);
+    std::vector<ElementRow> rows;
+    for (const DistinctElement& d : farz19(selected)) {
+        if (elsewhere.contains(d.element))
+            continue;
+        ElementRow row;
+        row.orderKey = row.sequence = static_cast<std::int64_t>(rows.size()) + 1;
+        row.element = std::u16string(d.element);
+        row.measure = measure.of(d.element);
+        row.repetition = d.count;
+        rows.push_back(std::move(row));
+    }
+    if (rows.empty()) {
+        noResults(ctx);
+        return false;
+    }
+    clos(ctx.window);
+    ElementTable& t = ctx.window.table;
+    t.rows = std::move(rows);
+    t.rootMode = ctx.rootState();
+    t.tagKind = t.rootMode && ctx.roots.statisticsKind != 1;
+    t.summarised = true;
+    t.infoBar = std::u16string(t.rootMode ? u"الجذور" : u"الكلمات") + u" " +
+                ElementNumberText(t.totalRepetition()) + u"    النوع " +
+                ElementNumberText(t.rowCount()) + u"    " +
+                std::u16string(measureCaptions(measure.counting.columnMeasure).shortCaption) +
+                u" " + ElementNumberText(t.weightedMeasureSum());
+    ShowFilledTable(ctx.window, u"فرز " + t.elementPlural() +
+                                    u" التي تتميز بها الآيات المحددة عن باقي آيات الجدول");
+    return true;
+}
+
+} // namespace mizwar
