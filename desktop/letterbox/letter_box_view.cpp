@@ -7,6 +7,7 @@
 #include "corpus/dotless_letters.h"
 #include "letterbox/letter_box_state.h"
 #include "search/hit_colouring.h"
+#include "session/root_commands.h"
 #include "session/session.h"
 #include "statements/statement_state.h"
 #include "table/verse_table.h"
@@ -371,6 +372,15 @@ void LetterBoxView::takeDisplaySelection() {
     const QTextCursor cursor = display->textCursor();
     if (!cursor.hasSelection())
         return;
+    // In the root state the box takes the roots of the selected words instead of their letters.
+    if (session_.searchOptions().rootSearchState()) {
+        const std::u16string roots =
+            RootsOfDisplaySelection(session_, static_cast<std::size_t>(cursor.selectionStart()),
+                                    static_cast<std::size_t>(cursor.selectionEnd()));
+        if (!roots.empty())
+            sumBox_->setText(qs(roots));
+        return;
+    }
     const std::u16string text = shownText(*display, session_.table().display());
     const auto from =
         std::min<std::size_t>(static_cast<std::size_t>(cursor.selectionStart()), text.size());

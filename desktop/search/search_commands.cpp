@@ -13,6 +13,7 @@
 #include "search/root_listing.h"
 #include "search/root_search.h"
 #include "search/search_box_menu.h"
+#include "session/root_commands.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
 #include "table/display_box_menu.h"
@@ -266,18 +267,12 @@ void SearchCommands::offerRootsOfSelection() {
     if (!box.empty() && !(session_.table().options().rootSearchResult &&
                           box == session_.searchState().lastSearchText))
         return;
-    const VerseTable& table = session_.table();
-    if (table.isEmpty())
-        return;
     const QTextCursor cursor = frame_.displayBox()->textCursor();
     if (!cursor.hasSelection())
         return;
-    const ResultRow& row = table.row(table.currentRow());
-    const int number = static_cast<int>(DigitsToInt(row[numberColumn(table.mode())]));
-    const std::u16string roots = RootsOfSelectedWords(
-        table.display().text, static_cast<std::size_t>(cursor.selectionStart()),
-        static_cast<std::size_t>(cursor.selectionEnd() - cursor.selectionStart()),
-        RootEntriesOf(session_.corpus(), table.mode(), number, true));
+    const std::u16string roots =
+        RootsOfDisplaySelection(session_, static_cast<std::size_t>(cursor.selectionStart()),
+                                static_cast<std::size_t>(cursor.selectionEnd()));
     if (!roots.empty())
         frame_.searchBox()->setText(qs(roots));
 }

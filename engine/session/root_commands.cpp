@@ -1,5 +1,7 @@
 #include "session/root_commands.h"
 
+#include "counting/number_text.h"
+#include "search/root_listing.h"
 #include "search/root_search.h"
 #include "session/session.h"
 
@@ -41,6 +43,16 @@ TextSearchResult RootSearchCommand(Session& session, std::u16string_view query, 
     const int mode = modeTag == 0 ? session.roots().modeTag : modeTag;
     return RootSearch(session.searchContext(), session.roots(), query, inTable, mode, caller,
                       entryKind == 1 ? RootEntryKind::Roots : RootEntryKind::Tags);
+}
+
+std::u16string RootsOfDisplaySelection(const Session& session, std::size_t start, std::size_t end) {
+    const VerseTable& table = session.table();
+    if (table.isEmpty() || end <= start)
+        return {};
+    const ResultRow& row = table.row(table.currentRow());
+    const int number = static_cast<int>(DigitsToInt(row[numberColumn(table.mode())]));
+    return RootsOfSelectedWords(table.display().text, start, end - start,
+                                RootEntriesOf(session.corpus(), table.mode(), number, true));
 }
 
 } // namespace mizwar

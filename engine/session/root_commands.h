@@ -5,6 +5,8 @@
 
 #include "search/text_search.h"
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace mizwar {
@@ -25,5 +27,11 @@ void LeaveRootState(Session& session);
 // checked mode button), on tag entries (`entryKind` 0) or root entries (1).
 TextSearchResult RootSearchCommand(Session& session, std::u16string_view query, bool inTable,
                                    int modeTag, int caller, int entryKind);
+
+// The root entries of the current row's words that the display box selection [start, end)
+// touches, joined by spaces (positions are 0-based UTF-16 offsets into the display text). Empty
+// when the table is empty or the selection touches no word. The search box and the letters-sum
+// box take it when they get the focus in the root state.
+std::u16string RootsOfDisplaySelection(const Session& session, std::size_t start, std::size_t end);
 
 } // namespace mizwar

@@ -9,6 +9,7 @@
 #include "base/settings.h"
 #include "corpus/corpus_commands.h"
 #include "letterbox/letter_box_view.h"
+#include "session/root_commands.h"
 #include "session/session.h"
 #include "session/start_up.h"
 #include "statements/statement_panel.h"
@@ -25,6 +26,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -135,6 +138,35 @@ private slots:
         typeText(vertical, u"م"_s);
         QCOMPARE(vertical->currentItem()->text(), u" 003 = م"_s);
         QCOMPARE(run.label(), u"3 = 3"_s);
+    }
+
+    // A selection in the display box becomes the box's text when it gets the focus: its
+    // letters, or in the root state the roots of the selected words.
+    void focusTakesTheSelectionOrItsRoots() {
+        Run run;
+        QVERIFY(QTest::qWaitForWindowExposed(&run.frame));
+        QTextEdit* display = run.frame.displayBox();
+        QLineEdit* sum = run.frame.findChild<QLineEdit*>(u"Ed2F1"_s);
+        QVERIFY(sum);
+        const QString text = display->toPlainText();
+        const int firstSpace = text.indexOf(u' ');
+        QVERIFY(firstSpace > 0);
+        QTextCursor select(display->document());
+        select.setPosition(0);
+        select.setPosition(firstSpace, QTextCursor::KeepAnchor);
+        display->setTextCursor(select);
+        display->setFocus();
+        sum->setFocus();
+        QCOMPARE(sum->text(), text.left(firstSpace));
+
+        // The root state: the first word's entry of the verse's root line.
+        QVERIFY(BitBtn7Click(*run.session));
+        const std::u16string roots = run.session->corpus().RootsOfVerse(1);
+        const QString firstRoot = QString::fromStdU16String(roots.substr(0, roots.find(u' ')));
+        display->setTextCursor(select);
+        display->setFocus();
+        sum->setFocus();
+        QCOMPARE(sum->text(), firstRoot);
     }
 
     void menuItemsFollowTheBox() {
