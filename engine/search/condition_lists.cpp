@@ -133,7 +133,8 @@ std::optional<ConditionElementList> gather(SearchContext s, std::u16string_view 
                  cells::dec(out.occurrences) + gap + u"النوع " + cells::dec(distinct);
     if (!letters || measure == ColumnMeasureChoice::Code ||
         measure == ColumnMeasureChoice::Diacritics)
-        out.totals += gap + std::u16string(MeasureLabel(measure)) + u" " + cells::dec(measureSum);
+        // The label carries its own four leading spaces and its trailing one.
+        out.totals += std::u16string(MeasureLabel(measure)) + cells::dec(measureSum);
     return out;
 }
 
