@@ -192,14 +192,23 @@ std::size_t findAny(const char16_t* s, std::size_t from, std::size_t len, std::u
                 return lo != 0 ? found(i, lo) : found(i + 8, hi);
         }
     }
-    for (; i + 8 <= len; i += 8) {
-        const __m128i x = load(i);
+    const auto matches = [&](std::size_t at) {
+        const __m128i x = load(at);
         const __m128i eq =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, v0), _mm_cmpeq_epi16(x, v1)),
                          _mm_or_si128(_mm_cmpeq_epi16(x, v2), _mm_cmpeq_epi16(x, v3)));
-        const int bits = _mm_movemask_epi8(eq);
+        return _mm_movemask_epi8(eq);
+    };
+    for (; i + 8 <= len; i += 8) {
+        const int bits = matches(i);
         if (bits != 0)
             return found(i, bits);
+    }
+    if (i < len && len >= 8) {
+        // The last few characters: the last eight of the text, less those already looked at.
+        const std::size_t at = len - 8;
+        const int bits = matches(at) & (0xFFFF << (2 * (i - at)));
+        return bits != 0 ? found(at, bits) : len;
     }
 #endif
     for (; i < len; ++i)

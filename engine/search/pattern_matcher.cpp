@@ -481,6 +481,83 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
         }
     };
 
+    // Whether a full match from o-1 to e-1 counts: the number rule, then independence.
+    const auto hitCounts = [&](int hitO, int e) {
+        if (numberSearch) {
+            search_detail::numberSignatureInto(text, hitO - 1, e - hitO + 1, fixedPositions, opt,
+                                               tb.sigLetters, tb.sigOut);
+            if (tb.sigOut != signature)
+                return false;
+        }
+        return independenceCounts(hitO, e);
+    };
+    // Counts the hit from o-1 to e-1 that passed hitCounts and records it; true when the call
+    // must return now (stopAtFirst), with state.LastCount holding what it returns.
+    const auto countHit = [&](int hitO, int e) {
+        if (inWholeText) {
+            const auto& ends = wholeText->VerseEnds;
+            while (l < verseLimit && ends[l] < hitO - 1)
+                ++l;
+            h = l;
+            while (h < verseLimit && ends[h] < e)
+                ++h;
+            if (l == h || std::pair{l, h} == lastPair)
+                return false;
+            lastPair = {l, h};
+            if (wholeText->Excluded && wholeText->Excluded(l, h))
+                return false;
+            if (wholeText->SurahMode && wholeText->SameSurah && wholeText->SameSurah(l, h))
+                return false;
+            ++count;
+            wholeText->Rows.emplace_back(l, h);
+            return false;
+        }
+
+        ++count;
+        state.LastHitStart = hitO - 1;
+        state.LastHitEnd = e;
+        if (count == 1) {
+            state.FirstHitStart = hitO - 1;
+            state.FirstHitEnd = e;
+        }
+        if (state.RecordHits) {
+            const int s0 = first == u'*' && m > 0 ? m : hitO;
+            std::u16string entry;
+            for (int v : {e - s0 + 1, s0 - 2}) {
+                const std::string digits = std::to_string(v);
+                entry.append(digits.begin(), digits.end());
+                entry.push_back(u'.');
+            }
+            state.HitList += entry;
+            if (state.RecordPerHit) {
+                if (state.PerHitList.size() < static_cast<std::size_t>(count))
+                    state.PerHitList.resize(count);
+                state.PerHitList[count - 1] += entry;
+            }
+        }
+        if (stopAtFirst) {
+            state.LastCount = count == 1 && hitO == 2 ? 1 : 0;
+            return true;
+        }
+        return false;
+    };
+
+    // A pattern of one letter-like character: the candidates name the places whose character it
+    // accepts, and none of those is a character an attempt passes over. An attempt there consumes
+    // that character and matches at once (the hit is that one character), and the next attempt
+    // begins right after it; anywhere else an attempt fails on its first step and moves on by one.
+    // So the hits are counted straight from the candidate scan.
+    if (candidates && n == 1) {
+        for (int p = firstCandidate; p <= L; p = candidates->next(text, p + 1)) {
+            if (!tb.accepts(e1, S(p), opt, q))
+                continue;
+            if (hitCounts(p + 1, p + 1) && countHit(p + 1, p + 1))
+                return state.LastCount;
+        }
+        state.LastCount = count;
+        return count;
+    }
+
     while (b <= L) {
         while (b <= L && S(b) == u'-')
             ++b;
@@ -779,14 +856,7 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
 
         // An attempt that consumed no literal character begins where it started.
         const int hitO = started ? o : b0 + 1;
-        bool counted = matched && e > hitO - 1;
-        if (counted && numberSearch) {
-            search_detail::numberSignatureInto(text, hitO - 1, e - hitO + 1, fixedPositions, opt,
-                                               tb.sigLetters, tb.sigOut);
-            counted = tb.sigOut == signature;
-        }
-        if (counted)
-            counted = independenceCounts(hitO, e);
+        const bool counted = matched && e > hitO - 1 && hitCounts(hitO, e);
 
         // Hits may overlap: the next attempt starts one character after this one began.
         int next = started ? o : b;
@@ -794,54 +864,8 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
             next = b0 + 1;
         b = next;
 
-        if (!counted)
-            continue;
-        if (inWholeText) {
-            const auto& ends = wholeText->VerseEnds;
-            while (l < verseLimit && ends[l] < hitO - 1)
-                ++l;
-            h = l;
-            while (h < verseLimit && ends[h] < e)
-                ++h;
-            if (l == h || std::pair{l, h} == lastPair)
-                continue;
-            lastPair = {l, h};
-            if (wholeText->Excluded && wholeText->Excluded(l, h))
-                continue;
-            if (wholeText->SurahMode && wholeText->SameSurah && wholeText->SameSurah(l, h))
-                continue;
-            ++count;
-            wholeText->Rows.emplace_back(l, h);
-            continue;
-        }
-
-        ++count;
-        state.LastHitStart = hitO - 1;
-        state.LastHitEnd = e;
-        if (count == 1) {
-            state.FirstHitStart = hitO - 1;
-            state.FirstHitEnd = e;
-        }
-        if (state.RecordHits) {
-            const int s0 = first == u'*' && m > 0 ? m : hitO;
-            std::u16string entry;
-            for (int v : {e - s0 + 1, s0 - 2}) {
-                const std::string digits = std::to_string(v);
-                entry.append(digits.begin(), digits.end());
-                entry.push_back(u'.');
-            }
-            state.HitList += entry;
-            if (state.RecordPerHit) {
-                if (state.PerHitList.size() < static_cast<std::size_t>(count))
-                    state.PerHitList.resize(count);
-                state.PerHitList[count - 1] += entry;
-            }
-        }
-        if (stopAtFirst) {
-            const int result = count == 1 && hitO == 2 ? 1 : 0;
-            state.LastCount = result;
-            return result;
-        }
+        if (counted && countHit(hitO, e))
+            return state.LastCount;
     }
     state.LastCount = count;
     return count;
@@ -857,20 +881,42 @@ int baht_tashkil(std::u16string_view pattern, std::u16string_view text, bool sto
         PatternMatcher matcher(pattern, options, query);
         return matcher.count(text, stopAtFirst, start, initialCount, state, wholeText);
     }
-    // Callers count one pattern over thousands of verses: keep the last few prepared.
-    thread_local std::array<std::shared_ptr<PatternMatcher>, 16> recent;
-    thread_local std::size_t nextSlot = 0;
-    std::shared_ptr<PatternMatcher> matcher;
-    for (const auto& candidate : recent)
-        if (candidate && !candidate->busy() && candidate->uses(options, query) &&
-            candidate->pattern() == pattern) {
-            matcher = candidate;
-            break;
-        }
+    // Callers count one pattern over thousands of verses: keep the last few prepared, and look
+    // first at the one used last. A matcher that is counting (a between-verses pass counts the
+    // exclusion parts from inside its own call) is never reused nor replaced.
+    struct Recent {
+        std::array<std::unique_ptr<PatternMatcher>, 16> slots;
+        std::size_t last = 0;
+        std::size_t next = 0;
+    };
+    thread_local Recent recent;
+    const auto fits = [&](const std::unique_ptr<PatternMatcher>& m) {
+        return m && !m->busy() && m->uses(options, query) && m->pattern() == pattern;
+    };
+    PatternMatcher* matcher = nullptr;
+    if (fits(recent.slots[recent.last])) {
+        matcher = recent.slots[recent.last].get();
+    } else {
+        for (std::size_t i = 0; i < recent.slots.size() && !matcher; ++i)
+            if (fits(recent.slots[i])) {
+                matcher = recent.slots[i].get();
+                recent.last = i;
+            }
+    }
     if (!matcher) {
-        matcher = std::make_shared<PatternMatcher>(pattern, options, query);
-        recent[nextSlot] = matcher;
-        nextSlot = (nextSlot + 1) % recent.size();
+        for (std::size_t k = 0; k < recent.slots.size() && !matcher; ++k) {
+            const std::size_t i = (recent.next + k) % recent.slots.size();
+            if (recent.slots[i] && recent.slots[i]->busy())
+                continue;
+            recent.slots[i] = std::make_unique<PatternMatcher>(pattern, options, query);
+            matcher = recent.slots[i].get();
+            recent.last = i;
+            recent.next = (i + 1) % recent.slots.size();
+        }
+    }
+    if (!matcher) {
+        PatternMatcher own(pattern, options, query); // every slot is counting
+        return own.count(text, stopAtFirst, start, initialCount, state, wholeText);
     }
     return matcher->count(text, stopAtFirst, start, initialCount, state, wholeText);
 }
