@@ -4,6 +4,7 @@
 #include "search/char_flags.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -104,12 +105,6 @@ bool acceptsAny(char16_t p, std::u16string_view chars, const SearchOptions& o,
                 const CompiledQuery& q) {
     return std::any_of(chars.begin(), chars.end(),
                        [&](char16_t c) { return CharMatches(p, c, o, &q.LetterClassSets); });
-}
-
-std::array<bool, 7> optionValues(const SearchOptions& o) {
-    return {o.AllowDaggerAlef.effective, o.IgnoreSpaces.effective, o.UnifyAlefs.effective,
-            o.UnifyHamzas.effective,     o.UnifyYaas.effective,    o.UnifyHaas.effective,
-            o.UnifyWaws.effective};
 }
 
 // How often a letter occurs in the carried text, roughly (thousands); a rarer letter makes a
@@ -415,15 +410,12 @@ void MatchCandidatesCache::reset() {
     tried_ = false;
 }
 
-const MatchCandidates* MatchCandidatesCache::get(std::u16string_view pattern,
-                                                 const SearchOptions& options,
-                                                 const CompiledQuery& query) {
-    const std::array<bool, 7> values = optionValues(options);
-    if (!tried_ || values != options_) {
-        built_ = MatchCandidates::build(pattern, options, query);
-        tried_ = true;
-        options_ = values;
-    }
+const MatchCandidates* MatchCandidatesCache::rebuild(std::u16string_view pattern,
+                                                     const SearchOptions& options,
+                                                     const CompiledQuery& query, std::uint8_t key) {
+    built_ = MatchCandidates::build(pattern, options, query);
+    tried_ = true;
+    options_ = key;
     return built_.get();
 }
 
@@ -469,6 +461,69 @@ bool MatchCandidates::tailInWord(std::u16string_view text, int p) const {
         ++at;
     }
     return true;
+}
+
+std::uint64_t MatchCandidates::placesIn(std::u16string_view text, std::size_t from) const {
+    const char16_t* s = text.data();
+    const std::size_t len = std::min(text.size(), from + 64);
+    std::uint64_t bits = 0;
+    std::size_t i = from;
+#if defined(__SSE2__)
+    if (rare_ >= 0) {
+        const auto lane = [&](std::size_t k) {
+            return _mm_set1_epi16(static_cast<short>(rareSet_[std::min(k, rareSet_.size() - 1)]));
+        };
+        const __m128i v0 = lane(0), v1 = lane(1), v2 = lane(2), v3 = lane(3);
+        const auto scan = [&](auto oneCharacter) {
+            // All ones in the lanes of x that hold a character of the set.
+            const auto equal = [&](__m128i x) {
+                if constexpr (decltype(oneCharacter)::value)
+                    return _mm_cmpeq_epi16(x, v0);
+                else
+                    return _mm_or_si128(
+                        _mm_or_si128(_mm_cmpeq_epi16(x, v0), _mm_cmpeq_epi16(x, v1)),
+                        _mm_or_si128(_mm_cmpeq_epi16(x, v2), _mm_cmpeq_epi16(x, v3)));
+            };
+            const auto load = [&](std::size_t at) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+            };
+            // One bit per character: of the sixteen at `at`, of the eight at `at`.
+            const auto sixteen = [&](std::size_t at) {
+                return static_cast<std::uint64_t>(static_cast<unsigned>(
+                    _mm_movemask_epi8(_mm_packs_epi16(equal(load(at)), equal(load(at + 8))))));
+            };
+            const auto eight = [&](std::size_t at) {
+                return static_cast<std::uint64_t>(static_cast<unsigned>(
+                    _mm_movemask_epi8(_mm_packs_epi16(equal(load(at)), _mm_setzero_si128()))));
+            };
+            for (; i + 16 <= len; i += 16)
+                bits |= sixteen(i) << (i - from);
+            if (i < len && len >= 16) {
+                // The last few characters: sixteen that end with them, less those already read.
+                const std::size_t at = len - 16;
+                bits |= (sixteen(at) >> (i - at)) << (i - from);
+                i = len;
+            }
+            if (i + 8 <= len) {
+                bits |= eight(i) << (i - from);
+                i += 8;
+            }
+            if (i < len && len >= 8) {
+                const std::size_t at = len - 8;
+                bits |= (eight(at) >> (i - at)) << (i - from);
+                i = len;
+            }
+        };
+        if (rareSet_.size() == 1)
+            scan(std::true_type{});
+        else
+            scan(std::false_type{});
+    }
+#endif
+    for (; i < len; ++i)
+        if ((maskOf(s[i]) & 1u) != 0)
+            bits |= std::uint64_t{1} << (i - from);
+    return bits;
 }
 
 int MatchCandidates::nextByRareCharacter(std::u16string_view text, int b) const {

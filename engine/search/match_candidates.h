@@ -60,6 +60,11 @@ public:
     // character accepts text[p - 1]), or text.size() + 1 when there is none.
     int next(std::u16string_view text, int b) const;
 
+    // For a pattern of one character: bit i is set when the character at 0-based index
+    // from + i may be accepted by it, for the 64 characters from `from` on (those past the end
+    // of the text read as not accepted).
+    std::uint64_t placesIn(std::u16string_view text, std::size_t from) const;
+
     // What each leading letter-like pattern character the check reads accepts, in pattern order
     // (empty for "؟", which accepts every letter).
     const std::vector<std::u16string>& checkedSets() const { return sets_; }
@@ -117,14 +122,30 @@ private:
 // class sets change.
 class MatchCandidatesCache {
 public:
+    // Asked before every text, so the usual case (nothing changed) is a comparison of one byte.
     const MatchCandidates* get(std::u16string_view pattern, const SearchOptions& options,
-                               const CompiledQuery& query);
+                               const CompiledQuery& query) {
+        const std::uint8_t key = keyOf(options);
+        if (tried_ && key == options_)
+            return built_.get();
+        return rebuild(pattern, options, query, key);
+    }
     void reset();
 
 private:
+    // The options the candidates read, one bit each.
+    static std::uint8_t keyOf(const SearchOptions& o) {
+        return static_cast<std::uint8_t>(
+            o.AllowDaggerAlef.effective | o.IgnoreSpaces.effective << 1 |
+            o.UnifyAlefs.effective << 2 | o.UnifyHamzas.effective << 3 |
+            o.UnifyYaas.effective << 4 | o.UnifyHaas.effective << 5 | o.UnifyWaws.effective << 6);
+    }
+    const MatchCandidates* rebuild(std::u16string_view pattern, const SearchOptions& options,
+                                   const CompiledQuery& query, std::uint8_t key);
+
     std::unique_ptr<MatchCandidates> built_;
     bool tried_ = false;
-    std::array<bool, 7> options_{};
+    std::uint8_t options_ = 0;
 };
 
 } // namespace mizwar

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace mizwar {
 
@@ -323,100 +324,41 @@ bool PatternMatcher::laterOccurs(int starT, char16_t y, int p, std::u16string_vi
     return stop <= L && text[stop - 1] == y;
 }
 
-int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start, int initialCount,
-                          MatchState& state, WholeTextPass* wholeText) {
-    const int n = static_cast<int>(pattern_.size());
-    if (n == 0) {
-        state.LastCount = 0;
-        return 0;
-    }
-    const int L = static_cast<int>(text.size());
-    if (L < start) {
-        state.LastCount = initialCount;
-        return initialCount;
-    }
-    prepare();
-    busy_ = true;
-    struct Release {
-        bool& flag;
-        ~Release() { flag = false; }
-    } release{busy_};
+namespace {
 
-    Tables& tb = *tables_;
-    const SearchOptions& opt = *options_;
-    const CompiledQuery& q = *query_;
-    const bool exact = opt.Exact.effective;
-    const bool allowShadda = opt.AllowShadda.effective;
-    const bool allowDagger = opt.AllowDaggerAlef.effective;
-    const bool ignoreSpaces = opt.IgnoreSpaces.effective;
-    const std::u16string& signature =
-        numberPart_ ? numberPart_->NumberSignature : q.NumberSignature;
-    const std::vector<int>& fixedPositions =
-        numberPart_ ? numberPart_->FixedPositions : q.FixedPositions;
-    const bool numberSearch =
-        opt.NumberSearch.effective && (numberPart_ == nullptr || !signature.empty());
-    const int mode = opt.IndependenceMode.effective;
-    const bool najma = opt.najma_kalimat;
-    const bool inWholeText = state.WholeTextMode && wholeText != nullptr;
-
-    const std::u16string& P = pattern_;
-    // P(t) with t 1-based; positions outside the pattern read as NUL.
-    const auto Pat = [&](int t) -> char16_t { return t >= 1 && t <= n ? P[t - 1] : u'\0'; };
-    // S(b) with b 1-based; S(0) and S(L+1) read as NUL, neither letter nor mark.
-    const auto S = [&](int b) -> char16_t { return b >= 1 && b <= L ? text[b - 1] : u'\0'; };
-    const char16_t first = P.front();
-    const char16_t last = P.back();
-    const Element& e1 = tb.elements.front();
-    const bool quickScan = e1.kind == Kind::Other && isLetter(first);
-    const MatchCandidates* candidates = fastPath_ ? tb.candidates.get(pattern_, opt, q) : nullptr;
-    // The first attempt that may begin a hit; when there is none the count stays as it was.
-    const int firstCandidate = candidates ? candidates->next(text, std::max(start, 1)) : 0;
-    if (candidates && firstCandidate > L) {
-        state.LastCount = initialCount;
-        return initialCount;
-    }
-
-    // Working memory for this text: slots for positions 0..L+2, outcomes for every attempt. It
-    // is made when an attempt first walks far: short attempts gain nothing from it, and a long
-    // text would pay for megabytes that are never read.
-    bool memory = false;
-    const int shortWalk = 2 * n + 32;
-    const auto makeMemory = [&] {
-        // Growing drops what the slots held: a zero slot is older than any attempt of a call.
-        if (tb.slotAttempt.size() < static_cast<std::size_t>(L) + 3) {
-            tb.slotAttempt.assignZeros(L + 3);
-            tb.slotT.assignZeros(L + 3);
-            tb.slotAte.assignZeros(L + 3);
-        }
-        if (tb.outEnd.size() < static_cast<std::size_t>(L) + 3) {
-            tb.outEnd.assignZeros(L + 3);
-            tb.outMPos.assignZeros(L + 3);
-            tb.outMVal.assignZeros(L + 3);
-        }
-        memory = true;
-    };
-    for (auto& c : tb.later)
-        c = {};
-    for (auto& f : tb.failedEnds)
-        f = {};
-    for (auto& r : tb.runs)
-        r = {};
-    const std::uint64_t callBase = tb.nextAttempt;
-    // An attempt revisits a position only when its pattern index changes there; more steps
-    // than it has states at one position mean it is going round in a circle.
-    const int stuckLimit = 4 * (n + 2) + 8;
-
-    int count = initialCount;
-    int b = std::max(start, 1);
-    int m = 0; // start of the word a leading star began in, plus one
-    int l = 1, h = 1;
+// What becomes of a full match from o-1 to e-1 once an attempt has found it: the number rule
+// and the independence rules decide whether it counts, and a counted hit is recorded (in the
+// between-verses pass it becomes a row of the pass instead). One per call.
+struct HitTally {
+    std::u16string_view text;
+    const SearchOptions& options;
+    int mode; // the independence mode
+    bool numberSearch;
+    const std::u16string& signature;        // what a hit's digits must spell in number search
+    const std::vector<int>& fixedPositions; // where the query fixes them
+    std::u16string& sigLetters;             // working strings for the signature
+    std::u16string& sigOut;
+    char16_t first; // the first and last pattern characters
+    char16_t last;
+    MatchState& state;
+    WholeTextPass* wholeText; // only in the between-verses pass
+    bool stopAtFirst;
+    int count;
+    // The first and last verse of the latest hit of the between-verses pass, and of the latest
+    // hit it counted.
+    int l = 1;
+    int h = 1;
     std::pair<int, int> lastPair{0, 0};
-    const auto verseLimit = inWholeText ? static_cast<int>(wholeText->VerseEnds.size()) - 1 : 0;
 
-    const auto startFreeAt = [&](int o) { return !isLetterOrMarks10(S(o - 2)); };
-    const auto endFreeAt = [&](int e) {
+    // S(b) with b 1-based; S(0) and S(L+1) read as NUL, neither letter nor mark.
+    char16_t S(int b) const {
+        return b >= 1 && b <= static_cast<int>(text.size()) ? text[b - 1] : u'\0';
+    }
+    bool startFreeAt(int o) const { return !isLetterOrMarks10(S(o - 2)); }
+    bool endFreeAt(int e) const {
+        const int L = static_cast<int>(text.size());
         int k = e;
-        if (exact) {
+        if (options.Exact.effective) {
             if (k <= L && isMarks9(S(k)))
                 return false;
         } else {
@@ -424,9 +366,9 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
                 ++k;
         }
         return !(k <= L && isLetter(S(k)));
-    };
+    }
     // The independence rules: whether a full match from o-1 to e-1 counts.
-    const auto independenceCounts = [&](int o, int e) {
+    bool independenceCounts(int o, int e) const {
         if (mode == 0)
             return true;
         const bool startFree = startFreeAt(o);
@@ -479,24 +421,27 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
         default:
             return true;
         }
-    };
+    }
 
     // Whether a full match from o-1 to e-1 counts: the number rule, then independence.
-    const auto hitCounts = [&](int hitO, int e) {
+    bool counts(int o, int e) {
         if (numberSearch) {
-            search_detail::numberSignatureInto(text, hitO - 1, e - hitO + 1, fixedPositions, opt,
-                                               tb.sigLetters, tb.sigOut);
-            if (tb.sigOut != signature)
+            search_detail::numberSignatureInto(text, o - 1, e - o + 1, fixedPositions, options,
+                                               sigLetters, sigOut);
+            if (sigOut != signature)
                 return false;
         }
-        return independenceCounts(hitO, e);
-    };
-    // Counts the hit from o-1 to e-1 that passed hitCounts and records it; true when the call
-    // must return now (stopAtFirst), with state.LastCount holding what it returns.
-    const auto countHit = [&](int hitO, int e) {
-        if (inWholeText) {
+        return independenceCounts(o, e);
+    }
+
+    // Counts the hit from o-1 to e-1 that passed counts() and records it, from m instead of o
+    // when a leading star set the start of its word (m > 0). True when the call must return now
+    // (stopAtFirst), with state.LastCount holding what it returns.
+    bool add(int o, int e, int m) {
+        if (wholeText) {
             const auto& ends = wholeText->VerseEnds;
-            while (l < verseLimit && ends[l] < hitO - 1)
+            const int verseLimit = static_cast<int>(ends.size()) - 1;
+            while (l < verseLimit && ends[l] < o - 1)
                 ++l;
             h = l;
             while (h < verseLimit && ends[h] < e)
@@ -514,14 +459,14 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
         }
 
         ++count;
-        state.LastHitStart = hitO - 1;
+        state.LastHitStart = o - 1;
         state.LastHitEnd = e;
         if (count == 1) {
-            state.FirstHitStart = hitO - 1;
+            state.FirstHitStart = o - 1;
             state.FirstHitEnd = e;
         }
         if (state.RecordHits) {
-            const int s0 = first == u'*' && m > 0 ? m : hitO;
+            const int s0 = first == u'*' && m > 0 ? m : o;
             std::u16string entry;
             for (int v : {e - s0 + 1, s0 - 2}) {
                 const std::string digits = std::to_string(v);
@@ -536,27 +481,130 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
             }
         }
         if (stopAtFirst) {
-            state.LastCount = count == 1 && hitO == 2 ? 1 : 0;
+            state.LastCount = count == 1 && o == 2 ? 1 : 0;
             return true;
         }
         return false;
-    };
+    }
+};
+
+} // namespace
+
+int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start, int initialCount,
+                          MatchState& state, WholeTextPass* wholeText) {
+    const int n = static_cast<int>(pattern_.size());
+    if (n == 0) {
+        state.LastCount = 0;
+        return 0;
+    }
+    const int L = static_cast<int>(text.size());
+    if (L < start) {
+        state.LastCount = initialCount;
+        return initialCount;
+    }
+    prepare();
+    busy_ = true;
+    struct Release {
+        bool& flag;
+        ~Release() { flag = false; }
+    } release{busy_};
+
+    Tables& tb = *tables_;
+    const SearchOptions& opt = *options_;
+    const CompiledQuery& q = *query_;
+    const bool allowShadda = opt.AllowShadda.effective;
+    const bool allowDagger = opt.AllowDaggerAlef.effective;
+    const bool ignoreSpaces = opt.IgnoreSpaces.effective;
+    const bool numberSearch = opt.NumberSearch.effective &&
+                              (numberPart_ == nullptr || !numberPart_->NumberSignature.empty());
+    const bool najma = opt.najma_kalimat;
+    const bool inWholeText = state.WholeTextMode && wholeText != nullptr;
+
+    const std::u16string& P = pattern_;
+    // P(t) with t 1-based; positions outside the pattern read as NUL.
+    const auto Pat = [&](int t) -> char16_t { return t >= 1 && t <= n ? P[t - 1] : u'\0'; };
+    // S(b) with b 1-based; S(0) and S(L+1) read as NUL, neither letter nor mark.
+    const auto S = [&](int b) -> char16_t { return b >= 1 && b <= L ? text[b - 1] : u'\0'; };
+    const char16_t first = P.front();
+    const Element& e1 = tb.elements.front();
+    const bool quickScan = e1.kind == Kind::Other && isLetter(first);
+    const MatchCandidates* candidates = fastPath_ ? tb.candidates.get(pattern_, opt, q) : nullptr;
+    // A pattern of one character is counted from the candidate scan alone (below).
+    const bool oneCharacter = candidates && n == 1;
+    // The first attempt that may begin a hit; when there is none the count stays as it was.
+    const int firstCandidate =
+        candidates && !oneCharacter ? candidates->next(text, std::max(start, 1)) : 0;
+    if (candidates && !oneCharacter && firstCandidate > L) {
+        state.LastCount = initialCount;
+        return initialCount;
+    }
+
+    int b = std::max(start, 1);
+    int m = 0; // start of the word a leading star began in, plus one
+    HitTally tally{.text = text,
+                   .options = opt,
+                   .mode = opt.IndependenceMode.effective,
+                   .numberSearch = numberSearch,
+                   .signature = numberPart_ ? numberPart_->NumberSignature : q.NumberSignature,
+                   .fixedPositions = numberPart_ ? numberPart_->FixedPositions : q.FixedPositions,
+                   .sigLetters = tb.sigLetters,
+                   .sigOut = tb.sigOut,
+                   .first = P.front(),
+                   .last = P.back(),
+                   .state = state,
+                   .wholeText = inWholeText ? wholeText : nullptr,
+                   .stopAtFirst = stopAtFirst,
+                   .count = initialCount};
 
     // A pattern of one letter-like character: the candidates name the places whose character it
     // accepts, and none of those is a character an attempt passes over. An attempt there consumes
     // that character and matches at once (the hit is that one character), and the next attempt
     // begins right after it; anywhere else an attempt fails on its first step and moves on by one.
     // So the hits are counted straight from the candidate scan.
-    if (candidates && n == 1) {
-        for (int p = firstCandidate; p <= L; p = candidates->next(text, p + 1)) {
-            if (!tb.accepts(e1, S(p), opt, q))
-                continue;
-            if (hitCounts(p + 1, p + 1) && countHit(p + 1, p + 1))
-                return state.LastCount;
+    if (oneCharacter) {
+        for (std::size_t from = static_cast<std::size_t>(b) - 1; from < text.size(); from += 64) {
+            for (std::uint64_t places = candidates->placesIn(text, from); places != 0;
+                 places &= places - 1) {
+                const int p = static_cast<int>(from) + std::countr_zero(places) + 1;
+                if (!tb.accepts(e1, S(p), opt, q))
+                    continue;
+                if (tally.counts(p + 1, p + 1) && tally.add(p + 1, p + 1, 0))
+                    return state.LastCount;
+            }
         }
-        state.LastCount = count;
-        return count;
+        state.LastCount = tally.count;
+        return tally.count;
     }
+
+    // Working memory for this text: slots for positions 0..L+2, outcomes for every attempt. It
+    // is made when an attempt first walks far: short attempts gain nothing from it, and a long
+    // text would pay for megabytes that are never read.
+    bool memory = false;
+    const int shortWalk = 2 * n + 32;
+    const auto makeMemory = [&] {
+        // Growing drops what the slots held: a zero slot is older than any attempt of a call.
+        if (tb.slotAttempt.size() < static_cast<std::size_t>(L) + 3) {
+            tb.slotAttempt.assignZeros(L + 3);
+            tb.slotT.assignZeros(L + 3);
+            tb.slotAte.assignZeros(L + 3);
+        }
+        if (tb.outEnd.size() < static_cast<std::size_t>(L) + 3) {
+            tb.outEnd.assignZeros(L + 3);
+            tb.outMPos.assignZeros(L + 3);
+            tb.outMVal.assignZeros(L + 3);
+        }
+        memory = true;
+    };
+    for (auto& c : tb.later)
+        c = {};
+    for (auto& f : tb.failedEnds)
+        f = {};
+    for (auto& r : tb.runs)
+        r = {};
+    const std::uint64_t callBase = tb.nextAttempt;
+    // An attempt revisits a position only when its pattern index changes there; more steps
+    // than it has states at one position mean it is going round in a circle.
+    const int stuckLimit = 4 * (n + 2) + 8;
 
     while (b <= L) {
         while (b <= L && S(b) == u'-')
@@ -856,7 +904,7 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
 
         // An attempt that consumed no literal character begins where it started.
         const int hitO = started ? o : b0 + 1;
-        const bool counted = matched && e > hitO - 1 && hitCounts(hitO, e);
+        const bool counted = matched && e > hitO - 1 && tally.counts(hitO, e);
 
         // Hits may overlap: the next attempt starts one character after this one began.
         int next = started ? o : b;
@@ -864,11 +912,11 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
             next = b0 + 1;
         b = next;
 
-        if (counted && countHit(hitO, e))
+        if (counted && tally.add(hitO, e, m))
             return state.LastCount;
     }
-    state.LastCount = count;
-    return count;
+    state.LastCount = tally.count;
+    return tally.count;
 }
 
 int baht_tashkil(std::u16string_view pattern, std::u16string_view text, bool stopAtFirst, int start,
