@@ -1,6 +1,7 @@
 // libFuzzer target for the query compiler and the matcher: any bytes become options, a query and
 // a text; compiling and matching them must never crash, hang or touch memory outside the text,
-// and the matcher's fast path must count and place every hit as the plain walk does. The query is
+// and the matcher's fast path must count and place every hit as the plain walk does, in a text
+// and in the between-verses pass (each line a verse). The query is
 // also compiled as attribute conditions (after "=", "==" and "===").
 
 #include "search/attribute_conditions.h"
@@ -63,6 +64,21 @@ void compareWithPlainWalk(const std::u16string& pattern, const std::u16string& t
         a.FirstHitStart != b.FirstHitStart || a.FirstHitEnd != b.FirstHitEnd ||
         a.LastHitStart != b.LastHitStart || a.LastHitEnd != b.LastHitEnd)
         std::abort();
+
+    // The between-verses pass, each line of the text taken as a verse.
+    std::vector<int> ends = {0};
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == u'\n')
+            ends.push_back(static_cast<int>(i) + 1);
+    ends.push_back(static_cast<int>(text.size()) + 1);
+    mizwar::WholeTextPass fastPass, plainPass;
+    fastPass.VerseEnds = plainPass.VerseEnds = ends;
+    mizwar::MatchState c, d;
+    c.WholeTextMode = d.WholeTextMode = true;
+    if (fast.count(text, false, start, 0, c, &fastPass) !=
+            plain.count(text, false, start, 0, d, &plainPass) ||
+        fastPass.Rows != plainPass.Rows)
+        std::abort();
 }
 
 // The conditions compiler: every piece of the split is trimmed and non-empty, and a compiled list
@@ -112,7 +128,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mizwar::baht_tashkil(mizwar::CompilePattern(query, options), text, false, 1, 0, options, q,
                          state);
     const int start = 1 + static_cast<int>(bits >> 12) % 4;
-    for (const std::u16string& pattern : {main, mizwar::CompilePattern(query, options)}) {
+    std::vector<std::u16string> patterns = {main, mizwar::CompilePattern(query, options)};
+    // One character alone, which the fast path counts on its own.
+    for (std::size_t i = 0; i < query.size() && i < 2; ++i)
+        patterns.push_back(mizwar::CompilePattern(query.substr(i, 1), options));
+    for (const std::u16string& pattern : patterns) {
         compareWithPlainWalk(pattern, text, options, q, false, 1);
         compareWithPlainWalk(pattern, text, options, q, true, 1);
         compareWithPlainWalk(pattern, text, options, q, false, start);

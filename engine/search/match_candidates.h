@@ -60,6 +60,10 @@ public:
     // character accepts text[p - 1]), or text.size() + 1 when there is none.
     int next(std::u16string_view text, int b) const;
 
+    // Forgets what next() learnt of the text it last read. The matcher calls it before each
+    // text: a caller may hand over a new text in the same buffer, of the same length.
+    void newText() const { groupText_ = nullptr; }
+
     // For a pattern of one character: bit i is set when the character at 0-based index
     // from + i may be accepted by it, for the 64 characters from `from` on (those past the end
     // of the text read as not accepted).

@@ -529,6 +529,8 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
     const Element& e1 = tb.elements.front();
     const bool quickScan = e1.kind == Kind::Other && isLetter(first);
     const MatchCandidates* candidates = fastPath_ ? tb.candidates.get(pattern_, opt, q) : nullptr;
+    if (candidates)
+        candidates->newText();
     // A pattern of one character is counted from the candidate scan alone (below).
     const bool oneCharacter = candidates && n == 1;
     // The first attempt that may begin a hit; when there is none the count stays as it was.

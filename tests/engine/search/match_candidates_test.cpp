@@ -3,6 +3,8 @@
 #include "search/pattern_matcher.h"
 #include "search_test_support.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -37,9 +39,9 @@ std::u16string joined() {
 // Queries of the shapes the fast path takes (a letter-like first character) and of those it
 // leaves to the plain walk, compiled anew under each option set.
 const std::u16string kQueries[] = {
-    u"ك",      u"كتب", u"الله", u"(:-ن)ب", u"م1ت1ن", u"؟؟؟؟",    u"ق*ل",     u"ا*ق*ز",
-    u" * قال", u"كَتَبَ", u"ك^ت",  u"ل{َُ}",    u"رحمن",  u"ان الله", u"(بت )ل",  u"لل",
-    u"اءى",    u"ة",   u"ٱل*",  u"؟ ؟",    u"ي=",    u"؟ب",      u" * الله", u" * ق",
+    u"ك",   u"كتب", u"الله",    u"(:-ن)ب",  u"م1ت1ن",  u"؟؟؟؟", u"ق*ل", u"ا*ق*ز", u" * قال", u"كَتَبَ",
+    u"ك^ت", u"ل{َُ}", u"رحمن",    u"ان الله", u"(بت )ل", u"لل",   u"اءى", u"ة",     u"ٱل*",    u"؟ ؟",
+    u"ي=",  u"؟ب",  u" * الله", u" * ق",    u"(:-ن)",  u"؟",    u"ا",   u"ى",     u"(ب )",   u" ",
 };
 
 struct Run {
@@ -215,6 +217,70 @@ TEST(MatchCandidates, NextFindsEveryRunOfTheLeadingLetters) {
             found.push_back(b);
         EXPECT_EQ(found, expected) << show(word);
     }
+}
+
+// The places a one-character pattern may match, read sixteen characters at a time, against a
+// plain scan with the matching rule, for every length of text up to 150 and every starting
+// point: the text's last characters and short texts are read differently from the rest.
+TEST(MatchCandidates, PlacesOfOneCharacterAgreeWithAPlainScan) {
+    const std::u16string pool = u"كاأإآٱىيئبة َُّٰۦ/-؟";
+    struct Shape {
+        std::u16string query;
+        SearchOptions options;
+    };
+    const Shape shapes[] = {
+        {u"ك", makeOptions()},
+        {u"ا", makeOptions()},
+        {u"ا", makeOptions({Opt::Alefs})},
+        {u"ى", makeOptions()},
+        {u"ى", makeOptions({Opt::Yaas})},
+        {u"(:-ن)", makeOptions()},
+        {u"؟", makeOptions()},
+        {u" ", makeOptions()},
+        {u"(ب )", makeOptions()},
+    };
+    for (const Shape& shape : shapes) {
+        CompiledQuery q;
+        const std::u16string pattern = CompileQuery(shape.query, shape.options, q);
+        ASSERT_EQ(pattern.size(), 1u) << show(shape.query);
+        const auto c = MatchCandidates::build(pattern, shape.options, q);
+        ASSERT_TRUE(c) << show(shape.query);
+        std::u16string text;
+        for (std::size_t length = 0; length <= 150; ++length) {
+            for (std::size_t from = 0; from < length + 2; from += 1 + from / 16) {
+                std::uint64_t expected = 0;
+                for (std::size_t i = from; i < std::min(length, from + 64); ++i)
+                    if (CharMatches(pattern[0], text[i], shape.options, &q.LetterClassSets))
+                        expected |= std::uint64_t{1} << (i - from);
+                ASSERT_EQ(c->placesIn(text, from), expected)
+                    << show(shape.query) << " length " << length << " from " << from;
+            }
+            text.push_back(pool[(length * 7 + length / 5) % pool.size()]);
+        }
+    }
+}
+
+// A caller may count a new text in the same buffer as the last one, of the same length: what
+// the candidates learnt of the old text must not decide the new one.
+TEST(MatchCandidates, ANewTextInTheSameBufferIsReadAfresh) {
+    SearchOptions options;
+    options.najma_kalimat = true;
+    CompiledQuery q;
+    const std::u16string pattern = CompileQuery(u" * زكريا", options, q);
+    PatternMatcher fast(pattern, options, q);
+    PatternMatcher plain(pattern, options, q);
+    plain.setFastPath(false);
+    std::u16string buffer = u"قال ابن زكرتا ربي";
+    for (const std::u16string_view next : {u"قال ابن زكريا ربي", u"قال ابن زكرتا ربي"}) {
+        expectSame(runOnce(fast, buffer, false, 1, 0), runOnce(plain, buffer, false, 1, 0), pattern,
+                   0);
+        ASSERT_EQ(buffer.size(), next.size());
+        std::copy(next.begin(), next.end(), buffer.begin());
+    }
+    expectSame(runOnce(fast, buffer, false, 1, 0), runOnce(plain, buffer, false, 1, 0), pattern, 0);
+    // The fixture holds a hit in one of its texts, or the comparisons above prove little.
+    MatchState st;
+    EXPECT_GT(plain.count(u"قال ابن زكريا ربي", false, 1, 0, st), 0);
 }
 
 } // namespace

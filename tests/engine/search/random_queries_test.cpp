@@ -73,7 +73,7 @@ void checkHits(const MatchState& st, int count, std::u16string_view text,
 // Thousands of random queries under random options, against vocalised text and against random
 // strings of the same alphabet: nothing may crash, hang or write outside the text (the sanitizers
 // watch), and the matcher must count the same with its shortcuts and fast path as the plain
-// matcher that walks every attempt without them.
+// matcher that walks every attempt without them, in a text and in the between-verses pass.
 TEST(RandomQueries, CompileAndMatchWithoutFault) {
     std::mt19937 rng(20261212);
     const std::vector<std::u16string> fixedTexts = {
@@ -98,6 +98,8 @@ TEST(RandomQueries, CompileAndMatchWithoutFault) {
         for (const auto& p : q.Parts)
             patterns.push_back(p.Pattern);
         patterns.push_back(CompilePattern(query, options)); // uncompiled shapes too
+        if (!query.empty()) // one character alone, which the fast path counts on its own
+            patterns.push_back(CompilePattern(query.substr(0, 1), options));
 
         std::u16string text =
             round % 2 ? fixedTexts[round / 2 % fixedTexts.size()] : randomString(rng, 60);
@@ -124,6 +126,21 @@ TEST(RandomQueries, CompileAndMatchWithoutFault) {
             const int first = fast.count(text, true, 1, 0, c);
             EXPECT_TRUE(first == 0 || first == 1);
             ASSERT_EQ(first, plain.count(text, true, 1, 0, d)) << test::show(pattern);
+
+            // The between-verses pass, each space of the text taken as the end of a verse.
+            std::vector<int> ends = {0};
+            for (std::size_t i = 0; i < text.size(); ++i)
+                if (text[i] == u' ')
+                    ends.push_back(static_cast<int>(i) + 1);
+            ends.push_back(static_cast<int>(text.size()) + 1);
+            WholeTextPass fastPass, plainPass;
+            fastPass.VerseEnds = plainPass.VerseEnds = ends;
+            MatchState e, f;
+            e.WholeTextMode = f.WholeTextMode = true;
+            ASSERT_EQ(fast.count(text, false, 1, 0, e, &fastPass),
+                      plain.count(text, false, 1, 0, f, &plainPass))
+                << test::show(pattern) << " in " << test::show(text);
+            ASSERT_EQ(fastPass.Rows, plainPass.Rows) << test::show(pattern);
         }
         (void)PatternLetterCount(query, options);
         (void)WordLengthPattern(query);
