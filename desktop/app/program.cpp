@@ -32,6 +32,8 @@
 #include "tools/between_verses_window_view.h"
 #include "tools/number_analysis_commands.h"
 #include "tools/number_analysis_window_view.h"
+#include "tools/sorting_window_commands.h"
+#include "tools/sorting_window_view.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -81,7 +83,7 @@ int runProgram(QApplication& app) {
         u"NAME"_s);
     const QCommandLineOption screenshotSize(
         u"screenshot-size"_s,
-        u"With --screenshot: the size of the main window, as WIDTHxHEIGHT (1280x800)."_s,
+        u"With --screenshot: the size of the window pictured, as WIDTHxHEIGHT (1280x800)."_s,
         u"SIZE"_s);
     parser.addOption(screenshot);
     parser.addOption(screenshotWindow);
@@ -143,6 +145,8 @@ int runProgram(QApplication& app) {
         installCodesCommands(frame, session, windows.window<CodesListWindowView>(), tableView);
     QObject::connect(&rootState, &RootStateView::stateChanged, &codes,
                      [&codes] { codes.applyRootState(); });
+    SortingWindowCommands& sorting =
+        installSortingWindow(frame, session, windows.window<SortingWindowView>(), tableView);
     applyFrameSettings(settings, frame, windows);
     // Last: what no subsystem took says that it is not available yet.
     installMissingFeatures(frame, windows.prompts());
@@ -160,6 +164,7 @@ int runProgram(QApplication& app) {
         const int code = QApplication::exec();
         // Exit: every window's place and the main window's options go back to the settings.
         takeFrameSettings(settings, frame, windows);
+        sorting.window().takeSettings(settings.sortingWindow);
         writeSessionAtExit(session, ini);
         if (const auto failure = settingsFile.save())
             windows.prompts().showNotice(*failure);
@@ -186,6 +191,9 @@ int runProgram(QApplication& app) {
         frame.searchBox()->setText(query);
         search.search(false);
     }
+    // A picture of the sorting window with all the words of the text in it (Alt+S).
+    if (qEnvironmentVariableIsSet("MIZWAR_SCREENSHOT_ALL_WORDS"))
+        MainKeys::of(frame).runCommand(MainKeyCommand::ShowAllWords);
     QWidget* target = &frame;
     const QString name = parser.value(screenshotWindow);
     if (!name.isEmpty() && name != frame.objectName()) {
@@ -194,6 +202,9 @@ int runProgram(QApplication& app) {
             printLine(u"لا توجد نافذة بهذا الاسم: "_s + name);
             return 2;
         }
+        // A window pictured on its own takes the size asked for too.
+        if (parser.isSet(screenshotSize))
+            target->resize(pictureSize);
     }
     const QString file = parser.value(screenshot);
     if (!writeScreenshot(*target, file)) {

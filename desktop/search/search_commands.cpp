@@ -3,7 +3,6 @@
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/menu_items.h"
-#include "corpus/dotless_letters.h"
 #include "counting/number_text.h"
 #include "search/hit_colouring.h"
 #include "search/hit_list.h"
@@ -17,6 +16,7 @@
 #include "session/search_dispatch.h"
 #include "session/session.h"
 #include "table/display_box_menu.h"
+#include "table/display_box_text.h"
 #include "table/flash_label.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
@@ -115,33 +115,6 @@ void SearchCommands::search(bool onlyTableRows) {
     if (outcome.text.betweenVerses > 0 && betweenVerses_)
         betweenVerses_->showRows(session_.searchState().betweenVerses);
 }
-
-namespace {
-
-// The text the display box stands for: the row's own text while the box shows the row, drawn
-// with dotless letters or not (the dotless drawing keeps every position), else what the box
-// holds. Searches and copies read this, never the drawing.
-std::u16string shownText(const QTextEdit& box, const DisplayBoxState& d) {
-    std::u16string drawn = box.toPlainText().toStdU16String();
-    if (drawn == d.text || drawn == dotlessText(d.text))
-        return d.text;
-    return drawn;
-}
-
-// The selected part of the shown text (empty without a selection).
-std::u16string selectedShownText(const QTextEdit& box, const DisplayBoxState& d) {
-    const QTextCursor cursor = box.textCursor();
-    if (!cursor.hasSelection())
-        return {};
-    const std::u16string text = shownText(box, d);
-    const auto from =
-        std::min<std::size_t>(static_cast<std::size_t>(cursor.selectionStart()), text.size());
-    const auto to =
-        std::min<std::size_t>(static_cast<std::size_t>(cursor.selectionEnd()), text.size());
-    return text.substr(from, to - from);
-}
-
-} // namespace
 
 void SearchCommands::searchDisplayBox() {
     QTextEdit* display = frame_.displayBox();

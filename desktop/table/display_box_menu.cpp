@@ -84,22 +84,27 @@ void installDisplayBoxMenu(MainFrame& frame, Session& session, VerseTableView& t
                              menu.addAction(numbers);
                          }
                          menu.addSeparator();
-                         // The sorting of the selected text comes with the sorting window; until
-                         // then its items stand disabled.
-                         QAction* n114 =
-                             menu.addAction(u"فرز "_s + (rootState ? u"جذور"_s : u"كلمات"_s) +
-                                            u" وحروف النص المحدد"_s);
-                         n114->setObjectName(u"N114"_s);
-                         n114->setEnabled(false);
-                         QAction* n105 = menu.addAction(u"فرز مفصل لحروف النص المحدد"_s);
-                         n105->setObjectName(u"N105"_s);
-                         n105->setEnabled(false);
-                         if (rootState) {
-                             QAction* n262 =
-                                 menu.addAction(u"فرز الكلمات التي من نفس جذر الكلمات المحددة"_s);
-                             n262->setObjectName(u"N262"_s);
-                             n262->setEnabled(false);
-                         }
+                         // The sorting of the selected text: the items the sorting window put
+                         // on the box, with this opening's caption and state; disabled while
+                         // there are none.
+                         const auto sortItem = [&menu, box, selection](const QString& name,
+                                                                       const QString& caption) {
+                             QAction* item = box->findChild<QAction*>(name);
+                             if (!item) {
+                                 item = menu.addAction(caption);
+                                 item->setObjectName(name);
+                                 item->setEnabled(false);
+                                 return;
+                             }
+                             item->setText(caption);
+                             item->setEnabled(selection);
+                             menu.addAction(item);
+                         };
+                         sortItem(u"N114"_s, u"فرز "_s + (rootState ? u"جذور"_s : u"كلمات"_s) +
+                                                 u" وحروف النص المحدد"_s);
+                         sortItem(u"N105"_s, u"فرز مفصل لحروف النص المحدد"_s);
+                         if (rootState)
+                             sortItem(u"N262"_s, u"فرز الكلمات التي من نفس جذر الكلمات المحددة"_s);
                          if (!rootState && box->textCursor().hasSelection() && generalForm) {
                              QAction* n145 = menu.addAction(u"تحويل النص المحدد إلى صيغة عامة"_s);
                              n145->setObjectName(u"N145"_s);

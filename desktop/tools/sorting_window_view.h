@@ -1,15 +1,130 @@
 #pragma once
 
 #include "app/secondary_window.h"
+#include "base/settings.h"
+
+#include <QPointer>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QTableView;
+class QTextEdit;
+class QThread;
+
+namespace mizwar {
+class Session;
+struct SortingWindowState;
+} // namespace mizwar
 
 namespace mizwar::desktop {
 
-// TForm3: the sorting window of words and letters and its element table. A window shell for now;
-// its subsystem fills it.
+class SortMarkHeader;
+class SortingTableModel;
+
+// TForm3 «فرز الكلمات والحروف»: a thin view over the session's sorting window state. The grid
+// `StringGrid1` shows the element table (the order key, the carried value and the match detail
+// stay hidden; the repetition too after a one-per-occurrence filling), the display box
+// `RichEdit1` the current element, the two letter boxes `ListBox1` (the selected elements) and
+// `ListBox2` (all elements) their letters, and the information bar the table's totals or the
+// selection's. Header clicks sort through the engine; the arrow keys at either end of the table
+// say so on the bar for a moment.
 class SortingWindowView : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit SortingWindowView(QWidget* parent = nullptr);
+    ~SortingWindowView() override;
+
+    // Binds the window to the session, whose sorting state it shows from then on.
+    void attach(Session& session);
+
+    // Shows what the state holds now: caption, grid, current row, bar, display box, marks.
+    void refresh();
+    // A command filled the table: the window shows it and comes to the front.
+    void showFilled();
+
+    // A click on the header of `column`, with Ctrl held or not (also what the mouse does).
+    void headerClicked(int column, bool ctrl);
+    // `N1` «فرز مفصل لحروف الجدول».
+    void letterDetail();
+    // A long sort under way in the background is given up; the table stays as it was.
+    void cancelWork();
+    bool working() const;
+
+    // The stored options of the window: the width of the element column (Cw2), the left letter
+    // box hidden (ik), the instant search (fa).
+    void applySettings(const Settings::SortingWindow& stored);
+    void takeSettings(Settings::SortingWindow& stored) const;
+
+    QTableView* grid() const { return grid_; }
+    QLabel* infoBar() const { return infoBar_; }
+    QTextEdit* displayBox() const { return displayBox_; }
+    QListWidget* selectedLettersBox() const { return listBox1_; }
+    QListWidget* allLettersBox() const { return listBox2_; }
+    SortMarkHeader* header() const { return header_; }
+    QProgressBar* gauge() const { return gauge_; }
+
+    // The grid's context menu `PopupMenu1` as it stands for the table shown now (built afresh at
+    // each opening; the caller owns it).
+    std::unique_ptr<QMenu> buildGridMenu();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void applyColumns();
+    void fitElementColumn();
+    void showCurrentRow();
+    void showBar();
+    void showMark();
+    void currentRowChanged(int row);
+    void selectionChanged();
+    void showGridMenu(const QPoint& pos);
+    void showLetterBoxMenu(QListWidget* box, const QPoint& pos);
+    void startSortInBackground(int column, bool ctrl);
+    void sortFinished(std::uint64_t ticket);
+    void setBusy(bool busy);
+    SortingWindowState& state() const;
+
+    Session* session_ = nullptr;
+    SortingTableModel* model_ = nullptr;
+    QTableView* grid_ = nullptr;
+    SortMarkHeader* header_ = nullptr;
+    QTextEdit* displayBox_ = nullptr;
+    QListWidget* listBox1_ = nullptr;
+    QListWidget* listBox2_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QLabel* infoBar_ = nullptr;
+    QProgressBar* gauge_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QAction* ikhfaa_ = nullptr; // «إخفاء مربع الحروف الذي في جهة الشمال»
+    QAction* fawri_ = nullptr; // «تفعيل البحث الفوري»
+    // The narrowest width of the element column (Cw2); the column takes the room the other
+    // columns leave.
+    int elementWidth_ = 200;
+    // The user widened or narrowed the element column by hand.
+    bool elementWidthSet_ = false;
+    bool fitting_ = false;
+    // Writing the grid from the state: its own selection signals are not the user's.
+    bool syncing_ = false;
+    std::uint64_t shownGeneration_ = 0;
+
+    // A sort of a large table runs on a copy in the background; `sortTicket_` tells its result
+    // from that of a sort given up.
+    struct SortJob;
+    std::shared_ptr<SortJob> job_;
+    // Every sort thread still running, the given-up ones too: waited for before the window goes.
+    std::vector<QPointer<QThread>> workers_;
+    std::uint64_t sortTicket_ = 0;
 };
 
 } // namespace mizwar::desktop

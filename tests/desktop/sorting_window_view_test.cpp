@@ -1,0 +1,362 @@
+// The sorting window «فرز الكلمات والحروف» on the desktop: Alt+S fills it with every word of the
+// text, the header sorts it, F12 lists the words of a selected verse, the arrow keys at either end
+// say so on the bar for a moment, the letter detail of its menu, its stored options, and a sort of
+// a large table that runs in the background and can be given up. Every figure is checked against
+// a plain scan of the text made here.
+
+#include "app/main_frame.h"
+#include "app/main_keys.h"
+#include "app/missing_features.h"
+#include "corpus/corpus_store.h"
+#include "session/session.h"
+#include "sorting/sorting_window_state.h"
+#include "support/scripted_prompts.h"
+#include "table/verse_table.h"
+#include "table/verse_table_view.h"
+#include "tools/sort_mark_header.h"
+#include "tools/sorting_window_commands.h"
+#include "tools/sorting_window_view.h"
+
+#include <QAction>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+#include <algorithm>
+#include <vector>
+
+using namespace mizwar;
+using namespace mizwar::desktop;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const CorpusStore& corpus() {
+    static const CorpusStore store = CorpusStore::fromEmbeddedData();
+    return store;
+}
+
+struct Window {
+    Window() : session{Settings{}, prompts, corpus()} {
+        installMissingFeatures(frame, prompts);
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+    }
+
+    ScriptedPrompts prompts;
+    Session session;
+    MainFrame frame;
+    SortingWindowView sorting{&frame};
+    VerseTableView& view = installVerseTable(frame, session);
+    SortingWindowCommands& commands = installSortingWindow(frame, session, sorting, view);
+
+    QAbstractItemModel* grid() const { return sorting.grid()->model(); }
+    QString cell(int row, int column) const { return grid()->index(row, column).data().toString(); }
+    void clickHeader(int column) {
+        QHeaderView* header = sorting.grid()->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+    void key(Qt::Key k) { QTest::keyClick(sorting.grid(), k); }
+    // Selects row `row` (0-based) of the verse table with the mouse.
+    void selectVerseRow(int row) {
+        QTableView* table = frame.verseTable();
+        const QPoint at = table->visualRect(table->model()->index(row, 4)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    }
+};
+
+// The words of a text as a reader counts them: runs of letters and of the ten marks that belong to
+// a word (the eight vowel marks, the dagger alef, the small yeh).
+QStringList wordsOf(const QString& text) {
+    const QString marks = u"\u064E\u064B\u064F\u064C\u0650\u064D\u0652\u0651\u0670\u06E6"_s;
+    QStringList words;
+    QString word;
+    for (const QChar c : text) {
+        if (c.isLetter() || marks.contains(c)) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words << word;
+    return words;
+}
+
+// Letters as every count of the program takes them: letter characters but the small yeh.
+qint64 lettersOf(const QString& text) {
+    qint64 n = 0;
+    for (const QChar c : text)
+        n += c.isLetter() && c != QChar(0x06E6);
+    return n;
+}
+
+QString wholeText() {
+    return QString::fromStdU16String(corpus().WholeText());
+}
+
+} // namespace
+
+class SortingWindowViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void altSOpensAllWordsWithTheirTotals() {
+        Window w;
+        QVERIFY(!w.sorting.isVisible());
+        w.frame.verseTable()->setFocus();
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_S, Qt::AltModifier);
+        QVERIFY(w.sorting.isVisible());
+        QCOMPARE(w.sorting.windowTitle(), u"فرز كلمات وحروف كل آيات القرآن الكريم"_s);
+        QCOMPARE(w.sorting.layoutDirection(), Qt::RightToLeft);
+
+        const QStringList words = wordsOf(wholeText());
+        QHash<QString, int> counts;
+        for (const QString& word : words)
+            ++counts[word];
+        const qint64 letters = lettersOf(wholeText());
+        QCOMPARE(w.sorting.infoBar()->text(), u"الكلمات "_s + QString::number(words.size()) +
+                                                  u"    النوع "_s + QString::number(counts.size()) +
+                                                  u"    الحروف "_s + QString::number(letters));
+        QCOMPARE(w.grid()->rowCount(), int(counts.size()));
+        // In order of first appearance: the first words of the text, with their counts.
+        for (int r = 0; r < 4; ++r) {
+            QCOMPARE(w.cell(r, 1), QString::number(r + 1));
+            QCOMPARE(w.cell(r, 2), words[r]);
+            QCOMPARE(w.cell(r, 3), QString::number(lettersOf(words[r])));
+            QCOMPARE(w.cell(r, 4), QString::number(counts[words[r]]));
+        }
+        // The order key, the carried value and the match detail stay hidden; the headers name
+        // the element, the measure and the repetition.
+        for (int c : {0, 5, 6})
+            QVERIFY(w.sorting.grid()->isColumnHidden(c));
+        for (int c : {1, 2, 3, 4})
+            QVERIFY(!w.sorting.grid()->isColumnHidden(c));
+        QCOMPARE(w.grid()->headerData(2, Qt::Horizontal).toString(), u"الكلمة"_s);
+        QCOMPARE(w.grid()->headerData(3, Qt::Horizontal).toString(), u"الحروف"_s);
+        QCOMPARE(w.grid()->headerData(4, Qt::Horizontal).toString(), u"التكرار"_s);
+        // The first row is current and shown in the display box.
+        QCOMPARE(w.sorting.grid()->currentIndex().row(), 0);
+        QCOMPARE(w.sorting.displayBox()->toPlainText(), words[0]);
+        QVERIFY(w.prompts.notices().empty());
+
+        // The button does the same.
+        w.sorting.hide();
+        w.frame.button(8)->click();
+        QVERIFY(w.sorting.isVisible());
+        QCOMPARE(w.grid()->rowCount(), int(counts.size()));
+    }
+
+    void repetitionHeaderPutsTheMostFrequentFirstAndASecondClickReverses() {
+        Window w;
+        w.frame.button(8)->click();
+        QHash<QString, int> counts;
+        for (const QString& word : wordsOf(wholeText()))
+            ++counts[word];
+        int most = 0;
+        for (const int n : counts)
+            most = std::max(most, n);
+        QStringList mostFrequent;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() == most)
+                mostFrequent << it.key();
+        QCOMPARE(mostFrequent.size(), 1);
+
+        w.clickHeader(4);
+        QCOMPARE(w.cell(0, 2), mostFrequent.front());
+        QCOMPARE(w.cell(0, 4), QString::number(most));
+        QCOMPARE(w.cell(0, 1), u"1"_s);
+        const int last = w.grid()->rowCount() - 1;
+        QCOMPARE(w.cell(last, 4), u"1"_s);
+        QCOMPARE(w.sorting.header()->markColumn(), 4);
+        const bool down = w.sorting.header()->markDown();
+        QCOMPARE(w.sorting.displayBox()->toPlainText(), mostFrequent.front());
+
+        w.clickHeader(4);
+        QCOMPARE(w.cell(last, 2), mostFrequent.front());
+        QCOMPARE(w.cell(0, 4), u"1"_s);
+        // The sequence stays 1..n from the top; the mark flips.
+        QCOMPARE(w.cell(0, 1), u"1"_s);
+        QCOMPARE(w.cell(last, 1), QString::number(last + 1));
+        QCOMPARE(w.sorting.header()->markDown(), !down);
+
+        // The text order brings back the order of first appearance.
+        w.clickHeader(1);
+        QCOMPARE(w.cell(0, 2), wordsOf(wholeText()).front());
+        QCOMPARE(w.sorting.header()->markColumn(), 1);
+    }
+
+    void f12ListsTheWordsOfTheSelectedVerseAndInTheRootStateItsRoots() {
+        Window w;
+        w.view.showAllVerses();
+        w.selectVerseRow(1); // 1:2
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_F12);
+        QVERIFY(w.sorting.isVisible());
+        QCOMPARE(w.sorting.windowTitle(), u"فرز كلمات وحروف الآية رقم 2 من سورة الفاتحة"_s);
+        const QStringList words = wordsOf(QString::fromStdU16String(corpus().ActiveLines()[1]));
+        QCOMPARE(w.grid()->rowCount(), int(words.size()));
+        for (int r = 0; r < words.size(); ++r)
+            QCOMPARE(w.cell(r, 2), words[r]);
+
+        // In the root state the verse's root entries are listed.
+        w.session.searchOptions().setRootSearchState(true);
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_F12);
+        QStringList roots =
+            QString::fromStdU16String(corpus().RootsOfVerse(2)).split(u' ', Qt::SkipEmptyParts);
+        roots.removeDuplicates();
+        QCOMPARE(w.grid()->rowCount(), int(roots.size()));
+        for (int r = 0; r < roots.size(); ++r)
+            QCOMPARE(w.cell(r, 2), roots[r]);
+        QCOMPARE(w.grid()->headerData(2, Qt::Horizontal).toString(), u"الجذر"_s);
+    }
+
+    void shiftF12ListsEveryWordAndHidesTheRepetition() {
+        Window w;
+        w.view.showAllVerses();
+        w.selectVerseRow(0); // 1:1
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_F12, Qt::ShiftModifier);
+        const QStringList words = wordsOf(QString::fromStdU16String(corpus().ActiveLines()[0]));
+        QCOMPARE(w.grid()->rowCount(), int(words.size()));
+        QVERIFY(w.sorting.grid()->isColumnHidden(4));
+        QVERIFY(!w.sorting.grid()->isColumnHidden(3));
+    }
+
+    void arrowsAtEitherEndSayThereIsNoRowAndGiveTheBarBack() {
+        Window w;
+        w.view.showAllVerses();
+        w.selectVerseRow(1);
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_F12);
+        const QString bar = w.sorting.infoBar()->text();
+        const int last = w.grid()->rowCount() - 1;
+        QVERIFY(last > 0);
+
+        w.key(Qt::Key_Up);
+        QCOMPARE(w.sorting.infoBar()->text(), u"لا يوجد سطر قبله"_s);
+        QCOMPARE(w.sorting.infoBar()->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x9B));
+        QTRY_COMPARE_WITH_TIMEOUT(w.sorting.infoBar()->text(), bar, 2000);
+        QCOMPARE(w.sorting.grid()->currentIndex().row(), 0);
+
+        // Down and, in the right-to-left grid, Left move on.
+        for (int r = 0; r < last; ++r)
+            w.key(r % 2 ? Qt::Key_Down : Qt::Key_Left);
+        QCOMPARE(w.sorting.grid()->currentIndex().row(), last);
+        const QString lastBar = w.sorting.infoBar()->text();
+        w.key(Qt::Key_Down);
+        QCOMPARE(w.sorting.infoBar()->text(), u"لا يوجد سطر بعده"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(w.sorting.infoBar()->text(), lastBar, 2000);
+        QVERIFY(w.sorting.infoBar()->palette().color(QPalette::Window) != QColor(0xFF, 0xFF, 0x9B));
+        QCOMPARE(w.sorting.grid()->currentIndex().row(), last);
+        QCOMPARE(w.sorting.displayBox()->toPlainText(), w.cell(last, 2));
+    }
+
+    void selectingRowsSumsThemOnTheBar() {
+        Window w;
+        w.view.showAllVerses();
+        w.selectVerseRow(1); // الحمد لله رب العالمين: four words, each once
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_F12);
+        const QStringList words = wordsOf(QString::fromStdU16String(corpus().ActiveLines()[1]));
+        QTest::keyClick(w.sorting.grid(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(w.sorting.grid(), Qt::Key_Down, Qt::ShiftModifier);
+        const qint64 letters = lettersOf(words[0]) + lettersOf(words[1]) + lettersOf(words[2]);
+        QCOMPARE(w.sorting.infoBar()->text(),
+                 u"الأسطر 3    الحروف "_s + QString::number(letters) + u"   مجموع الحروف الكلي "_s +
+                     QString::number(letters) + u"   مجموع التكرار 3"_s);
+    }
+
+    void letterDetailOfTheMenuListsEveryLetter() {
+        Window w;
+        w.view.showAllVerses();
+        w.selectVerseRow(1);
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_F12);
+        QString letters;
+        for (const QString& word : wordsOf(QString::fromStdU16String(corpus().ActiveLines()[1])))
+            for (const QChar c : word)
+                if (c.isLetter() && c != QChar(0x06E6))
+                    letters += c;
+        std::unique_ptr<QMenu> menu = w.sorting.buildGridMenu();
+        QAction* n1 = menu->findChild<QAction*>(u"N1"_s);
+        QVERIFY(n1 && n1->isEnabled());
+        n1->trigger();
+        QCOMPARE(w.grid()->rowCount(), int(letters.size()));
+        for (int r = 0; r < letters.size(); ++r)
+            QCOMPARE(w.cell(r, 2), QString(letters[r]));
+        QCOMPARE(w.sorting.infoBar()->text(), u"عدد الحروف "_s + QString::number(letters.size()));
+        QCOMPARE(w.grid()->headerData(2, Qt::Horizontal).toString(), u"الحرف"_s);
+        // Offered no more while the table lists letters; every other item of the menu is either
+        // working or disabled.
+        menu = w.sorting.buildGridMenu();
+        QVERIFY(!menu->findChild<QAction*>(u"N1"_s)->isEnabled());
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->objectName() != u"Ikhfaa"_s)
+                QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    }
+
+    void storedOptionsComeBackAsTheyWereLeft() {
+        Window w;
+        w.sorting.show();
+        w.sorting.applySettings({260, true, false});
+        QVERIFY(!w.sorting.allLettersBox()->isVisible());
+        QVERIFY(w.sorting.selectedLettersBox()->isVisible());
+        Settings::SortingWindow taken;
+        w.sorting.takeSettings(taken);
+        QCOMPARE(taken, (Settings::SortingWindow{260, true, false}));
+        QVERIFY(w.sorting.grid()->columnWidth(2) >= 260);
+        // The menu's check item shows the box again, and that is what is kept.
+        std::unique_ptr<QMenu> menu = w.sorting.buildGridMenu();
+        QAction* ikhfaa = menu->findChild<QAction*>(u"Ikhfaa"_s);
+        if (!ikhfaa)
+            for (QAction* a : menu->actions())
+                if (a->objectName() == u"Ikhfaa"_s)
+                    ikhfaa = a;
+        QVERIFY(ikhfaa && ikhfaa->isChecked());
+        ikhfaa->trigger();
+        QVERIFY(w.sorting.allLettersBox()->isVisible());
+        w.sorting.takeSettings(taken);
+        QVERIFY(!taken.hideOption);
+    }
+
+    void largeTableSortsInTheBackgroundAndCanBeGivenUp() {
+        Window w;
+        w.view.showAllVerses();
+        // Every word of the text, one row each.
+        QAction* n135 = w.frame.findChild<QAction*>(u"N135"_s);
+        QVERIFY(n135);
+        n135->trigger();
+        const QStringList words = wordsOf(wholeText());
+        QCOMPARE(w.grid()->rowCount(), int(words.size()));
+        QCOMPARE(w.sorting.windowTitle(), u"فرز كلمات وحروف كل آيات القرآن الكريم"_s);
+
+        // Given up at once: the table stays as it was.
+        w.clickHeader(1);
+        QVERIFY(w.sorting.working());
+        QVERIFY(w.sorting.gauge()->isVisible());
+        w.sorting.cancelWork();
+        QVERIFY(!w.sorting.working());
+        QVERIFY(!w.sorting.gauge()->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(w.cell(0, 2), words.front());
+
+        // The text order, then its reversal: the last word of the text comes first.
+        w.clickHeader(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.sorting.working(), 60000);
+        QCOMPARE(w.cell(0, 2), words.front());
+        w.clickHeader(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.sorting.working(), 60000);
+        QCOMPARE(w.cell(0, 2), words.back());
+        QCOMPARE(w.cell(0, 1), u"1"_s);
+        QVERIFY(!w.sorting.gauge()->isVisible());
+    }
+};
+
+QTEST_MAIN(SortingWindowViewTest)
+#include "sorting_window_view_test.moc"
