@@ -145,8 +145,8 @@ int runProgram(QApplication& app) {
         installCodesCommands(frame, session, windows.window<CodesListWindowView>(), tableView);
     QObject::connect(&rootState, &RootStateView::stateChanged, &codes,
                      [&codes] { codes.applyRootState(); });
-    SortingWindowCommands& sorting =
-        installSortingWindow(frame, session, windows.window<SortingWindowView>(), tableView);
+    SortingWindowCommands& sorting = installSortingWindow(
+        frame, session, windows.window<SortingWindowView>(), tableView, &search);
     applyFrameSettings(settings, frame, windows);
     // Last: what no subsystem took says that it is not available yet.
     installMissingFeatures(frame, windows.prompts());

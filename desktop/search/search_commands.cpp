@@ -278,7 +278,8 @@ void SearchCommands::showSearchBoxMenu(const QPoint& pos) {
             QString::fromUtf16(state.caption.data(), static_cast<qsizetype>(state.caption.size())));
         action->setObjectName(
             QString::fromUtf16(item.name.data(), static_cast<qsizetype>(item.name.size())));
-        action->setEnabled(state.enabled);
+        action->setEnabled(state.enabled &&
+                           (item.action != SearchBoxAction::RootListing || rootListing_));
         if (!item.shortcut.empty())
             action->setShortcut(QKeySequence(QString::fromUtf16(
                 item.shortcut.data(), static_cast<qsizetype>(item.shortcut.size()))));
@@ -308,6 +309,8 @@ void SearchCommands::showSearchBoxMenu(const QPoint& pos) {
                 box->selectAll();
                 break;
             case SearchBoxAction::RootListing:
+                if (rootListing_)
+                    rootListing_(item.tag);
                 break;
             }
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QPoint;
 
@@ -32,6 +33,12 @@ public:
     void generalForm();
     // `N170` (Ctrl+U): the phrase of the search box with a given number in the table.
     void findNthOccurrence();
+    // `N400` and `N213` of the search box's menu in the root state: the word listings of the
+    // box's query, run by the window that shows them with the item's Tag (1 the words, 2 the
+    // roots). The items stand disabled while nobody runs them.
+    void setRootListing(std::function<void(int tag)> listing) { rootListing_ = std::move(listing); }
+    // The search box takes the focus with its text selected.
+    void focusSearchBox();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +52,6 @@ private:
     void colourRootWords();
     // The root state: the roots of the words selected in the display box go into the box.
     void offerRootsOfSelection();
-    void focusSearchBox();
 
     MainFrame& frame_;
     Session& session_;
@@ -56,6 +62,7 @@ private:
     // Each focus-in selects the box's text a moment later, unless a newer focus-in or "=" came
     // first (the "=" stays unselected, so that typing does not replace it).
     int focusSelection_ = 0;
+    std::function<void(int tag)> rootListing_;
 };
 
 // Connects the search box, the search button and the search keys of the main window.

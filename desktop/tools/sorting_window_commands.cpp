@@ -3,14 +3,18 @@
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/menu_items.h"
+#include "base/missing_feature.h"
+#include "search/search_commands.h"
 #include "session/session.h"
 #include "sorting/sorting_commands.h"
+#include "sorting/sorting_listings.h"
 #include "table/display_box_text.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
 #include "tools/sorting_window_view.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextCursor>
@@ -38,6 +42,17 @@ const MenuItemSpec kDistinguishingItems[] = {
     {"N198", u"إحصاء الكلمات التي تتميز بها الآيات المُحددة عن باقي آيات الجدول",
      QKeySequence(Qt::CTRL | Qt::Key_O)},
 };
+const MenuItemSpec kConditionItems[] = {
+    {"N18", u"إحصاء الكلمات التي يوجد بها", QKeySequence(Qt::CTRL | Qt::Key_F5)},
+};
+const MenuItemSpec kWordPlaceItems[] = {
+    {"N230", u"ملخصة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)},
+    {"N231", u"كلمة كلمة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B)},
+};
+const MenuItemSpec kLetterPlaceItems[] = {
+    {"N236", u"ملخصة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)},
+    {"N237", u"حرف حرف", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
+};
 
 // The display box's text, selection and caret as the commands read them.
 struct DisplayBoxRead {
@@ -62,8 +77,10 @@ DisplayBoxRead readDisplayBox(const QTextEdit& box, const DisplayBoxState& d) {
 } // namespace
 
 SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
-                                             SortingWindowView& window, VerseTableView& table)
-    : QObject(&frame), frame_(frame), session_(session), window_(window), table_(table) {
+                                             SortingWindowView& window, VerseTableView& table,
+                                             SearchCommands* search)
+    : QObject(&frame), frame_(frame), session_(session), window_(window), table_(table),
+      search_(search) {
     window.attach(session);
     window.applySettings(session.settings().sortingWindow);
 
@@ -108,6 +125,36 @@ SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
     connect(distinguishing[0], &QAction::triggered, this,
             [this] { run([](SortingContext ctx) { return SortDistinguishingWords(ctx); }); });
 
+    // The words or letters that satisfy the conditions of a «==» or «===» query, and those at a
+    // place of every row.
+    const auto conditions = addMenuItems(menu, kConditionItems);
+    connect(conditions[0], &QAction::triggered, this, [this] {
+        const std::u16string query = frame_.searchBox()->text().toStdU16String();
+        if (!query.starts_with(u"==")) {
+            // The listing of the words that hold any other query comes with the word listings.
+            session_.prompts().showNotice(std::u16string(kFeatureMissing));
+            return;
+        }
+        run([&query](SortingContext ctx) { return SortConditionStatistics(ctx, query); });
+    });
+    const auto places = [this](ConditionScope scope, ConditionListForm form) {
+        return [this, scope, form] {
+            run([scope, form](SortingContext ctx) { return SortPlaceList(ctx, scope, form); });
+        };
+    };
+    const auto wordPlace =
+        submenu(u"فرز الكلمة رقم ... من كل ( آية/سورة ) معروضة في الجدول"_s, kWordPlaceItems);
+    const auto letterPlace =
+        submenu(u"فرز الحرف رقم ... من كل ( آية/سورة ) معروضة في الجدول"_s, kLetterPlaceItems);
+    connect(wordPlace[0], &QAction::triggered, this,
+            places(ConditionScope::Words, ConditionListForm::Summarised));
+    connect(wordPlace[1], &QAction::triggered, this,
+            places(ConditionScope::Words, ConditionListForm::OneByOne));
+    connect(letterPlace[0], &QAction::triggered, this,
+            places(ConditionScope::Letters, ConditionListForm::Summarised));
+    connect(letterPlace[1], &QAction::triggered, this,
+            places(ConditionScope::Letters, ConditionListForm::OneByOne));
+
     // The display box's menu finds these two on the box and offers them over a selection.
     QTextEdit* box = frame.displayBox();
     auto* n114 = new QAction(box);
@@ -122,6 +169,21 @@ SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
         const DisplayBoxRead read = readDisplayBox(*box, session_.table().display());
         run([&read](SortingContext ctx) { return SortDisplayLetters(ctx, read.selection); });
     });
+    auto* n262 = new QAction(box);
+    n262->setObjectName(u"N262"_s);
+    connect(n262, &QAction::triggered, this, [this, box] {
+        const DisplayBoxRead read = readDisplayBox(*box, session_.table().display());
+        runListing([&read](SortingContext ctx) { return SortSameRootWords(ctx, read.selection); });
+    });
+
+    // The root listings of the search box's menu, by the item's Tag.
+    if (search_)
+        search_->setRootListing([this](int tag) {
+            const std::u16string query = frame_.searchBox()->text().toStdU16String();
+            const auto kind = tag == 2 ? RootListingKind::Roots : RootListingKind::Words;
+            runListing(
+                [&query, kind](SortingContext ctx) { return SortRootListing(ctx, query, kind); });
+        });
 }
 
 template <class Command> void SortingWindowCommands::run(Command command) {
@@ -136,9 +198,21 @@ template <class Command> void SortingWindowCommands::run(Command command) {
         window_.showFilled();
 }
 
+template <class Listing> void SortingWindowCommands::runListing(Listing listing) {
+    ListingOutcome outcome;
+    run([&outcome, &listing](SortingContext ctx) {
+        outcome = listing(ctx);
+        return outcome.filled;
+    });
+    // A refused query is corrected in the search box.
+    if (outcome.focusSearchBox && search_)
+        search_->focusSearchBox();
+}
+
 SortingWindowCommands& installSortingWindow(MainFrame& frame, Session& session,
-                                            SortingWindowView& window, VerseTableView& table) {
-    return *new SortingWindowCommands(frame, session, window, table);
+                                            SortingWindowView& window, VerseTableView& table,
+                                            SearchCommands* search) {
+    return *new SortingWindowCommands(frame, session, window, table, search);
 }
 
 } // namespace mizwar::desktop

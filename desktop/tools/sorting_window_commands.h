@@ -9,6 +9,7 @@ class Session;
 namespace mizwar::desktop {
 
 class MainFrame;
+class SearchCommands;
 class SortingWindowView;
 class VerseTableView;
 
@@ -16,29 +17,37 @@ class VerseTableView;
 // words of the text); in the menu «إحصاء الكلمات والحروف» `N134`/`N135` (F11, Shift+F11: the
 // rows of the verse table), `N136`/`N138` (F12, Shift+F12: its selected rows), `N172`/`N189`
 // (Ctrl+Alt+T, Ctrl+Alt+U: their connected segments) and `N198` (Ctrl+O: the words only the
-// selected rows hold); in the display box's menu `N114` and `N105` (the word at the caret, the
-// letters of the selection). Each runs the engine's command and shows the window it filled.
+// selected rows hold), `N18` (Ctrl+F5) with a «==» or «===» query, `N230`/`N231` and
+// `N236`/`N237` (the word or letter at a place of every row); in the display box's menu `N114`,
+// `N105` and, in the root state, `N262` (the word at the caret, the letters of the selection, the
+// words of the same roots); in the search box's menu of the root state `N400` and `N213` (the
+// words and the roots the query takes). Each runs the engine's command and shows the window it
+// filled.
 class SortingWindowCommands final : public QObject {
     Q_OBJECT
 public:
     SortingWindowCommands(MainFrame& frame, Session& session, SortingWindowView& window,
-                          VerseTableView& table);
+                          VerseTableView& table, SearchCommands* search);
 
     SortingWindowView& window() const { return window_; }
 
 private:
     // Runs a command that fills the window; shows the window when it did.
     template <class Command> void run(Command command);
+    // Runs a listing whose refused query sends the focus back to the search box.
+    template <class Listing> void runListing(Listing listing);
 
     MainFrame& frame_;
     Session& session_;
     SortingWindowView& window_;
     VerseTableView& table_;
+    SearchCommands* search_;
 };
 
 // Binds the sorting window to the session, puts its stored options on it and installs the
 // commands above.
 SortingWindowCommands& installSortingWindow(MainFrame& frame, Session& session,
-                                            SortingWindowView& window, VerseTableView& table);
+                                            SortingWindowView& window, VerseTableView& table,
+                                            SearchCommands* search = nullptr);
 
 } // namespace mizwar::desktop

@@ -37,6 +37,8 @@ constexpr SearchBoxMenuItem kItems[] = {
     I(u"N402", u"إدراج الرمز  %  التشكيلات الثلاثة : فتحة ضمة كسرة", A::InsertSymbol, 6),
     I(u"N403", u"إدراج الرمز  =  يوضع بعد الحرف للدلالة على أنه غير مشكَّل", A::InsertSymbol, 7),
     I(u"N20", u"لوحـة الـمـفـاتـيـح", A::Keyboard, 0, {}, u"Ctrl+D"),
+    I(u"N400", u"فرز الكلمات/العبارات التي تحتوي على (الجذور/المتعلقات)", A::RootListing, 1),
+    I(u"N213", u"فرز الجذور التي تحتوي على (الجذور/المتعلقات)", A::RootListing, 2),
     I(u"N209", u"نسخ", A::Copy),
     I(u"N165", u"تحديد الكل", A::SelectAll, 0, {}, u"Ctrl+Q"),
 };
@@ -78,6 +80,7 @@ SearchBoxMenuItemState searchBoxMenuItemState(const SearchBoxMenuItem& item,
         break;
     case A::RootListing:
         s.shown = rootState;
+        s.enabled = std::any_of(text.begin(), text.end(), LetterChar);
         break;
     case A::InsertSymbol:
         switch (item.tag) {

@@ -7,7 +7,9 @@
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/missing_features.h"
+#include "base/missing_feature.h"
 #include "corpus/corpus_store.h"
+#include "search/search_commands.h"
 #include "session/session.h"
 #include "sorting/sorting_window_state.h"
 #include "support/scripted_prompts.h"
@@ -21,6 +23,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -28,6 +31,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -55,7 +59,8 @@ struct Window {
     MainFrame frame;
     SortingWindowView sorting{&frame};
     VerseTableView& view = installVerseTable(frame, session);
-    SortingWindowCommands& commands = installSortingWindow(frame, session, sorting, view);
+    SearchCommands& search = installSearchCommands(frame, session, view, nullptr);
+    SortingWindowCommands& commands = installSortingWindow(frame, session, sorting, view, &search);
 
     QAbstractItemModel* grid() const { return sorting.grid()->model(); }
     QString cell(int row, int column) const { return grid()->index(row, column).data().toString(); }
@@ -103,6 +108,43 @@ qint64 lettersOf(const QString& text) {
 
 QString wholeText() {
     return QString::fromStdU16String(corpus().WholeText());
+}
+
+QString verseText(int index) {
+    return QString::fromStdU16String(corpus().ActiveLines()[std::size_t(index)]);
+}
+
+// Opens the context menu of `widget` and triggers its item `name` (false when it is not there or
+// not enabled).
+bool chooseFromMenu(QWidget* widget, const QString& name) {
+    bool chosen = false;
+    QTimer::singleShot(0, widget, [&chosen, name] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (action->objectName() == name && action->isEnabled()) {
+                chosen = true;
+                menu->close();
+                action->trigger();
+                return;
+            }
+        menu->close();
+    });
+    emit widget->customContextMenuRequested(QPoint(4, 4));
+    return chosen;
+}
+
+// The distinct items of a list in order of first appearance with their counts, as "item=count".
+QStringList tally(const QStringList& items) {
+    QStringList order;
+    QHash<QString, int> counts;
+    for (const QString& item : items)
+        if (counts[item]++ == 0)
+            order << item;
+    for (QString& item : order)
+        item += u'=' + QString::number(counts[item]);
+    return order;
 }
 
 } // namespace
@@ -196,7 +238,7 @@ private slots:
         QCOMPARE(w.sorting.header()->markColumn(), 1);
     }
 
-    void f12ListsTheWordsOfTheSelectedVerseAndInTheRootStateItsRoots() {
+    void f12ListsTheWordsOfTheSelectedVerse() {
         Window w;
         w.view.showAllVerses();
         w.selectVerseRow(1); // 1:2
@@ -208,16 +250,6 @@ private slots:
         for (int r = 0; r < words.size(); ++r)
             QCOMPARE(w.cell(r, 2), words[r]);
 
-        // In the root state the verse's root entries are listed.
-        w.session.searchOptions().setRootSearchState(true);
-        QTest::keyClick(w.frame.verseTable(), Qt::Key_F12);
-        QStringList roots =
-            QString::fromStdU16String(corpus().RootsOfVerse(2)).split(u' ', Qt::SkipEmptyParts);
-        roots.removeDuplicates();
-        QCOMPARE(w.grid()->rowCount(), int(roots.size()));
-        for (int r = 0; r < roots.size(); ++r)
-            QCOMPARE(w.cell(r, 2), roots[r]);
-        QCOMPARE(w.grid()->headerData(2, Qt::Horizontal).toString(), u"الجذر"_s);
     }
 
     void shiftF12ListsEveryWordAndHidesTheRepetition() {
@@ -299,6 +331,84 @@ private slots:
         for (QAction* action : menu->actions())
             if (!action->isSeparator() && action->objectName() != u"Ikhfaa"_s)
                 QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    }
+
+    void theWordAtAPlaceOfEveryVerseAndTheConditionStatistics() {
+        Window w;
+        w.view.showAllVerses();
+        QStringList first, last;
+        for (int v = 0; v < 6236; ++v) {
+            const QStringList words = wordsOf(verseText(v));
+            first << words.front();
+            last << words.back();
+        }
+        const auto rows = [&w] {
+            QStringList shown;
+            for (int r = 0; r < w.grid()->rowCount(); ++r)
+                shown << w.cell(r, 2) + u'=' + w.cell(r, 4);
+            return shown;
+        };
+        // `N230` asks for the place: the first word of every verse, summarised.
+        w.prompts.queueAnswer(u"1");
+        w.frame.findChild<QAction*>(u"N230"_s)->trigger();
+        QVERIFY(w.sorting.isVisible());
+        QCOMPARE(rows(), tally(first));
+        // `N18` with a «==» query: the last word of every verse.
+        w.frame.searchBox()->setText(u"==ع=-1"_s);
+        w.frame.findChild<QAction*>(u"N18"_s)->trigger();
+        QCOMPARE(rows(), tally(last));
+        // Any other query is a listing this version does not have.
+        w.frame.searchBox()->setText(u"قال"_s);
+        w.frame.findChild<QAction*>(u"N18"_s)->trigger();
+        QCOMPARE(w.prompts.notices().back(), std::u16string(kFeatureMissing));
+        QCOMPARE(rows(), tally(last));
+    }
+
+    void theDisplayBoxSortsTheWordAtItsCaret() {
+        Window w;
+        w.view.showAllVerses();
+        w.selectVerseRow(1);
+        QTextEdit* box = w.frame.displayBox();
+        const QStringList words = wordsOf(verseText(1));
+        // The caret inside the second word, its first letter selected.
+        const int at = box->toPlainText().indexOf(words[1]);
+        QVERIFY(at >= 0);
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(at);
+        cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        QVERIFY(chooseFromMenu(box, u"N114"_s));
+        QCOMPARE(w.sorting.windowTitle(), u"فرز كلمات وحروف النص المحدد من القرآن الكريم   "_s);
+        QCOMPARE(w.grid()->rowCount(), 1);
+        QCOMPARE(w.cell(0, 2), words[1]);
+
+        // Without a selection it is not offered.
+        cursor.clearSelection();
+        box->setTextCursor(cursor);
+        QVERIFY(!chooseFromMenu(box, u"N114"_s));
+    }
+
+    void theRootListingOfTheSearchBoxOpensHere() {
+        Window w;
+        w.view.showAllVerses();
+        w.session.searchOptions().setRootSearchState(true);
+        w.frame.searchBox()->setText(u"علم"_s);
+        QVERIFY(chooseFromMenu(w.frame.searchBox(), u"N400"_s));
+        QVERIFY(w.sorting.isVisible());
+        QCOMPARE(w.sorting.windowTitle(), u"مفردات الأصل ( علم )"_s);
+        // Every word whose root entry is علم, once.
+        qint64 expected = 0;
+        for (int v = 1; v <= 6236; ++v)
+            expected += QString::fromStdU16String(corpus().RootsOfVerse(v))
+                            .split(u' ', Qt::SkipEmptyParts)
+                            .count(u"علم"_s);
+        qint64 listed = 0;
+        for (int r = 0; r < w.grid()->rowCount(); ++r)
+            listed += w.cell(r, 4).toLongLong();
+        QCOMPARE(listed, expected);
+        // Not offered outside the root state.
+        w.session.searchOptions().setRootSearchState(false);
+        QVERIFY(!chooseFromMenu(w.frame.searchBox(), u"N400"_s));
     }
 
     void storedOptionsComeBackAsTheyWereLeft() {

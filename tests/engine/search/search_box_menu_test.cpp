@@ -41,6 +41,12 @@ TEST(SearchBoxMenu, ItemsFollowTheTextTheRootStateAndTheRendering) {
         {u"N403", u"", true, uthmani, false, true},
         {u"N165", u"", false, uthmani, true, false},
         {u"N165", u"ك", false, uthmani, true, true},
+        // The root listings: in the root state, over a box holding a letter.
+        {u"N400", u"علم", true, uthmani, true, true},
+        {u"N213", u"علم", true, uthmani, true, true},
+        {u"N400", u"علم", false, uthmani, false, true},
+        {u"N213", u"1 -", true, uthmani, true, false},
+        {u"N400", u"", true, uthmani, true, false},
     };
     for (const Case& c : cases) {
         const auto s = searchBoxMenuItemState(item(c.name), c.text, c.rootState, c.rendering);
