@@ -1,12 +1,16 @@
 // The sorting window's table on the carried text: the distinct words of the whole text with their
-// counts (77,430 words, some 18,000 rows), and each header sort of that table.
+// counts (77,430 words, some 18,000 rows), and each header sort of that table; the connected
+// segments of the whole text, the items of every word's tag string by statistics kind, and the
+// letter box of all the elements of the whole-text table.
 
 #include "corpus/corpus_store.h"
 #include "silent_prompts.h"
 #include "sorting/element_fill.h"
 #include "sorting/element_sort.h"
+#include "sorting/sorting_letter_boxes.h"
 
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -55,5 +59,69 @@ BENCHMARK(BM_SortingWholeTextSort)
     ->Arg(static_cast<int>(mizwar::ElementSort::Measure))
     ->Arg(static_cast<int>(mizwar::ElementSort::Repetition))
     ->Unit(benchmark::kMillisecond);
+
+// The segments of the whole text, summarised or one row per segment.
+void BM_SortingWholeTextSegments(benchmark::State& state) {
+    mizwar::bench::SilentPrompts prompts;
+    const mizwar::ElementMeasure measure{corpus().countingOptions(), {}};
+    const auto source = mizwar::ElementSource::segments(u"حساب التجزئة");
+    const auto mode = state.range(0) ? mizwar::FillMode::EachOccurrence : mizwar::FillMode::Summary;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        mizwar::ElementTable table;
+        mizwar::FillFromSource(table, corpus().WholeText(), 0, source, mode, measure, prompts);
+        rows = table.rows.size();
+        benchmark::DoNotOptimize(table.rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_SortingWholeTextSegments)
+    ->ArgName("each")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The tag strings of every verse, joined as the verse table's word-data column joins them.
+const std::u16string& wholeTags() {
+    static const std::u16string tags = [] {
+        std::u16string out;
+        for (const std::u16string& line : corpus().verseTagLines(mizwar::WawMode::Merged)) {
+            if (!out.empty())
+                out += u' ';
+            out += line;
+        }
+        return out;
+    }();
+    return tags;
+}
+
+// The summary of one statistics kind over the tag strings of every word.
+void BM_SortingTagKind(benchmark::State& state) {
+    mizwar::bench::SilentPrompts prompts;
+    const mizwar::ElementMeasure measure{corpus().countingOptions(), {}};
+    const auto source = mizwar::ElementSource::rootStatistics(
+        static_cast<mizwar::StatisticsKind>(state.range(0)), {u"رحم", u"ب", u"سم"});
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        mizwar::ElementTable table;
+        mizwar::FillFromSource(table, wholeTags(), 0, source, mizwar::FillMode::Summary, measure,
+                               prompts);
+        rows = table.rows.size();
+        benchmark::DoNotOptimize(table.rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_SortingTagKind)->ArgName("kind")->DenseRange(2, 8)->Unit(benchmark::kMillisecond);
+
+// The letter box of all the elements of the whole-text table, each once per repetition.
+void BM_SortingLetterBoxOfAll(benchmark::State& state) {
+    const mizwar::ElementTable table = wholeTextTable();
+    mizwar::SortingLetterBoxes boxes;
+    for (auto _ : state) {
+        boxes.fillAll(table, corpus().countingOptions(), mizwar::LetterOrder::Descending);
+        benchmark::DoNotOptimize(boxes.lines(mizwar::SortingLetterBoxes::Box::All).data());
+    }
+}
+BENCHMARK(BM_SortingLetterBoxOfAll)->Unit(benchmark::kMillisecond);
 
 } // namespace

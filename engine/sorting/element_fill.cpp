@@ -32,6 +32,17 @@ ElementRow filledRow(std::int64_t n, std::u16string_view element, std::int64_t m
     return row;
 }
 
+// The information bar of a table of letters: "عدد الحروف " + letters, and the measure label with
+// Σ measure when the count kind is dots, code value or the chosen-letters sum.
+std::u16string letterDetailBar(const ElementTable& table, const ElementMeasure& measure) {
+    std::u16string bar = u"عدد الحروف " + ElementNumberText(table.rowCount());
+    const ColumnMeasureChoice kind = measure.counting.columnMeasure;
+    if (kind == ColumnMeasureChoice::Dots || kind == ColumnMeasureChoice::Code ||
+        kind == ColumnMeasureChoice::ChosenLettersSum)
+        bar += measure.label() + ElementNumberText(table.measureSum());
+    return bar;
+}
+
 } // namespace
 
 std::int64_t ElementMeasure::of(std::u16string_view element) const {
@@ -42,46 +53,83 @@ std::u16string ElementMeasure::label() const {
     return std::u16string(MeasureLabel(counting.columnMeasure));
 }
 
-bool FillSummary(ElementTable& table, std::u16string_view source, std::size_t start,
-                 const ElementMeasure& measure, Prompts& prompts) {
-    const auto words = WordTokens(source, start);
-    if (words.empty()) {
+bool FillElements(ElementTable& table, const std::vector<std::u16string_view>& elements,
+                  FillMode mode, const FillingKind& kind, const ElementMeasure& measure,
+                  Prompts& prompts) {
+    if (elements.empty()) {
         prompts.showNotice(std::u16string(kNoSortingResults));
         return false;
     }
-    const auto distinct = CountDistinct(words);
-    startFilling(table, true);
-    table.rows.reserve(distinct.size());
+    const bool summary = mode == FillMode::Summary;
+    startFilling(table, summary);
+    table.rootMode = kind.rootMode;
+    table.tagKind = kind.tagKind;
     std::int64_t n = 0;
-    for (const DistinctElement& d : distinct) {
-        ++n;
-        table.rows.push_back(filledRow(n, d.element, measure.of(d.element), d.count));
+    if (summary) {
+        const auto distinct = CountDistinct(elements);
+        table.rows.reserve(distinct.size());
+        for (const DistinctElement& d : distinct) {
+            ++n;
+            table.rows.push_back(filledRow(n, d.element, measure.of(d.element), d.count));
+        }
+        table.infoBar = std::u16string(kind.kindWord) + u" " +
+                        ElementNumberText(static_cast<std::int64_t>(elements.size())) +
+                        u"    النوع " + ElementNumberText(n) + measure.label() +
+                        ElementNumberText(table.weightedMeasureSum());
+    } else {
+        table.unmerged = true;
+        table.columnsShown = 4;
+        table.rows.reserve(elements.size());
+        for (const std::u16string_view e : elements) {
+            ++n;
+            table.rows.push_back(filledRow(n, e, measure.of(e), 1));
+        }
+        table.infoBar = std::u16string(kind.kindWord) + u" " + ElementNumberText(n) +
+                        measure.label() + ElementNumberText(table.measureSum());
     }
-    table.infoBar = u"الكلمات " + ElementNumberText(static_cast<std::int64_t>(words.size())) +
-                    u"    النوع " + ElementNumberText(n) + measure.label() +
-                    ElementNumberText(table.weightedMeasureSum());
     finishFilling(table);
     return true;
 }
 
+bool FillFromSource(ElementTable& table, std::u16string_view text, std::size_t start,
+                    const ElementSource& source, FillMode mode, const ElementMeasure& measure,
+                    Prompts& prompts) {
+    const ElementSequence elements = ElementsOf(text, start, source);
+    return FillElements(table, elements.items, mode, FillingKind::of(source), measure, prompts);
+}
+
+bool FillSummary(ElementTable& table, std::u16string_view source, std::size_t start,
+                 const ElementMeasure& measure, Prompts& prompts) {
+    return FillElements(table, WordTokens(source, start), FillMode::Summary, FillingKind{}, measure,
+                        prompts);
+}
+
 bool FillWordByWord(ElementTable& table, std::u16string_view source, std::size_t start,
                     const ElementMeasure& measure, Prompts& prompts) {
-    const auto words = WordTokens(source, start);
-    if (words.empty()) {
+    return FillElements(table, WordTokens(source, start), FillMode::EachOccurrence, FillingKind{},
+                        measure, prompts);
+}
+
+bool FillTextLetters(ElementTable& table, std::u16string_view text, const ElementMeasure& measure,
+                     Prompts& prompts) {
+    std::vector<ElementRow> letters;
+    std::int64_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!LetterChar(text[i]) || text[i] == kSmallYeh)
+            continue;
+        ++n;
+        const std::u16string_view letter = text.substr(i, 1);
+        letters.push_back(filledRow(n, letter, measure.of(letter), 1));
+    }
+    if (letters.empty()) {
         prompts.showNotice(std::u16string(kNoSortingResults));
         return false;
     }
     startFilling(table, false);
+    table.rows = std::move(letters);
     table.unmerged = true;
     table.columnsShown = 4;
-    table.rows.reserve(words.size());
-    std::int64_t n = 0;
-    for (const std::u16string_view w : words) {
-        ++n;
-        table.rows.push_back(filledRow(n, w, measure.of(w), 1));
-    }
-    table.infoBar = u"الكلمات " + ElementNumberText(n) + measure.label() +
-                    ElementNumberText(table.measureSum());
+    table.infoBar = letterDetailBar(table, measure);
     finishFilling(table);
     return true;
 }
@@ -117,11 +165,7 @@ bool FillLetterDetail(ElementTable& table, const ElementMeasure& measure, Prompt
     table.lettersMode = true;
     table.unmerged = true;
     table.columnsShown = 4;
-    table.infoBar = u"عدد الحروف " + ElementNumberText(n);
-    const ColumnMeasureChoice kind = measure.counting.columnMeasure;
-    if (kind == ColumnMeasureChoice::Dots || kind == ColumnMeasureChoice::Code ||
-        kind == ColumnMeasureChoice::ChosenLettersSum)
-        table.infoBar += measure.label() + ElementNumberText(table.measureSum());
+    table.infoBar = letterDetailBar(table, measure);
     finishFilling(table);
     return true;
 }

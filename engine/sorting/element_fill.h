@@ -6,9 +6,11 @@
 #include "base/prompts.h"
 #include "counting/counting_options.h"
 #include "counting/counting_primitives.h"
+#include "sorting/element_sources.h"
 #include "sorting/element_table.h"
 
 #include <string_view>
+#include <vector>
 
 namespace mizwar {
 
@@ -26,6 +28,39 @@ struct ElementMeasure {
 // The notice of a filling that found nothing.
 inline constexpr std::u16string_view kNoSortingResults = u"لا يوجد نتائج";
 
+// A summary lists each distinct element once with its repetition; one per occurrence lists every
+// occurrence in text order with repetition 1.
+enum class FillMode { Summary, EachOccurrence };
+
+// How the filled table is named: the word before the totals of the information bar and the
+// root-mode flags the table carries.
+struct FillingKind {
+    std::u16string_view kindWord = u"الكلمات";
+    bool rootMode = false;
+    bool tagKind = false;
+
+    static FillingKind of(const ElementSource& source) {
+        return {source.kindWord(), source.rootMode(), source.tagKind()};
+    }
+};
+
+// The one filler of the window. Summary: the distinct elements in order of first appearance, order
+// key and sequence the row number, measure and repetition; the information bar reads kind word +
+// " " + occurrences + "    النوع " + distinct + the measure label + Σ measure × repetition. Each
+// occurrence: one row per element, order key and sequence its number, repetition 1, the table
+// unmerged with four columns; the bar reads kind word + " " + rows + the measure label +
+// Σ measure. No element shows "لا يوجد نتائج" and leaves the table as it was. The table grows
+// to any number of rows.
+bool FillElements(ElementTable& table, const std::vector<std::u16string_view>& elements,
+                  FillMode mode, const FillingKind& kind, const ElementMeasure& measure,
+                  Prompts& prompts);
+
+// The elements of `source` in `text` from `start` (0-based), filled as FillElements does with the
+// source's kind word and flags. A segmentation under a scheme that is not one finds nothing.
+bool FillFromSource(ElementTable& table, std::u16string_view text, std::size_t start,
+                    const ElementSource& source, FillMode mode, const ElementMeasure& measure,
+                    Prompts& prompts);
+
 // `farz`: the table becomes the distinct words of `source` from `start` (0-based), in order of
 // first appearance: order key and sequence the row number, the word, its measure, its count.
 // The information bar reads "الكلمات " + words + "    النوع " + distinct + the measure label +
@@ -38,6 +73,13 @@ bool FillSummary(ElementTable& table, std::u16string_view source, std::size_t st
 // "الكلمات " + words + the measure label + Σ measure.
 bool FillWordByWord(ElementTable& table, std::u16string_view source, std::size_t start,
                     const ElementMeasure& measure, Prompts& prompts);
+
+// "فرز مفصل لحروف النص المحدد": every letter of `text` (not the small yeh) becomes a row of its own
+// in order, repetition 1; the table is unmerged with four columns and not in letters mode. The
+// information bar is the letter detail's. A text without a letter shows "لا يوجد نتائج" and
+// leaves the table as it was.
+bool FillTextLetters(ElementTable& table, std::u16string_view text, const ElementMeasure& measure,
+                     Prompts& prompts);
 
 // Whether the letter detail is offered: not while the table already lists letters.
 bool LetterDetailAvailable(const ElementTable& table);

@@ -88,7 +88,7 @@ std::vector<std::u16string> Segments(std::u16string_view text, SegmentationVaria
             } else if (last) {
                 close();
             }
-        } else if (c == u' ') {
+        } else if (c == u' ' || c == u'\n' || c == u'\r' || c == u'\t') {
             close();
         }
     }

@@ -22,8 +22,8 @@ enum class SegmentationVariant {
 std::optional<SegmentationVariant> segmentationVariantOf(std::u16string_view schemeName);
 
 // The segments of `text` in order. The eight vowel marks and the dagger alef are dropped first;
-// a space ends a segment; characters that are neither letters of the two joining classes, the
-// hamza nor a space are skipped.
+// a space or a line break ends a segment; characters that are neither letters of the two joining
+// classes, the hamza nor a space are skipped.
 std::vector<std::u16string> Segments(std::u16string_view text, SegmentationVariant variant);
 
 } // namespace mizwar

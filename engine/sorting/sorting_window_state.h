@@ -5,6 +5,7 @@
 // the window write it, and the window's view reads it.
 
 #include "sorting/element_table.h"
+#include "sorting/sorting_letter_boxes.h"
 
 #include <cstdint>
 #include <string>
@@ -39,6 +40,8 @@ struct SortingWindowState {
     ElementTable table;
     // The window's caption, set by the command that filled the table.
     std::u16string caption;
+    // The letter boxes of all elements and of the selected ones.
+    SortingLetterBoxes letterBoxes;
     // The current data row, 0-based (the grid's row 1).
     int currentRow = 0;
     // The selected data rows, 0-based, top <= bottom.
