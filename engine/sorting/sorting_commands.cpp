@@ -1,12 +1,12 @@
 #include "sorting/sorting_commands.h"
 
-#include "base/missing_feature.h"
 #include "corpus/corpus_store.h"
 #include "corpus/corpus_tables.h"
 #include "counting/number_text.h"
 #include "search/root_listing.h"
 #include "search/root_search.h"
 #include "sorting/element_fill.h"
+#include "sorting/element_sources.h"
 #include "sorting/sorting_window_model.h"
 #include "table/verse_table.h"
 
@@ -38,12 +38,12 @@ int numberOfRow(const VerseTable& table, int r) {
 }
 
 // What rows top..bottom (1-based) of the verse table give the window, joined by single spaces:
-// the verse texts (the surah texts in surah mode), or in the root state their roots (statistics
+// the verse texts (the surah texts in surah mode), or with `wordData` their roots (statistics
 // kind «جذور») or their tag strings.
-std::u16string rowsSource(SortingContext& ctx, int top, int bottom) {
+std::u16string rowsSource(SortingContext& ctx, int top, int bottom, bool wordData) {
     VerseTable& table = ctx.search.table;
     const CorpusStore& corpus = ctx.search.corpus;
-    const bool rootState = ctx.rootState();
+    const bool rootState = wordData;
     const bool roots = ctx.roots.statisticsKind == 1;
     const bool verses = table.mode() == TableMode::Verses;
     if (rootState && verses)
@@ -67,22 +67,19 @@ std::u16string rowsSource(SortingContext& ctx, int top, int bottom) {
     return out;
 }
 
-// The elements of `source` into the window's table: words, or in the root state the root
-// entries or tag items of the statistics kind.
-bool fillElements(SortingContext& ctx, std::u16string_view source, SortingFill fill) {
-    ElementTable& t = ctx.window.table;
-    const ElementMeasure measure = measureOf(ctx);
-    if (ctx.rootState()) {
-        ctx.search.prompts.showNotice(std::u16string(kFeatureMissing));
-        return false;
-    }
-    return fill == SortingFill::Summary ? FillSummary(t, source, 0, measure, ctx.search.prompts)
-                                        : FillWordByWord(t, source, 0, measure, ctx.search.prompts);
+// What the commands read from their text: words, or in the root state the root entries or the
+// tag items of the statistics kind.
+ElementSource sourceOf(const SortingContext& ctx) {
+    if (!ctx.rootState())
+        return ElementSource::words();
+    return ElementSource::rootStatistics(
+        statisticsKindOf(ctx.roots.statisticsKind).value_or(StatisticsKind::Roots));
 }
 
-bool fillAndShow(SortingContext& ctx, std::u16string_view source, SortingFill fill,
-                 std::u16string caption) {
-    if (!fillElements(ctx, source, fill))
+bool fillAndShow(SortingContext& ctx, std::u16string_view text, const ElementSource& source,
+                 SortingFill fill, std::u16string caption) {
+    if (!FillFromSource(ctx.window.table, text, 0, source, fill, measureOf(ctx),
+                        ctx.search.prompts))
         return false;
     ctx.window.controls.elementSearchButtonShown = false;
     ShowFilledTable(ctx.window, std::move(caption));
@@ -163,8 +160,8 @@ bool SortTableRows(SortingContext ctx, SortingFill fill) {
         noResults(ctx);
         return false;
     }
-    const std::u16string source = rowsSource(ctx, 1, table.rowCount());
-    return fillAndShow(ctx, source, fill, tableRowsCaption(table, kindWord(ctx)));
+    const std::u16string text = rowsSource(ctx, 1, table.rowCount(), ctx.rootState());
+    return fillAndShow(ctx, text, sourceOf(ctx), fill, tableRowsCaption(table, kindWord(ctx)));
 }
 
 bool SortSelectedRows(SortingContext ctx, SortingFill fill) {
@@ -174,13 +171,22 @@ bool SortSelectedRows(SortingContext ctx, SortingFill fill) {
         return false;
     }
     const auto [top, bottom] = selectedRows(table);
-    const std::u16string source = rowsSource(ctx, top, bottom);
-    return fillAndShow(ctx, source, fill, selectedRowsCaption(table, top, bottom, kindWord(ctx)));
+    const std::u16string text = rowsSource(ctx, top, bottom, ctx.rootState());
+    return fillAndShow(ctx, text, sourceOf(ctx), fill,
+                       selectedRowsCaption(table, top, bottom, kindWord(ctx)));
 }
 
-bool SortSelectedSegments(SortingContext ctx, SortingFill) {
-    ctx.search.prompts.showNotice(std::u16string(kFeatureMissing));
-    return false;
+bool SortSelectedSegments(SortingContext ctx, SortingFill fill) {
+    VerseTable& table = ctx.search.table;
+    if (table.isEmpty()) {
+        noResults(ctx);
+        return false;
+    }
+    // Segments are pieces of the written words, so they are read from the text in either state.
+    const auto [top, bottom] = selectedRows(table);
+    const std::u16string text = rowsSource(ctx, top, bottom, false);
+    return fillAndShow(ctx, text, ElementSource::segments(ctx.codes.scheme.name()), fill,
+                       selectedRowsCaption(table, top, bottom, u"تجزئات"));
 }
 
 bool SortDisplayWord(SortingContext ctx, const DisplayBoxSelection& box) {
@@ -195,13 +201,18 @@ bool SortDisplayWord(SortingContext ctx, const DisplayBoxSelection& box) {
                                                         numberOfRow(table, table.currentRow()),
                                                         ctx.roots.statisticsKind == 1));
     }
-    return fillAndShow(ctx, source, SortingFill::Summary,
+    return fillAndShow(ctx, source, sourceOf(ctx), SortingFill::Summary,
                        u"فرز " + kindWord(ctx) + u" وحروف النص المحدد من القرآن الكريم   ");
 }
 
-bool SortDisplayLetters(SortingContext ctx, const DisplayBoxSelection&) {
-    ctx.search.prompts.showNotice(std::u16string(kFeatureMissing));
-    return false;
+bool SortDisplayLetters(SortingContext ctx, const DisplayBoxSelection& box) {
+    const std::size_t start = std::min(box.start, box.text.size());
+    const std::u16string_view selected = box.text.substr(start, box.length);
+    if (!FillTextLetters(ctx.window.table, selected, measureOf(ctx), ctx.search.prompts))
+        return false;
+    ctx.window.controls.elementSearchButtonShown = false;
+    ShowFilledTable(ctx.window, u"فرز مفصل لحروف النص المحدد من القرآن الكريم   ");
+    return true;
 }
 
 bool SortDistinguishingWords(SortingContext ctx) {
@@ -211,18 +222,22 @@ bool SortDistinguishingWords(SortingContext ctx) {
         return false;
     }
     const auto [top, bottom] = selectedRows(table);
-    const std::u16string selected = rowsSource(ctx, top, bottom);
+    const bool wordData = ctx.rootState();
+    const std::u16string selected = rowsSource(ctx, top, bottom, wordData);
     std::u16string others;
     if (top > 1)
-        others = rowsSource(ctx, 1, top - 1);
+        others = rowsSource(ctx, 1, top - 1, wordData);
     if (bottom < table.rowCount())
-        others += u' ' + rowsSource(ctx, bottom + 1, table.rowCount());
-    const auto otherWords = WordTokens(others);
-    const std::unordered_set<std::u16string_view> elsewhere(otherWords.begin(), otherWords.end());
+        others += u' ' + rowsSource(ctx, bottom + 1, table.rowCount(), wordData);
+    const ElementSource source = sourceOf(ctx);
+    const ElementSequence otherElements = ElementsOf(others, 0, source);
+    const std::unordered_set<std::u16string_view> elsewhere(otherElements.items.begin(),
+                                                            otherElements.items.end());
+    const ElementSequence selectedElements = ElementsOf(selected, 0, source);
 
     const ElementMeasure measure = measureOf(ctx);
     std::vector<ElementRow> rows;
-    for (const DistinctElement& d : farz19(selected)) {
+    for (const DistinctElement& d : CountDistinct(selectedElements.items)) {
         if (elsewhere.contains(d.element))
             continue;
         ElementRow row;
@@ -240,7 +255,7 @@ bool SortDistinguishingWords(SortingContext ctx) {
     ElementTable& t = ctx.window.table;
     t.rows = std::move(rows);
     t.rootMode = ctx.rootState();
-    t.tagKind = t.rootMode && ctx.roots.statisticsKind != 1;
+    t.tagKind = source.tagKind();
     t.summarised = true;
     t.infoBar = std::u16string(t.rootMode ? u"الجذور" : u"الكلمات") + u" " +
                 ElementNumberText(t.totalRepetition()) + u"    النوع " +

@@ -7,6 +7,7 @@
 // window's table and caption; a command that finds nothing shows «لا يوجد نتائج» and leaves the
 // window as it was.
 
+#include "sorting/element_fill.h"
 #include "sorting/element_tokens.h"
 #include "sorting/sorting_context.h"
 
@@ -18,7 +19,7 @@
 namespace mizwar {
 
 // How the elements are laid out: the distinct ones with their counts, or one row per occurrence.
-enum class SortingFill { Summary, EachOccurrence };
+using SortingFill = FillMode;
 
 // The display box `RichEdit1` as a command sees it: its text, its selection and its caret
 // (0-based positions in the text).

@@ -4,6 +4,7 @@
 // an empty result.
 
 #include "corpus/corpus_store.h"
+#include "session/root_commands.h"
 #include "session/session.h"
 #include "sorting/sorting_commands.h"
 #include "support/scripted_prompts.h"
@@ -332,6 +333,118 @@ TEST_F(SortingCommands, TheWordAroundTheCaretOfTheDisplayBox) {
         EXPECT_EQ(window().table.rows[0].element, u"ٱللَّهِ");
     }
     EXPECT_EQ(window().caption, u"فرز كلمات وحروف النص المحدد من القرآن الكريم   ");
+}
+
+TEST_F(SortingCommands, OneSelectedVerseInTheRootStateListsItsRoots) {
+    ASSERT_TRUE(BitBtn7Click(session()));
+    ASSERT_EQ(session().roots().statisticsKind, 1);
+    VerseTable& table = session().table();
+    table.setSelection(1, 1);
+    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), SortingFill::Summary));
+    const std::u16string roots = corpus().RootsOfVerse(1);
+    const PlainWords p = splitWords(roots);
+    expectSummaryOf(roots);
+    const ElementTable& t = window().table;
+    EXPECT_EQ(window().caption, u"فرز جذور وحروف الآية رقم 1 من سورة الفاتحة");
+    EXPECT_EQ(t.infoBar, u"جذور " + dec(static_cast<std::int64_t>(p.all.size())) + u"    النوع " +
+                             dec(static_cast<std::int64_t>(p.order.size())) + u"    الحروف " +
+                             dec(plainLetters(roots)));
+    EXPECT_TRUE(t.rootMode);
+    EXPECT_FALSE(t.tagKind);
+    EXPECT_EQ(t.elementHeader(), u"الجذر");
+    EXPECT_FALSE(window().controls.mosmotEnabled);
+    EXPECT_FALSE(window().controls.mosmotChecked);
+
+    // An entry of two bases such as «إنّ/ما» stays one element.
+    VerseNo twoBases = 0;
+    for (VerseNo v = 1; v <= kVerseTotal && twoBases == 0; ++v)
+        if (corpus().RootsOfVerse(v).find(u'/') != std::u16string::npos)
+            twoBases = v;
+    ASSERT_NE(twoBases, 0);
+    table.setSelection(twoBases, twoBases);
+    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), SortingFill::EachOccurrence));
+    const PlainWords entries = splitWords(corpus().RootsOfVerse(twoBases));
+    ASSERT_EQ(window().table.rows.size(), entries.all.size());
+    for (std::size_t i = 0; i < entries.all.size(); ++i)
+        EXPECT_EQ(window().table.rows[i].element, entries.all[i]);
+
+    // The whole table in the root state.
+    ASSERT_TRUE(SortTableRows(session().sortingContext(), SortingFill::Summary));
+    EXPECT_EQ(window().caption, u"فرز جذور وحروف كل آيات القرآن الكريم");
+    std::int64_t entryCount = 0;
+    for (VerseNo v = 1; v <= kVerseTotal; ++v)
+        entryCount += static_cast<std::int64_t>(splitWords(corpus().RootsOfVerse(v)).all.size());
+    EXPECT_EQ(window().table.totalRepetition(), entryCount);
+    ASSERT_TRUE(BitBtn7Click(session()));
+}
+
+TEST_F(SortingCommands, TagKindsListTheItemsOfTheTagStrings) {
+    ASSERT_TRUE(BitBtn7Click(session()));
+    session().roots().chooseStatisticsKind(6);
+    session().table().setSelection(1, 1);
+    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), SortingFill::Summary));
+    const ElementTable& t = window().table;
+    EXPECT_TRUE(t.rootMode);
+    EXPECT_TRUE(t.tagKind);
+    EXPECT_TRUE(t.infoBar.starts_with(u"متعلقات " + dec(t.totalRepetition()) + u"    النوع "));
+    // Every item is written in the verse's tag strings.
+    const std::u16string tags = corpus().TagsOfVerse(1);
+    for (const ElementRow& r : t.rows)
+        EXPECT_NE(tags.find(r.element), std::u16string::npos);
+    session().roots().chooseStatisticsKind(1);
+    ASSERT_TRUE(BitBtn7Click(session()));
+}
+
+TEST_F(SortingCommands, SegmentsFollowTheCodeScheme) {
+    session().table().setSelection(1, 1);
+    CodeState& codes = session().codes();
+    const CodeScheme before = codes.scheme;
+    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), SortingFill::Summary));
+    const std::uint64_t generation = window().generation;
+
+    codes.scheme = CodeScheme(u"جدول خاص");
+    EXPECT_FALSE(SortSelectedSegments(session().sortingContext(), SortingFill::Summary));
+    EXPECT_EQ(newNotices(), std::vector<std::u16string>{u"لا يوجد نتائج"});
+    EXPECT_EQ(window().generation, generation);
+
+    codes.scheme = CodeScheme(u"حساب التجزئة");
+    ASSERT_TRUE(SortSelectedSegments(session().sortingContext(), SortingFill::EachOccurrence));
+    EXPECT_EQ(window().caption, u"فرز تجزئات وحروف الآية رقم 1 من سورة الفاتحة");
+    // Each segment is a piece of a word of the verse written without its marks.
+    std::u16string bare;
+    for (const char16_t c : corpus().ActiveLine(1))
+        if (!((c >= 0x064B && c <= 0x0652) || c == 0x0670))
+            bare.push_back(c);
+    const ElementTable& t = window().table;
+    ASSERT_GE(t.rowCount(), static_cast<int>(splitWords(bare).all.size()));
+    for (const ElementRow& r : t.rows) {
+        EXPECT_EQ(r.element.find(u' '), std::u16string::npos);
+        EXPECT_NE(bare.find(r.element), std::u16string::npos);
+    }
+    EXPECT_TRUE(t.unmerged);
+    codes.scheme = before;
+}
+
+TEST_F(SortingCommands, LettersOfTheDisplayBoxSelection) {
+    const std::u16string box = u"قال بِسْمِ ٱللَّهِ";
+    const std::size_t start = box.find(u' ') + 1;
+    ASSERT_TRUE(SortDisplayLetters(session().sortingContext(),
+                                   {box, start, box.size() - start, box.size()}));
+    const std::u16string_view selected = std::u16string_view(box).substr(start);
+    std::vector<std::u16string> letters;
+    for (const char16_t c : selected)
+        if (plainLetters(std::u16string(1, c)) == 1)
+            letters.emplace_back(1, c);
+    const ElementTable& t = window().table;
+    ASSERT_EQ(t.rows.size(), letters.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        EXPECT_EQ(t.rows[i].element, letters[i]);
+        EXPECT_EQ(t.rows[i].repetition, 1);
+    }
+    EXPECT_EQ(t.columnsShown, 4);
+    EXPECT_FALSE(t.lettersMode);
+    EXPECT_EQ(t.infoBar, u"عدد الحروف " + dec(static_cast<std::int64_t>(letters.size())));
+    EXPECT_EQ(window().caption, u"فرز مفصل لحروف النص المحدد من القرآن الكريم   ");
 }
 
 } // namespace
