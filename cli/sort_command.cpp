@@ -1,9 +1,13 @@
-// mizwar-cli sort (--verses S:V[-S:V] | --surahs LIST | --text T) [--kind words|letters] [--each]
-//                 [--order first|text|ending|measure|repetition] [--reverse]
-//                 [--measure letters|distinct|marks|dots|luminous] [corpus options] [--json]
+// mizwar-cli sort (--verses S:V[-S:V] | --surahs LIST | --text T | --query Q)
+//                 [--kind
+//                 words|segments|letters|roots|prefixes|suffixes|affixes|morphemes|codes|all]
+//                 [--scheme NAME] [--each] [--order first|text|ending|measure|repetition]
+//                 [--reverse] [--measure letters|distinct|marks|dots|luminous] [corpus options]
+//                 [--json]
 // Prints the table of the sorting window «فرز الكلمات والحروف» for a text: its information bar
 // and its rows (sequence, element, measure and, unless the rows are one per occurrence, the
-// repetition).
+// repetition). The root kinds read the roots or the tag strings of the verses (a typed text is
+// read as such), as the root state does; segments follow the code scheme named by --scheme.
 
 #include "base/prompts.h"
 #include "base/utf.h"
@@ -13,8 +17,11 @@
 #include "notice_prompts.h"
 #include "option_argument.h"
 #include "option_words.h"
+#include "session/search_dispatch.h"
+#include "session/session.h"
 #include "sorting/element_fill.h"
 #include "sorting/element_sort.h"
+#include "table/verse_table.h"
 #include "verse_spec.h"
 
 #include <algorithm>
@@ -27,12 +34,15 @@ namespace mizwar::cli {
 namespace {
 
 const std::string kUsage =
-    std::string("sort (--verses S:V[-S:V] | --surahs LIST | --text TEXT) [--kind words|letters] "
-                "[--each] [--order first|text|ending|measure|repetition] [--reverse] "
-                "[--measure letters|distinct|marks|dots|luminous] ") +
+    std::string("sort (--verses S:V[-S:V] | --surahs LIST | --text TEXT | --query QUERY) "
+                "[--kind words|segments|letters|roots|prefixes|suffixes|affixes|morphemes|codes|"
+                "all] [--scheme NAME] [--each] [--order first|text|ending|measure|repetition] "
+                "[--reverse] [--measure letters|distinct|marks|dots|luminous] ") +
     kCorpusOptionsUsage +
-    " [--json]   the words of a text with their counts, or its letters one by one, sorted"
-    " (LIST: surah numbers and ranges, e.g. 1,2,110-114)";
+    " [--json]   the words (segments, roots, affixes, codes) of a text with their counts, or"
+    " one by one, or its letters, sorted (LIST: surah numbers and ranges, e.g. 1,2,110-114;"
+    " QUERY: the verses a search finds; NAME: the segmentation scheme, «حساب التجزئة» unless"
+    " given)";
 
 // The code measure needs a code table, which this command does not load.
 constexpr std::pair<const char*, ColumnMeasureChoice> kMeasures[] = {
@@ -48,10 +58,27 @@ constexpr std::pair<const char*, ElementSort> kOrders[] = {
     {"repetition", ElementSort::Repetition},
 };
 
-enum class Kind { Words, Letters };
-// The kinds of the sorting window this command does not list yet.
-constexpr const char* kLaterKinds[] = {"segments", "roots",     "prefixes", "suffixes",
-                                       "affixes",  "morphemes", "codes",    "all"};
+enum class Kind { Words, Segments, Letters, Statistics };
+
+struct KindWord {
+    const char* word;
+    Kind kind;
+    StatisticsKind statistics;
+};
+constexpr KindWord kKinds[] = {
+    {"words", Kind::Words, StatisticsKind::Roots},
+    {"segments", Kind::Segments, StatisticsKind::Roots},
+    {"letters", Kind::Letters, StatisticsKind::Roots},
+    {"roots", Kind::Statistics, StatisticsKind::Roots},
+    {"prefixes", Kind::Statistics, StatisticsKind::Prefixes},
+    {"suffixes", Kind::Statistics, StatisticsKind::Suffixes},
+    {"affixes", Kind::Statistics, StatisticsKind::Affixes},
+    {"morphemes", Kind::Statistics, StatisticsKind::Morphemes},
+    {"codes", Kind::Statistics, StatisticsKind::Codes},
+    {"all", Kind::Statistics, StatisticsKind::All},
+};
+
+constexpr std::u16string_view kDefaultScheme = u"حساب التجزئة";
 
 // "1,2,110-114": the surahs in the order written; nothing when a part is not a surah or a range
 // runs backwards.
@@ -80,11 +107,12 @@ int runSort(CommandContext& ctx) {
     };
     CountingOptions o;
     CorpusOptions corpusOptions;
-    std::optional<std::string> text;
+    std::optional<std::string> text, query, scheme;
     std::optional<VerseRange> verses;
     std::optional<std::vector<SurahNo>> surahs;
     bool json = false, each = false, reverse = false;
     Kind kind = Kind::Words;
+    StatisticsKind statistics = StatisticsKind::Roots;
     ElementSort order = ElementSort::TextOrder;
 
     const auto& args = ctx.args;
@@ -105,14 +133,16 @@ int runSort(CommandContext& ctx) {
             bool& field = arg == "--json" ? json : arg == "--each" ? each : reverse;
             if (!option.flag(field))
                 return badUsage(arg + " takes no value");
-        } else if (arg == "--text" || arg == "--verses" || arg == "--surahs") {
-            if (text || verses || surahs)
-                return badUsage("one of --text, --verses and --surahs, once");
+        } else if (arg == "--text" || arg == "--verses" || arg == "--surahs" || arg == "--query") {
+            if (text || verses || surahs || query)
+                return badUsage("one of --text, --verses, --surahs and --query, once");
             const auto v = option.value();
             if (!v)
                 return badUsage(arg + " needs a value");
             if (arg == "--text") {
                 text = *v;
+            } else if (arg == "--query") {
+                query = *v;
             } else if (arg == "--verses") {
                 verses = verseRangeOf(*v);
                 if (!verses)
@@ -125,17 +155,18 @@ int runSort(CommandContext& ctx) {
             }
         } else if (arg == "--kind") {
             const auto v = option.value();
-            if (v && *v == "words") {
-                kind = Kind::Words;
-            } else if (v && *v == "letters") {
-                kind = Kind::Letters;
-            } else if (v && std::find(std::begin(kLaterKinds), std::end(kLaterKinds), *v) !=
-                                std::end(kLaterKinds)) {
-                ctx.err << "mizwar-cli sort: --kind " << *v << ": غير متوفر\n";
-                return kRefused;
-            } else {
-                return badUsage("--kind is words or letters");
-            }
+            const auto chosen = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                             [&](const KindWord& k) { return v && *v == k.word; });
+            if (chosen == std::end(kKinds))
+                return badUsage("--kind is one of words, segments, letters, roots, prefixes, "
+                                "suffixes, affixes, morphemes, codes, all");
+            kind = chosen->kind;
+            statistics = chosen->statistics;
+        } else if (arg == "--scheme") {
+            const auto v = option.value();
+            if (!v)
+                return badUsage("--scheme needs a value");
+            scheme = *v;
         } else if (arg == "--order") {
             const auto v = option.value();
             const auto chosen = v ? lookUp(*v, kOrders) : std::nullopt;
@@ -152,44 +183,80 @@ int runSort(CommandContext& ctx) {
             return badUsage("unknown argument '" + args[i] + "'");
         }
     }
-    if (!text && !verses && !surahs)
-        return badUsage("--text, --verses or --surahs is required");
+    if (!text && !verses && !surahs && !query)
+        return badUsage("--text, --verses, --surahs or --query is required");
+    if (scheme && kind != Kind::Segments)
+        return badUsage("--scheme goes with --kind segments");
     if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
         return badUsage(problem);
     o.rendering = renderingCode(corpusOptions.rendering);
 
-    // The source as the window reads it: the rows joined by single spaces.
-    std::u16string source;
-    if (text) {
-        source = utf8ToUtf16(*text);
-    } else {
-        const CorpusStore corpus = CorpusStore::fromEmbeddedData(corpusOptions, o);
-        const auto append = [&](const std::u16string& row) {
-            if (!source.empty())
-                source += u' ';
-            source += row;
-        };
-        if (surahs) {
-            for (const SurahNo s : *surahs)
-                append(corpus.SurahTexts()[static_cast<std::size_t>(s - 1)]);
-        } else {
-            for (VerseNo v = verses->from; v <= verses->to; ++v)
-                append(corpus.ActiveLine(v));
-        }
-    }
-
     NoticePrompts prompts;
-    ElementTable table;
-    const ElementMeasure measure{o, {}};
-    bool filled = each ? FillWordByWord(table, source, 0, measure, prompts)
-                       : FillSummary(table, source, 0, measure, prompts);
-    if (filled && kind == Kind::Letters)
-        filled = FillLetterDetail(table, measure, prompts);
-    if (!filled) {
+    const auto refuse = [&] {
         for (const std::u16string& notice : prompts.notices)
             ctx.err << "mizwar-cli sort: " << utf16ToUtf8(notice) << "\n";
         return kRefused;
+    };
+    const ElementSource source =
+        kind == Kind::Statistics ? ElementSource::rootStatistics(statistics)
+        : kind == Kind::Segments ? ElementSource::segments(scheme ? utf8ToUtf16(*scheme)
+                                                                  : std::u16string(kDefaultScheme))
+                                 : ElementSource::words();
+    // The root kinds read the roots of the verses for «جذور» and their tag strings otherwise.
+    const bool roots = kind == Kind::Statistics && statistics == StatisticsKind::Roots;
+    const bool tags = kind == Kind::Statistics && !roots;
+
+    // The source as the window reads it: the rows joined by single spaces.
+    std::u16string sourceText;
+    const auto append = [&](const std::u16string& row) {
+        if (!sourceText.empty())
+            sourceText += u' ';
+        sourceText += row;
+    };
+    if (text) {
+        sourceText = utf8ToUtf16(*text);
+    } else if (query) {
+        // The verses the search finds, as `mizwar-cli search` finds them.
+        Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(corpusOptions, o));
+        session.searchState().searchBoxText = utf8ToUtf16(*query);
+        const SearchOutcome outcome = SearchButton(session);
+        if (!outcome.text.searched)
+            return refuse();
+        const CorpusStore& corpus = session.corpus();
+        for (const ResultRow& r : session.table().rows()) {
+            const auto v = static_cast<VerseNo>(DigitsToInt(r[col::VerseNo]));
+            append(roots  ? corpus.RootsOfVerse(v)
+                   : tags ? corpus.TagsOfVerse(v)
+                          : corpus.ActiveLine(v));
+        }
+        if (sourceText.empty()) {
+            if (prompts.notices.empty())
+                prompts.showNotice(std::u16string(kNoSortingResults));
+            return refuse();
+        }
+    } else {
+        const CorpusStore corpus = CorpusStore::fromEmbeddedData(corpusOptions, o);
+        if (surahs) {
+            for (const SurahNo s : *surahs)
+                append(roots  ? corpus.RootsOfSurah(s)
+                       : tags ? corpus.TagsOfSurah(s)
+                              : corpus.SurahTexts()[static_cast<std::size_t>(s - 1)]);
+        } else {
+            for (VerseNo v = verses->from; v <= verses->to; ++v)
+                append(roots  ? corpus.RootsOfVerse(v)
+                       : tags ? corpus.TagsOfVerse(v)
+                              : corpus.ActiveLine(v));
+        }
     }
+
+    ElementTable table;
+    const ElementMeasure measure{o, {}};
+    const FillMode mode = each ? FillMode::EachOccurrence : FillMode::Summary;
+    bool filled = FillFromSource(table, sourceText, 0, source, mode, measure, prompts);
+    if (filled && kind == Kind::Letters)
+        filled = FillLetterDetail(table, measure, prompts);
+    if (!filled)
+        return refuse();
     if (order != ElementSort::TextOrder && !(table.lettersMode && order == ElementSort::Measure))
         SortElements(table, order);
     if (reverse)

@@ -133,7 +133,13 @@ TEST(SortCommand, RefusalsAndBadUsage) {
     };
     const Case cases[] = {
         {{"sort", "--text", "12 (3)"}, 1, "لا يوجد نتائج"},
-        {{"sort", "--text", "قال", "--kind", "roots"}, 1, "غير متوفر"},
+        {{"sort", "--text", "قال", "--kind", "nouns"}, 2, "--kind is one of"},
+        {{"sort", "--text", "قال", "--scheme", "حساب الجمل"}, 2, "--scheme goes with"},
+        {{"sort", "--text", "بسم", "--kind", "segments", "--scheme", "حساب الجمل"},
+         1,
+         "لا يوجد نتائج"},
+        {{"sort", "--text", "/كتب/./فع/", "--kind", "prefixes"}, 1, "لا يوجد نتائج"},
+        {{"sort", "--query", "قال", "--text", "قال"}, 2, "once"},
         {{"sort"}, 2, "is required"},
         {{"sort", "--surahs", "3-2"}, 2, "--surahs"},
         {{"sort", "--surahs", "115"}, 2, "--surahs"},
@@ -147,6 +153,137 @@ TEST(SortCommand, RefusalsAndBadUsage) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
+}
+
+// The words of `tags S:V-S:V`: each line "S:V:W", the word, its tag string and its root.
+struct WordData {
+    std::vector<std::string> tags, roots;
+};
+WordData wordDataOf(const std::string& out) {
+    WordData d;
+    for (const std::string& line : linesOf(out)) {
+        const auto f = fieldsOf(line);
+        if (f.size() == 4 && !f[0].empty() && f[0][0] >= '0' && f[0][0] <= '9') {
+            d.tags.push_back(f[2]);
+            d.roots.push_back(f[3]);
+        }
+    }
+    return d;
+}
+
+// The elements of each row, top to bottom.
+std::vector<std::string> elementsOf(const std::string& out) {
+    std::vector<std::string> elements;
+    const auto lines = linesOf(out);
+    for (std::size_t k = 2; k < lines.size(); ++k)
+        elements.push_back(fieldsOf(lines[k]).at(1));
+    return elements;
+}
+
+TEST(SortCommand, RootsAndMorphemesOfVersesAgreeWithTheirWordData) {
+    const CliRun data = runCli({"tags", "112:1-112:4"});
+    ASSERT_EQ(data.exitCode, 0) << data.err;
+    const WordData d = wordDataOf(data.out);
+    ASSERT_FALSE(d.roots.empty());
+    // Roots: one entry per word. Morphemes: the fields of each tag before its ".".
+    std::string roots, morphemes;
+    for (const std::string& r : d.roots)
+        roots += r + " ";
+    for (const std::string& tag : d.tags) {
+        std::istringstream in(tag);
+        for (std::string field; std::getline(in, field, '/');) {
+            if (field == ".")
+                break;
+            if (!field.empty())
+                morphemes += field + " ";
+        }
+    }
+    struct Case {
+        std::string kind, bar;
+        Tally expected;
+    };
+    const Case cases[] = {{"roots", "جذور ", tallyOf(roots)},
+                          {"morphemes", "جذور وسوابق ولواحق ", tallyOf(morphemes)}};
+    for (const Case& c : cases) {
+        const CliRun r = runCli({"sort", "--verses", "112:1-112:4", "--kind", c.kind});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(elementsOf(r.out), c.expected.order) << c.kind;
+        EXPECT_TRUE(linesOf(r.out)[0].starts_with(c.bar + std::to_string(c.expected.words) +
+                                                  "    النوع " +
+                                                  std::to_string(c.expected.order.size())))
+            << r.out;
+        EXPECT_EQ(linesOf(r.out)[1], "التسلسل\tالجذر\tالحروف\tالتكرار");
+        // The same verses as a surah.
+        const CliRun s = runCli({"sort", "--surahs", "112", "--kind", c.kind});
+        EXPECT_EQ(s.out, r.out);
+    }
+}
+
+TEST(SortCommand, KindsOfATypedText) {
+    const std::string tags = "/ب/سمي/./حج/صف/ /ف/رهب/وْ/نِ/./ضم/ /ب/كتب/./حج/";
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> rows;
+        std::string bar;
+    };
+    const Case cases[] = {
+        {{"--text", "بسم الله بسم", "--kind", "segments"},
+         {"بسم", "ا", "لله"},
+         "الكلمات 4    النوع 3    الحروف 10"},
+        {{"--text", "بسم الله بسم", "--kind", "segments", "--each"},
+         {"بسم", "ا", "لله", "بسم"},
+         "الكلمات 4    الحروف 10"},
+        {{"--text", "شطءه", "--kind", "segments", "--scheme", "حساب التجزئة 1"},
+         {"شطءه"},
+         "الكلمات 1    النوع 1    الحروف 4"},
+        {{"--text", "الله إنّ/ما الله", "--kind", "roots"},
+         {"الله", "إنّ/ما"},
+         "جذور 3    النوع 2    الحروف 12"},
+        {{"--text", tags, "--kind", "prefixes"}, {"ب", "ف"}, "سوابق 3    النوع 2    الحروف 3"},
+        {{"--text", tags, "--kind", "suffixes"}, {"وْ", "نِ"}, "لواحق 2    النوع 2    الحروف 2"},
+        {{"--text", tags, "--kind", "affixes"},
+         {"ب", "ف", "وْ", "نِ"},
+         "سوابق ولواحق 5    النوع 4    الحروف 5"},
+        {{"--text", tags, "--kind", "codes"}, {"حج", "ضم"}, "متعلقات 3    النوع 2    الحروف 6"},
+        {{"--text", tags, "--kind", "all"},
+         {"ب", "سمي", "حج", "ف", "رهب", "وْ", "نِ", "ضم", "كتب"},
+         "الكل 11    النوع 9    الحروف 20"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"sort"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun r = runCli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(linesOf(r.out).at(0), c.bar) << c.args[3];
+        EXPECT_EQ(elementsOf(r.out), c.rows) << c.args[3];
+    }
+}
+
+TEST(SortCommand, TheVersesOfAQuery) {
+    // The verses the search finds, each read by another command.
+    const CliRun found = runCli({"search", "الصمد", "--json"});
+    ASSERT_EQ(found.exitCode, 0) << found.err;
+    std::string text;
+    for (std::size_t at = found.out.find("\"reference\":\""); at != std::string::npos;
+         at = found.out.find("\"reference\":\"", at + 1)) {
+        const std::size_t begin = at + 13;
+        const std::string ref = found.out.substr(begin, found.out.find('"', begin) - begin);
+        const CliRun verse = runCli({"verse", ref});
+        ASSERT_EQ(verse.exitCode, 0) << verse.err;
+        text += verse.out + " ";
+    }
+    const Tally t = tallyOf(text);
+    ASSERT_GT(t.words, 0);
+    const CliRun r = runCli({"sort", "--query", "الصمد"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(elementsOf(r.out), t.order);
+    EXPECT_TRUE(linesOf(r.out)[0].starts_with("الكلمات " + std::to_string(t.words) + "    النوع " +
+                                              std::to_string(t.order.size())));
+    // A query that finds nothing lists nothing.
+    const CliRun none = runCli({"sort", "--query", "زززز"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.out.empty());
+    EXPECT_FALSE(none.err.empty());
 }
 
 } // namespace
