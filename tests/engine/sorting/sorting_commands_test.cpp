@@ -305,6 +305,37 @@ TEST_F(SortingCommands, DistinguishingWordsOfTwoRows) {
     EXPECT_EQ(window().caption, u"فرز الكلمات التي تتميز بها الآيات المحددة عن باقي آيات الجدول");
 }
 
+TEST_F(SortingCommands, DistinguishingRootsOfTwoRowsInTheRootState) {
+    ASSERT_TRUE(BitBtn7Click(session()));
+    showVerses({1, 2, 3, 4, 5, 6, 7});
+    session().table().setSelection(2, 3);
+    ASSERT_TRUE(SortDistinguishingWords(session().sortingContext()));
+    std::u16string others;
+    for (int v : {1, 4, 5, 6, 7})
+        others += corpus().RootsOfVerse(v) + u" ";
+    const PlainWords elsewhere = splitWords(others);
+    const PlainWords selected =
+        splitWords(corpus().RootsOfVerse(2) + u" " + corpus().RootsOfVerse(3));
+    std::vector<std::u16string> kept;
+    std::int64_t repetitions = 0;
+    for (const std::u16string& r : selected.order)
+        if (!elsewhere.counts.contains(r)) {
+            kept.push_back(r);
+            repetitions += selected.counts.at(r);
+        }
+    ASSERT_FALSE(kept.empty());
+    const ElementTable& t = window().table;
+    ASSERT_EQ(t.rows.size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(t.rows[i].element, kept[i]);
+    EXPECT_TRUE(t.rootMode);
+    EXPECT_TRUE(t.infoBar.starts_with(u"الجذور " + dec(repetitions) + u"    النوع " +
+                                      dec(static_cast<std::int64_t>(kept.size())) +
+                                      u"    الحروف "));
+    EXPECT_EQ(window().caption, u"فرز الجذور التي تتميز بها الآيات المحددة عن باقي آيات الجدول");
+    ASSERT_TRUE(BitBtn7Click(session()));
+}
+
 TEST_F(SortingCommands, AnEmptyResultLeavesTheWindowAsItWas) {
     ASSERT_TRUE(SortSelectedRows(session().sortingContext(), SortingFill::Summary));
     const SortingWindowState before = window();
