@@ -74,6 +74,11 @@ DisplayBoxRead readDisplayBox(const QTextEdit& box, const DisplayBoxState& d) {
     return read;
 }
 
+// The item of the menu that holds `item` in its own menu.
+QAction* menuOf(QAction* item) {
+    return static_cast<QMenu*>(item->parent())->menuAction();
+}
+
 } // namespace
 
 SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
@@ -154,6 +159,23 @@ SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
             places(ConditionScope::Letters, ConditionListForm::Summarised));
     connect(letterPlace[1], &QAction::triggered, this,
             places(ConditionScope::Letters, ConditionListForm::OneByOne));
+
+    // In the root state the captions speak of roots where they speak of words.
+    std::vector<std::pair<QAction*, QString>> worded;
+    for (QAction* action : {menuOf(rows[0]), menuOf(selected[0]), distinguishing[0], conditions[0],
+                            menuOf(wordPlace[0])})
+        worded.emplace_back(action, action->text());
+    connect(&menu, &QMenu::aboutToShow, this, [this, worded] {
+        const bool roots = session_.searchOptions().rootSearchState();
+        for (const auto& [action, words] : worded) {
+            QString caption = words;
+            if (roots)
+                caption.replace(u"الكلمات"_s, u"الجذور"_s)
+                    .replace(u"كلمات"_s, u"جذور"_s)
+                    .replace(u"الكلمة"_s, u"الجذر"_s);
+            action->setText(caption);
+        }
+    });
 
     // The display box's menu finds these two on the box and offers them over a selection.
     QTextEdit* box = frame.displayBox();

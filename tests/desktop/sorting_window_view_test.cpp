@@ -221,6 +221,8 @@ private slots:
         const int last = w.grid()->rowCount() - 1;
         QCOMPARE(w.cell(last, 4), u"1"_s);
         QCOMPARE(w.sorting.header()->markColumn(), 4);
+        // The second look: numeric columns sort largest first (the main window's default).
+        QCOMPARE(w.sorting.header()->markLook(), 2);
         const bool down = w.sorting.header()->markDown();
         QCOMPARE(w.sorting.displayBox()->toPlainText(), mostFrequent.front());
 
@@ -236,6 +238,7 @@ private slots:
         w.clickHeader(1);
         QCOMPARE(w.cell(0, 2), wordsOf(wholeText()).front());
         QCOMPARE(w.sorting.header()->markColumn(), 1);
+        QCOMPARE(w.sorting.header()->markLook(), 1);
     }
 
     void f12ListsTheWordsOfTheSelectedVerse() {
@@ -249,7 +252,6 @@ private slots:
         QCOMPARE(w.grid()->rowCount(), int(words.size()));
         for (int r = 0; r < words.size(); ++r)
             QCOMPARE(w.cell(r, 2), words[r]);
-
     }
 
     void shiftF12ListsEveryWordAndHidesTheRepetition() {
@@ -406,9 +408,19 @@ private slots:
         for (int r = 0; r < w.grid()->rowCount(); ++r)
             listed += w.cell(r, 4).toLongLong();
         QCOMPARE(listed, expected);
-        // Not offered outside the root state.
+        // The menu of the main window speaks of roots.
+        QMenu* menu = w.frame.menu(MainMenu::WordStatistics);
+        QAction* n198 = w.frame.findChild<QAction*>(u"N198"_s);
+        emit menu->aboutToShow();
+        QCOMPARE(n198->text(), u"إحصاء الجذور التي تتميز بها الآيات المُحددة عن باقي آيات الجدول"_s);
+        QCOMPARE(w.frame.findChild<QAction*>(u"N18"_s)->text(), u"إحصاء الجذور التي يوجد بها"_s);
+
+        // Not offered outside the root state, where the captions speak of words again.
         w.session.searchOptions().setRootSearchState(false);
         QVERIFY(!chooseFromMenu(w.frame.searchBox(), u"N400"_s));
+        emit menu->aboutToShow();
+        QCOMPARE(n198->text(),
+                 u"إحصاء الكلمات التي تتميز بها الآيات المُحددة عن باقي آيات الجدول"_s);
     }
 
     void storedOptionsComeBackAsTheyWereLeft() {
