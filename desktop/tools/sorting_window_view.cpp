@@ -2,6 +2,7 @@
 
 #include "base/missing_feature.h"
 #include "codes/code_value.h"
+#include "search/hit_colouring.h"
 #include "session/session.h"
 #include "sorting/element_fill.h"
 #include "sorting/sorting_window_model.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -165,11 +167,13 @@ void SortingWindowView::buildLayout() {
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(box, &QListWidget::customContextMenuRequested, this,
                 [this, box](const QPoint& pos) { showLetterBoxMenu(box, pos); });
+        connect(box, &QListWidget::itemClicked, this,
+                [this, box](QListWidgetItem* item) { letterClicked(box, box->row(item)); });
+        box->installEventFilter(this);
         return box;
     };
     listBox1_ = makeLetterBox("ListBox1");
-    listBox1_->setToolTip(
-        u"هذا مربع الحروف/الحركات للعناصر المحددة من الجدول  يمكنك السحب والإفلات إلى مخطط البيانات"_s);
+    listBox1_->setToolTip(u"هذا مربع الحروف/الحركات للعناصر المحددة من الجدول"_s);
     listBox2_ = makeLetterBox("ListBox2");
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 0);
@@ -189,6 +193,8 @@ void SortingWindowView::buildLayout() {
     barFont.setPointSize(barFont.pointSize() + 2);
     infoBar_->setFont(barFont);
     infoBar_->setMinimumHeight(30);
+    // A double click on the bar starts the letters' running sum again.
+    infoBar_->installEventFilter(this);
     bottom->addWidget(infoBar_, 1);
     gauge_ = new QProgressBar(this);
     gauge_->setObjectName(u"Gauge1"_s);
@@ -260,6 +266,56 @@ void SortingWindowView::refresh() {
     showCurrentRow();
     showBar();
     showMark();
+    showLetterBoxes(true);
+}
+
+SortingLetterBoxes::Box SortingWindowView::boxOf(const QListWidget* list) const {
+    return list == listBox2_ ? SortingLetterBoxes::Box::All : SortingLetterBoxes::Box::Selected;
+}
+
+void SortingWindowView::showLetterBoxes(bool all) {
+    SortingWindowState& w = state();
+    SortingLetterBoxes& boxes = w.letterBoxes;
+    const CountingOptions& counting = session_->corpus().countingOptions();
+    const LetterOrder order = session_->letterBox().order();
+    if (w.table.empty()) {
+        boxes.clear();
+    } else {
+        if (all)
+            boxes.fillAll(w.table, counting, order);
+        boxes.fillSelected(w.table, std::min(w.selectionTop, w.selectionBottom),
+                           std::max(w.selectionTop, w.selectionBottom), counting, order);
+    }
+    for (QListWidget* list : {listBox1_, listBox2_}) {
+        if (list == listBox2_ && !all)
+            continue;
+        const LetterBoxLines& lines = boxes.lines(boxOf(list));
+        list->clear();
+        for (const std::u16string& line : lines)
+            list->addItem(qs(line));
+    }
+}
+
+void SortingWindowView::letterClicked(QListWidget* list, int index) {
+    if (!session_ || index < 0)
+        return;
+    SortingWindowState& w = state();
+    const SortingLetterBoxes::Box box = boxOf(list);
+    if (const auto bar = w.letterBoxes.click(box, static_cast<std::size_t>(index)))
+        infoBar_->setText(qs(*bar));
+    // Every place of that letter in the display box in the hit colour.
+    const std::vector<HitRange> hits = w.letterBoxes.letterHits(
+        box, static_cast<std::size_t>(index), w.displayText, session_->corpus().countingOptions());
+    const Settings::Appearance& look = session_->settings().appearance;
+    talween(*displayBox_, hits, QColor::fromRgb(look.hitColour.toRgb()),
+            displayBox_->palette().color(QPalette::Text));
+}
+
+void SortingWindowView::resetLetterSum() {
+    if (!session_)
+        return;
+    SortingWindowState& w = state();
+    infoBar_->setText(qs(w.letterBoxes.resetSum(w.table.infoBar)));
 }
 
 void SortingWindowView::showFilled() {
@@ -352,6 +408,7 @@ void SortingWindowView::selectionChanged() {
     }
     SummariseSelection(state(), top, bottom, session_->corpus().countingOptions().columnMeasure);
     showBar();
+    showLetterBoxes(false);
 }
 
 void SortingWindowView::headerClicked(int column, bool ctrl) {
@@ -545,27 +602,58 @@ void SortingWindowView::showGridMenu(const QPoint& pos) {
     menu->exec(grid_->viewport()->mapToGlobal(pos));
 }
 
-void SortingWindowView::showLetterBoxMenu(QListWidget* box, const QPoint& pos) {
-    QMenu menu(box);
-    menu.setObjectName(u"PopupMenu2"_s);
-    menu.setLayoutDirection(Qt::RightToLeft);
-    // The letter boxes' tools come with the letters of the table; until then they stand disabled.
-    const char16_t* captions[] = {
-        u"عكس الترتيب الحالي",
-        u"إحصاء حروف العناصر بتكراراتها",
-        u"نسخ",
-        u"تحديد أول عنصر يبدأ بهذا الحرف في الجدول",
-        u"تحديد أول عنصر ينتهي بهذا الحرف في الجدول",
-        u"إضافة كل الحروف إلى القائمة",
-        u"مسح القائمة وإضافة كل الحروف إليها",
-        u"مسح القائمة",
-        u"عرض القائمة",
-        u"تشغيل جمع الحروف",
-        u"إلغاء الجمع السابق    ( نقر مزدوج على شريط المعلومات )",
+std::unique_ptr<QMenu> SortingWindowView::buildLetterBoxMenu(QListWidget* list) {
+    auto menu = std::make_unique<QMenu>(list);
+    menu->setObjectName(u"PopupMenu2"_s);
+    menu->setLayoutDirection(Qt::RightToLeft);
+    if (!session_)
+        return menu;
+    SortingWindowState& w = state();
+    const SortingLetterBoxMenu items =
+        w.letterBoxes.menuState(w.table, session_->corpus().countingOptions());
+    const auto add = [&menu](const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
     };
-    for (const char16_t* caption : captions)
-        menu.addAction(QString::fromUtf16(caption))->setEnabled(false);
-    menu.exec(box->mapToGlobal(pos));
+    // The tools that work on the table's elements and the element list come with them; until
+    // then they stand disabled.
+    add("ReverseLetters", u"عكس الترتيب الحالي"_s)->setEnabled(false);
+    QAction* n36 = add("N36", qs(items.repetitionsCaption));
+    n36->setCheckable(true);
+    n36->setChecked(items.repetitionsChecked);
+    n36->setEnabled(items.repetitionsEnabled);
+    connect(n36, &QAction::toggled, this, [this](bool on) {
+        state().letterBoxes.setCountRepetitions(on);
+        showLetterBoxes(true);
+    });
+    QAction* copy = add("CopyLetters", u"نسخ"_s);
+    copy->setEnabled(list->count() > 0);
+    connect(copy, &QAction::triggered, this, [list] {
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        QApplication::clipboard()->setText(lines.join(u'\n'));
+    });
+    add("FirstBeginningWith", u"تحديد أول عنصر يبدأ بهذا الحرف في الجدول"_s)->setEnabled(false);
+    add("FirstEndingWith", u"تحديد أول عنصر ينتهي بهذا الحرف في الجدول"_s)->setEnabled(false);
+    add("AddAllLetters", u"إضافة كل الحروف إلى القائمة"_s)->setEnabled(false);
+    add("ClearAndAddLetters", u"مسح القائمة وإضافة كل الحروف إليها"_s)->setEnabled(false);
+    add("ClearList", u"مسح القائمة"_s)->setEnabled(false);
+    add("ShowList", u"عرض القائمة"_s)->setEnabled(false);
+    menu->addSeparator();
+    QAction* n47 = add("N47", u"تشغيل جمع الحروف"_s);
+    n47->setCheckable(true);
+    n47->setChecked(items.sumChecked);
+    connect(n47, &QAction::toggled, this, [this](bool on) { state().letterBoxes.setSumming(on); });
+    QAction* n49 = add("N49", u"إلغاء الجمع السابق    ( نقر مزدوج على شريط المعلومات )"_s);
+    connect(n49, &QAction::triggered, this, &SortingWindowView::resetLetterSum);
+    return menu;
+}
+
+void SortingWindowView::showLetterBoxMenu(QListWidget* list, const QPoint& pos) {
+    const std::unique_ptr<QMenu> menu = buildLetterBoxMenu(list);
+    menu->exec(list->mapToGlobal(pos));
 }
 
 void SortingWindowView::applySettings(const Settings::SortingWindow& stored) {
@@ -586,6 +674,23 @@ void SortingWindowView::takeSettings(Settings::SortingWindow& stored) const {
 bool SortingWindowView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_->viewport() && event->type() == QEvent::Resize)
         fitElementColumn();
+    if (watched == infoBar_ && event->type() == QEvent::MouseButtonDblClick) {
+        resetLetterSum();
+        return true;
+    }
+    if ((watched == listBox1_ || watched == listBox2_) && event->type() == QEvent::KeyPress &&
+        session_) {
+        // A character typed in a letter box selects the first entry of that letter.
+        auto* list = static_cast<QListWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().size() == 1 && key->text().at(0).isLetter()) {
+            if (const auto line = state().letterBoxes.lineOfTypedCharacter(
+                    boxOf(list), static_cast<char16_t>(key->text().at(0).unicode())))
+                list->setCurrentRow(static_cast<int>(*line));
+            return true;
+        }
+        return false;
+    }
     if (watched != grid_ || event->type() != QEvent::KeyPress || !session_)
         return SecondaryWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -2,6 +2,7 @@
 
 #include "app/secondary_window.h"
 #include "base/settings.h"
+#include "sorting/sorting_letter_boxes.h"
 
 #include <QPointer>
 #include <cstdint>
@@ -74,6 +75,13 @@ public:
     // The grid's context menu `PopupMenu1` as it stands for the table shown now (built afresh at
     // each opening; the caller owns it).
     std::unique_ptr<QMenu> buildGridMenu();
+    // The letter boxes' menu `PopupMenu2` over `list` (`ListBox1` or `ListBox2`).
+    std::unique_ptr<QMenu> buildLetterBoxMenu(QListWidget* list);
+    // A click on line `index` of a letter box: its count on the bar, its letter coloured in the
+    // display box.
+    void letterClicked(QListWidget* list, int index);
+    // `N49` and a double click on the bar: the running sum starts again.
+    void resetLetterSum();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,10 +94,13 @@ private:
     void showCurrentRow();
     void showBar();
     void showMark();
+    // The letter boxes counted again: `ListBox1` always, `ListBox2` with `all`.
+    void showLetterBoxes(bool all);
+    SortingLetterBoxes::Box boxOf(const QListWidget* list) const;
     void currentRowChanged(int row);
     void selectionChanged();
     void showGridMenu(const QPoint& pos);
-    void showLetterBoxMenu(QListWidget* box, const QPoint& pos);
+    void showLetterBoxMenu(QListWidget* list, const QPoint& pos);
     void startSortInBackground(int column, bool ctrl);
     void sortFinished(std::uint64_t ticket);
     void setBusy(bool busy);

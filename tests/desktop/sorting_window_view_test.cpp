@@ -20,6 +20,7 @@
 #include "tools/sorting_window_view.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -241,7 +242,7 @@ private slots:
         QCOMPARE(w.sorting.header()->markLook(), 1);
     }
 
-    void f12ListsTheWordsOfTheSelectedVerse() {
+    void f12ListsTheWordsOfTheSelectedVerseAndInTheRootStateItsRoots() {
         Window w;
         w.view.showAllVerses();
         w.selectVerseRow(1); // 1:2
@@ -252,6 +253,17 @@ private slots:
         QCOMPARE(w.grid()->rowCount(), int(words.size()));
         for (int r = 0; r < words.size(); ++r)
             QCOMPARE(w.cell(r, 2), words[r]);
+
+        // In the root state the verse's root entries are listed.
+        w.session.searchOptions().setRootSearchState(true);
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_F12);
+        QStringList roots =
+            QString::fromStdU16String(corpus().RootsOfVerse(2)).split(u' ', Qt::SkipEmptyParts);
+        roots.removeDuplicates();
+        QCOMPARE(w.grid()->rowCount(), int(roots.size()));
+        for (int r = 0; r < roots.size(); ++r)
+            QCOMPARE(w.cell(r, 2), roots[r]);
+        QCOMPARE(w.grid()->headerData(2, Qt::Horizontal).toString(), u"الجذر"_s);
     }
 
     void shiftF12ListsEveryWordAndHidesTheRepetition() {
@@ -366,7 +378,7 @@ private slots:
         QCOMPARE(rows(), tally(last));
     }
 
-    void theDisplayBoxSortsTheWordAtItsCaret() {
+    void theDisplayBoxSortsItsWordAndItsLetters() {
         Window w;
         w.view.showAllVerses();
         w.selectVerseRow(1);
@@ -384,10 +396,24 @@ private slots:
         QCOMPARE(w.grid()->rowCount(), 1);
         QCOMPARE(w.cell(0, 2), words[1]);
 
-        // Without a selection it is not offered.
+        // The letters of a selection over the first two words, one row each.
+        cursor.setPosition(0);
+        cursor.setPosition(box->toPlainText().indexOf(words[1]) + words[1].size(),
+                           QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        QVERIFY(chooseFromMenu(box, u"N105"_s));
+        QString letters;
+        for (const QChar c : words[0] + words[1])
+            if (c.isLetter() && c != QChar(0x06E6))
+                letters += c;
+        QCOMPARE(w.grid()->rowCount(), int(letters.size()));
+        QCOMPARE(w.cell(0, 2), QString(letters.front()));
+        QVERIFY(w.sorting.grid()->isColumnHidden(4));
+        // Without a selection neither is offered.
         cursor.clearSelection();
         box->setTextCursor(cursor);
         QVERIFY(!chooseFromMenu(box, u"N114"_s));
+        QVERIFY(!chooseFromMenu(box, u"N105"_s));
     }
 
     void theRootListingOfTheSearchBoxOpensHere() {
@@ -421,6 +447,60 @@ private slots:
         emit menu->aboutToShow();
         QCOMPARE(n198->text(),
                  u"إحصاء الكلمات التي تتميز بها الآيات المُحددة عن باقي آيات الجدول"_s);
+    }
+
+    void letterBoxesCountTheLettersAndAddThemUp() {
+        Window w;
+        w.view.showAllVerses();
+        w.selectVerseRow(1);
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_F12);
+        const QStringList words = wordsOf(verseText(1));
+        QListWidget* all = w.sorting.allLettersBox();
+        QListWidget* selected = w.sorting.selectedLettersBox();
+        // The head lines, then one "count = letter" line per letter whose counts add up.
+        const auto entries = [](QListWidget* box) {
+            QList<qint64> counts;
+            for (int i = 3; i < box->count(); ++i)
+                counts << box->item(i)->text().section(u" = "_s, 0, 0).trimmed().toLongLong();
+            return counts;
+        };
+        const auto sum = [](const QList<qint64>& counts) {
+            qint64 n = 0;
+            for (const qint64 c : counts)
+                n += c;
+            return n;
+        };
+        QCOMPARE(all->item(1)->text(), u"المجموع "_s + QString::number(lettersOf(verseText(1))));
+        QCOMPARE(sum(entries(all)), lettersOf(verseText(1)));
+        QCOMPARE(all->item(0)->text(), u"الحروف "_s + QString::number(all->count() - 3));
+        QCOMPARE(all->item(2)->text(), u"-----------------"_s);
+        // The selection's box: the first word.
+        QCOMPARE(selected->item(1)->text(), u"المجموع "_s + QString::number(lettersOf(words[0])));
+        QTest::keyClick(w.sorting.grid(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(selected->item(1)->text(),
+                 u"المجموع "_s + QString::number(lettersOf(words[0]) + lettersOf(words[1])));
+
+        // A click: the count on the bar.
+        const QList<qint64> counts = entries(all);
+        all->setCurrentRow(3);
+        emit all->itemClicked(all->item(3));
+        QVERIFY(w.sorting.infoBar()->text().endsWith(u"  =  "_s + QString::number(counts[0])));
+        // With the running sum on, clicks add up; a double click on the bar starts again.
+        std::unique_ptr<QMenu> menu = w.sorting.buildLetterBoxMenu(all);
+        QAction* n47 = menu->findChild<QAction*>(u"N47"_s);
+        QVERIFY(n47 && !n47->isChecked());
+        n47->trigger();
+        emit all->itemClicked(all->item(3));
+        emit all->itemClicked(all->item(4));
+        QVERIFY(w.sorting.infoBar()->text().contains(u"  =  "_s +
+                                                     QString::number(counts[0] + counts[1])));
+        QTest::mouseDClick(w.sorting.infoBar(), Qt::LeftButton);
+        QCOMPARE(w.sorting.infoBar()->text(),
+                 QString::fromStdU16String(w.session.sorting().table.infoBar));
+        // `N36` is offered while the repetition column shows, and the copy works.
+        QVERIFY(menu->findChild<QAction*>(u"N36"_s)->isEnabled());
+        menu->findChild<QAction*>(u"CopyLetters"_s)->trigger();
+        QCOMPARE(QApplication::clipboard()->text().split(u'\n').size(), all->count());
     }
 
     void storedOptionsComeBackAsTheyWereLeft() {
