@@ -53,6 +53,28 @@ std::u16string ElementMeasure::label() const {
     return std::u16string(MeasureLabel(counting.columnMeasure));
 }
 
+namespace {
+
+// The summary rows of distinct elements and their bar.
+void fillDistinct(ElementTable& table, const std::vector<DistinctElement>& distinct,
+                  std::int64_t total, const FillingKind& kind, const ElementMeasure& measure) {
+    startFilling(table, true);
+    table.rootMode = kind.rootMode;
+    table.tagKind = kind.tagKind;
+    table.rows.reserve(distinct.size());
+    std::int64_t n = 0;
+    for (const DistinctElement& d : distinct) {
+        ++n;
+        table.rows.push_back(filledRow(n, d.element, measure.of(d.element), d.count));
+    }
+    table.infoBar = std::u16string(kind.kindWord) + u" " + ElementNumberText(total) +
+                    u"    النوع " + ElementNumberText(n) + measure.label() +
+                    ElementNumberText(table.weightedMeasureSum());
+    finishFilling(table);
+}
+
+} // namespace
+
 bool FillElements(ElementTable& table, const std::vector<std::u16string_view>& elements,
                   FillMode mode, const FillingKind& kind, const ElementMeasure& measure,
                   Prompts& prompts) {
@@ -60,33 +82,24 @@ bool FillElements(ElementTable& table, const std::vector<std::u16string_view>& e
         prompts.showNotice(std::u16string(kNoSortingResults));
         return false;
     }
-    const bool summary = mode == FillMode::Summary;
-    startFilling(table, summary);
+    if (mode == FillMode::Summary) {
+        fillDistinct(table, CountDistinct(elements), static_cast<std::int64_t>(elements.size()),
+                     kind, measure);
+        return true;
+    }
+    startFilling(table, false);
     table.rootMode = kind.rootMode;
     table.tagKind = kind.tagKind;
+    table.unmerged = true;
+    table.columnsShown = 4;
+    table.rows.reserve(elements.size());
     std::int64_t n = 0;
-    if (summary) {
-        const auto distinct = CountDistinct(elements);
-        table.rows.reserve(distinct.size());
-        for (const DistinctElement& d : distinct) {
-            ++n;
-            table.rows.push_back(filledRow(n, d.element, measure.of(d.element), d.count));
-        }
-        table.infoBar = std::u16string(kind.kindWord) + u" " +
-                        ElementNumberText(static_cast<std::int64_t>(elements.size())) +
-                        u"    النوع " + ElementNumberText(n) + measure.label() +
-                        ElementNumberText(table.weightedMeasureSum());
-    } else {
-        table.unmerged = true;
-        table.columnsShown = 4;
-        table.rows.reserve(elements.size());
-        for (const std::u16string_view e : elements) {
-            ++n;
-            table.rows.push_back(filledRow(n, e, measure.of(e), 1));
-        }
-        table.infoBar = std::u16string(kind.kindWord) + u" " + ElementNumberText(n) +
-                        measure.label() + ElementNumberText(table.measureSum());
+    for (const std::u16string_view e : elements) {
+        ++n;
+        table.rows.push_back(filledRow(n, e, measure.of(e), 1));
     }
+    table.infoBar = std::u16string(kind.kindWord) + u" " + ElementNumberText(n) + measure.label() +
+                    ElementNumberText(table.measureSum());
     finishFilling(table);
     return true;
 }
@@ -94,6 +107,15 @@ bool FillElements(ElementTable& table, const std::vector<std::u16string_view>& e
 bool FillFromSource(ElementTable& table, std::u16string_view text, std::size_t start,
                     const ElementSource& source, FillMode mode, const ElementMeasure& measure,
                     Prompts& prompts) {
+    if (mode == FillMode::Summary) {
+        const DistinctSequence counted = DistinctElementsOf(text, start, source);
+        if (counted.distinct.empty()) {
+            prompts.showNotice(std::u16string(kNoSortingResults));
+            return false;
+        }
+        fillDistinct(table, counted.distinct, counted.total, FillingKind::of(source), measure);
+        return true;
+    }
     const ElementSequence elements = ElementsOf(text, start, source);
     return FillElements(table, elements.items, mode, FillingKind::of(source), measure, prompts);
 }

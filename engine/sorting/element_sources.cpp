@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace mizwar {
 
@@ -30,16 +31,52 @@ bool listed(const std::array<std::u16string_view, N>& list, std::u16string_view 
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+// The excluded codes as numbers: an item is looked for among them without reading its text
+// again (every code of a tag string is checked, some two million on the whole text).
+const std::array<std::uint64_t, 11> kExcludedKeys = [] {
+    std::array<std::uint64_t, 11> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = PackedShortText(kExcluded[i]);
+    return keys;
+}();
+
+// `key`: the item's PackedShortText.
+inline bool excluded(std::uint64_t key) {
+    return key != 0 &&
+           std::find(kExcludedKeys.begin(), kExcludedKeys.end(), key) != kExcludedKeys.end();
+}
+
 bool separatorOfEntries(char16_t c) {
     return c == u' ' || c == u'\n' || c == u'\r' || c == u'\t';
 }
 
-// What a morpheme is made of, and a code.
-bool morphemeChar(char16_t c) {
+// What a morpheme is made of (letters and the eight vowel marks), and a code (also digits), read
+// from a table for the characters below U+0700, which is all a tag string holds.
+enum CharClass : std::uint8_t { kOther = 0, kMorpheme = 1, kCode = 2 };
+
+std::array<std::uint8_t, 0x700> buildCharClasses() {
+    std::array<std::uint8_t, 0x700> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        const auto ch = static_cast<char16_t>(c);
+        if (LetterChar(ch) || InSet(Marks8, ch))
+            t[c] = kMorpheme | kCode;
+        else if (DigitChar(ch))
+            t[c] = kCode;
+    }
+    return t;
+}
+
+const std::array<std::uint8_t, 0x700> kCharClasses = buildCharClasses();
+
+inline bool morphemeChar(char16_t c) {
+    if (c < 0x700)
+        return (kCharClasses[c] & kMorpheme) != 0;
     return LetterChar(c) || InSet(Marks8, c);
 }
-bool codeChar(char16_t c) {
-    return morphemeChar(c) || DigitChar(c);
+inline bool codeChar(char16_t c) {
+    if (c < 0x700)
+        return (kCharClasses[c] & kCode) != 0;
+    return LetterChar(c) || InSet(Marks8, c) || DigitChar(c);
 }
 
 // Whether the kind lists a morpheme; `last` says it is the last morpheme of its tag.
@@ -60,8 +97,9 @@ bool morphemeCounts(StatisticsKind kind, std::u16string_view item, bool last) {
 
 // The morphemes of each tag (kinds 2 to 5): the items up to the one followed by "/.", then the
 // rest of the tag is skipped.
+template <class Visit>
 void morphemeItems(std::u16string_view tags, std::size_t start, StatisticsKind kind,
-                   std::vector<std::u16string_view>& out) {
+                   Visit&& visit) {
     std::size_t i = start;
     while (i < tags.size()) {
         if (!morphemeChar(tags[i])) {
@@ -74,7 +112,7 @@ void morphemeItems(std::u16string_view tags, std::size_t start, StatisticsKind k
         const std::u16string_view item = tags.substr(begin, i - begin);
         const bool last = i + 1 < tags.size() && tags[i + 1] == u'.';
         if (morphemeCounts(kind, item, last))
-            out.push_back(item);
+            visit(item, PackedShortText(item));
         if (last)
             while (i < tags.size() && !separatorOfEntries(tags[i]))
                 ++i;
@@ -82,8 +120,9 @@ void morphemeItems(std::u16string_view tags, std::size_t start, StatisticsKind k
 }
 
 // Every item of each tag, morphemes and codes (kinds 6 to 8); a code is an item after the ".".
+template <class Visit>
 void allItems(std::u16string_view tags, std::size_t start, StatisticsKind kind,
-              std::span<const std::u16string> special, std::vector<std::u16string_view>& out) {
+              std::span<const std::u16string> special, Visit&& visit) {
     bool afterMarker = false;
     std::size_t i = start;
     while (i < tags.size()) {
@@ -97,16 +136,19 @@ void allItems(std::u16string_view tags, std::size_t start, StatisticsKind kind,
             continue;
         }
         const std::size_t begin = i;
+        std::uint64_t key = 0;
         while (i < tags.size() && codeChar(tags[i]))
-            ++i;
+            key = (key << 16) | tags[i++];
         const std::u16string_view item = tags.substr(begin, i - begin);
+        if (item.size() > 4)
+            key = 0;
         bool counts = false;
         switch (kind) {
         case StatisticsKind::Codes:
-            counts = afterMarker && !listed(kExcluded, item);
+            counts = afterMarker && !excluded(key);
             break;
         case StatisticsKind::All:
-            counts = !listed(kExcluded, item);
+            counts = !excluded(key);
             break;
         case StatisticsKind::Special:
             counts = std::find(special.begin(), special.end(), item) != special.end();
@@ -115,7 +157,28 @@ void allItems(std::u16string_view tags, std::size_t start, StatisticsKind kind,
             break;
         }
         if (counts)
-            out.push_back(item);
+            visit(item, key);
+    }
+}
+
+// Each item of `tags` that the kind lists, in order.
+template <class Visit>
+void visitTagItems(std::u16string_view tags, StatisticsKind kind,
+                   std::span<const std::u16string> special, std::size_t start, Visit&& visit) {
+    switch (kind) {
+    case StatisticsKind::Roots:
+        break;
+    case StatisticsKind::Prefixes:
+    case StatisticsKind::Suffixes:
+    case StatisticsKind::Affixes:
+    case StatisticsKind::Morphemes:
+        morphemeItems(tags, start, kind, visit);
+        break;
+    case StatisticsKind::Codes:
+    case StatisticsKind::All:
+    case StatisticsKind::Special:
+        allItems(tags, start, kind, special, visit);
+        break;
     }
 }
 
@@ -164,21 +227,8 @@ std::vector<std::u16string_view> TagItems(std::u16string_view tags, StatisticsKi
                                           std::span<const std::u16string> specialList,
                                           std::size_t start) {
     std::vector<std::u16string_view> items;
-    switch (kind) {
-    case StatisticsKind::Roots:
-        break;
-    case StatisticsKind::Prefixes:
-    case StatisticsKind::Suffixes:
-    case StatisticsKind::Affixes:
-    case StatisticsKind::Morphemes:
-        morphemeItems(tags, start, kind, items);
-        break;
-    case StatisticsKind::Codes:
-    case StatisticsKind::All:
-    case StatisticsKind::Special:
-        allItems(tags, start, kind, specialList, items);
-        break;
-    }
+    visitTagItems(tags, kind, specialList, start,
+                  [&](std::u16string_view item, std::uint64_t) { items.push_back(item); });
     return items;
 }
 
@@ -212,6 +262,25 @@ ElementSource ElementSource::rootStatistics(StatisticsKind kind,
 
 std::u16string_view ElementSource::kindWord() const {
     return rootMode() ? statisticsKindCaption(statistics) : std::u16string_view(u"الكلمات");
+}
+
+DistinctSequence DistinctElementsOf(std::u16string_view text, std::size_t start,
+                                    const ElementSource& source) {
+    DistinctSequence out;
+    if (source.kind == ElementSource::Kind::TagItems) {
+        // The codes of every word are some two million items: they are counted as they are found.
+        DistinctCounter counter;
+        visitTagItems(text, source.statistics, source.specialList, start,
+                      [&](std::u16string_view item, std::uint64_t key) { counter.add(item, key); });
+        out.total = counter.total();
+        out.distinct = counter.take();
+        return out;
+    }
+    ElementSequence seq = ElementsOf(text, start, source);
+    out.total = static_cast<std::int64_t>(seq.items.size());
+    out.distinct = CountDistinct(seq.items);
+    out.owned = std::move(seq.owned);
+    return out;
 }
 
 ElementSequence ElementsOf(std::u16string_view text, std::size_t start,

@@ -5,7 +5,10 @@
 // statistics kind of the root state. Each source gives the occurrences in text order; the fillers
 // of element_fill.h count or list them.
 
+#include "sorting/element_tokens.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -110,5 +113,22 @@ struct ElementSource {
 // for segments under a scheme that is not a segmentation scheme.
 ElementSequence ElementsOf(std::u16string_view text, std::size_t start,
                            const ElementSource& source);
+
+// The distinct elements of `source` in `text` from `start` with their counts, in order of first
+// appearance, and the number of occurrences: what a summary lists, counted without keeping every
+// occurrence. The views point into `text` or into `owned`; moving keeps them valid.
+struct DistinctSequence {
+    std::vector<DistinctElement> distinct;
+    std::int64_t total = 0;
+    std::vector<std::u16string> owned;
+
+    DistinctSequence() = default;
+    DistinctSequence(DistinctSequence&&) = default;
+    DistinctSequence& operator=(DistinctSequence&&) = default;
+    DistinctSequence(const DistinctSequence&) = delete;
+    DistinctSequence& operator=(const DistinctSequence&) = delete;
+};
+DistinctSequence DistinctElementsOf(std::u16string_view text, std::size_t start,
+                                    const ElementSource& source);
 
 } // namespace mizwar

@@ -6,8 +6,9 @@ namespace mizwar {
 
 namespace {
 
-// Letters that do not join the letter after them, and those that do.
-constexpr std::u16string_view kNonJoining = u"اأإآدذرزةوؤ";
+// Letters that do not join the letter after them, and those that do. The alef wasla is an alef:
+// it closes its segment as the alef does, as in the code schemes' pieces.
+constexpr std::u16string_view kNonJoining = u"اأإآٱدذرزةوؤ";
 constexpr std::u16string_view kJoining = u"ىبتثجحخسشصضطظعغفقكلمنهيئ";
 
 } // namespace

@@ -200,6 +200,8 @@ TEST(Segments, UnderEachSchemeNameOfTheWindow) {
         {u"عدد التجزئات 1", u"شطءه", {u"شطءه"}},
         {u"حساب التجزئة 2", u"شطءه", {u"شطءه"}},
         {u"حساب التجزئة 3", u"جاءوا", {u"جاء", u"و", u"ا"}},
+        // The alef wasla of a typed text is an alef, not dropped.
+        {u"حساب التجزئة", u"ٱللَّهِ", {u"ٱ", u"لله"}},
         // A line break ends a segment as a space does.
         {u"حساب التجزئة", u"قال\nبل", {u"قا", u"ل", u"بل"}},
     };
@@ -281,6 +283,23 @@ TEST(TextLetters, EveryLetterOfTheSelectionIsARow) {
     EXPECT_FALSE(FillTextLetters(f.table, u"َ ١٢ ۦ", f.measure(), f.prompts));
     EXPECT_EQ(f.prompts.notices(), Items{u"لا يوجد نتائج"});
     EXPECT_EQ(f.table.rows.size(), 6u);
+}
+
+TEST(DistinctCounter, ShortAndLongElementsAreToldApart) {
+    // Elements of one to seven units sharing their beginnings, many times over, in a mixed order:
+    // the counter agrees with a map of the test's own.
+    const Items pool{u"ب",  u"بب", u"ببب",  u"بببب",  u"ببببب", u"بببببب", u"ببببببب",
+                     u"بت", u"تب", u"بتبت", u"بتبتب", u"هز1",   u"هز2",    u"1هز"};
+    std::vector<std::u16string_view> occurrences;
+    for (std::size_t i = 0; i < 5000; ++i)
+        occurrences.push_back(pool[(i * 7 + i / 13) % pool.size()]);
+    const Tally tally{Items(occurrences.begin(), occurrences.end())};
+    const auto distinct = CountDistinct(occurrences);
+    ASSERT_EQ(distinct.size(), tally.order.size());
+    for (std::size_t i = 0; i < distinct.size(); ++i) {
+        EXPECT_EQ(distinct[i].element, tally.order[i]);
+        EXPECT_EQ(distinct[i].count, tally.counts.at(tally.order[i]));
+    }
 }
 
 } // namespace
