@@ -123,6 +123,16 @@ void morphemeItems(std::u16string_view tags, std::size_t start, StatisticsKind k
 template <class Visit>
 void allItems(std::u16string_view tags, std::size_t start, StatisticsKind kind,
               std::span<const std::u16string> special, Visit&& visit) {
+    // The special entries of up to four units as numbers, compared without reading the text.
+    std::vector<std::uint64_t> specialKeys;
+    for (const std::u16string& entry : special)
+        if (const std::uint64_t key = PackedShortText(entry); key != 0)
+            specialKeys.push_back(key);
+    const auto isSpecial = [&](std::u16string_view item, std::uint64_t key) {
+        if (key != 0)
+            return std::find(specialKeys.begin(), specialKeys.end(), key) != specialKeys.end();
+        return std::find(special.begin(), special.end(), item) != special.end();
+    };
     bool afterMarker = false;
     std::size_t i = start;
     while (i < tags.size()) {
@@ -151,7 +161,7 @@ void allItems(std::u16string_view tags, std::size_t start, StatisticsKind kind,
             counts = !excluded(key);
             break;
         case StatisticsKind::Special:
-            counts = std::find(special.begin(), special.end(), item) != special.end();
+            counts = isSpecial(item, key);
             break;
         default:
             break;

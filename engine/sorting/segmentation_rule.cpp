@@ -2,6 +2,9 @@
 
 #include "counting/letter_classes.h"
 
+#include <array>
+#include <cstdint>
+
 namespace mizwar {
 
 namespace {
@@ -10,6 +13,23 @@ namespace {
 // it closes its segment as the alef does, as in the code schemes' pieces.
 constexpr std::u16string_view kNonJoining = u"اأإآٱدذرزةوؤ";
 constexpr std::u16string_view kJoining = u"ىبتثجحخسشصضطظعغفقكلمنهيئ";
+
+// The two classes looked up by character (every member lies below U+0700): the whole text is
+// some 400,000 characters.
+enum Piece : std::uint8_t { kOtherPiece = 0, kNonJoiningPiece = 1, kJoiningPiece = 2 };
+
+const std::array<std::uint8_t, 0x700> kPieces = [] {
+    std::array<std::uint8_t, 0x700> t{};
+    for (const char16_t c : kNonJoining)
+        t[c] = kNonJoiningPiece;
+    for (const char16_t c : kJoining)
+        t[c] = kJoiningPiece;
+    return t;
+}();
+
+inline std::uint8_t pieceOf(char16_t c) {
+    return c < kPieces.size() ? kPieces[c] : std::uint8_t{kOtherPiece};
+}
 
 } // namespace
 
@@ -61,7 +81,7 @@ std::vector<std::u16string> Segments(std::u16string_view text, SegmentationVaria
         if (LetterChar(c) && c != kSmallYeh)
             ++consumed;
         const bool last = consumed == letters;
-        if (InSet(kNonJoining, c)) {
+        if (pieceOf(c) == kNonJoiningPiece) {
             current += c;
             if (three && at(k + 1) == kHamza) {
                 current += kHamza;
@@ -73,7 +93,7 @@ std::vector<std::u16string> Segments(std::u16string_view text, SegmentationVaria
             close();
             current += c;
             close();
-        } else if (InSet(kJoining, c) || (three && c == kHamza)) {
+        } else if (pieceOf(c) == kJoiningPiece || (three && c == kHamza)) {
             current += c;
             if (three) {
                 if (last)

@@ -51,6 +51,10 @@ TEST(TagItems, EachStatisticsKindListsItsItems) {
             << static_cast<int>(c.kind);
     // No special list: nothing is special.
     EXPECT_TRUE(TagItems(kTags, K::Special).empty());
+    // Entries longer than four units are found as well as short ones, and only whole items.
+    const Items longer{u"مستقيم", u"ب46", u"مستق"};
+    EXPECT_EQ(itemsOf(TagItems(u"/ب/مستقيم/./ب46/ب4/ /مستقيمة/./", K::Special, longer)),
+              (Items{u"مستقيم", u"ب46"}));
 }
 
 TEST(TagItems, TheExcludedCodesAreNeverListed) {
