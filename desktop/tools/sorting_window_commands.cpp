@@ -11,6 +11,7 @@
 #include "table/display_box_text.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
+#include "tools/background_work.h"
 #include "tools/sorting_window_view.h"
 
 #include <QAction>
@@ -144,7 +145,8 @@ SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
     });
     const auto places = [this](ConditionScope scope, ConditionListForm form) {
         return [this, scope, form] {
-            run([scope, form](SortingContext ctx) { return SortPlaceList(ctx, scope, form); });
+            run([scope, form](SortingContext ctx) { return SortPlaceList(ctx, scope, form); },
+                true);
         };
     };
     const auto wordPlace =
@@ -208,11 +210,33 @@ SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
         });
 }
 
-template <class Command> void SortingWindowCommands::run(Command command) {
+template <class Command> void SortingWindowCommands::run(Command command, bool asks) {
     if (window_.working())
         window_.cancelWork();
     const bool rootState = session_.searchOptions().rootSearchState();
-    const bool filled = command(session_.sortingContext());
+    bool filled = false;
+    if (asks) {
+        // A command that asks a question runs here, where its question can be shown.
+        filled = command(session_.sortingContext());
+    } else {
+        // On a worker thread, into a copy of the window's state: the window keeps showing its
+        // table until the new one is there, and a filling given up leaves it as it was. Its
+        // messages are shown when it is over.
+        SortingWindowState scratch = session_.sorting();
+        DeferredNotices notices;
+        const SortingContext base = session_.sortingContext();
+        const bool done = RunInBackground(frame_, u"... انتظر قليلا من فضلك"_s, [&] {
+            SearchContext search{base.search.corpus, base.search.table, notices,
+                                 base.search.options, base.search.state};
+            filled =
+                command(SortingContext{search, base.roots, base.codes, base.codeValue, scratch});
+        });
+        if (!done)
+            filled = false;
+        else if (filled)
+            session_.sorting() = std::move(scratch);
+        notices.replay(session_.prompts());
+    }
     // In the root state the commands first write the rows' word data into the verse table.
     if (rootState)
         table_.refresh();

@@ -32,8 +32,9 @@ public:
     SortingWindowView& window() const { return window_; }
 
 private:
-    // Runs a command that fills the window; shows the window when it did.
-    template <class Command> void run(Command command);
+    // Runs a command that fills the window, off the program's thread unless it `asks` a
+    // question; shows the window when it filled it.
+    template <class Command> void run(Command command, bool asks = false);
     // Runs a listing whose refused query sends the focus back to the search box.
     template <class Listing> void runListing(Listing listing);
 

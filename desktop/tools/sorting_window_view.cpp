@@ -7,6 +7,7 @@
 #include "sorting/element_fill.h"
 #include "sorting/sorting_window_model.h"
 #include "table/flash_label.h"
+#include "tools/background_work.h"
 #include "tools/sort_mark_header.h"
 #include "tools/sorting_table_model.h"
 
@@ -496,13 +497,23 @@ void SortingWindowView::setBusy(bool busy) {
 void SortingWindowView::letterDetail() {
     if (!session_ || working())
         return;
-    SortingWindowState& w = state();
     const CountingOptions& counting = session_->corpus().countingOptions();
     const ElementMeasure measure{counting, codeMeasure(session_->codes(), counting)};
-    if (!FillLetterDetail(w.table, measure, session_->prompts()))
-        return;
-    ShowFilledTable(w, w.caption);
-    refresh();
+    // The letters of a large table run to hundreds of thousands of rows: they are listed on a
+    // worker thread, into a copy of the window's state.
+    SortingWindowState scratch = state();
+    DeferredNotices notices;
+    bool filled = false;
+    const bool done = RunInBackground(*this, u"... انتظر قليلا من فضلك"_s, [&] {
+        filled = FillLetterDetail(scratch.table, measure, notices);
+        if (filled)
+            ShowFilledTable(scratch, scratch.caption);
+    });
+    if (done && filled) {
+        state() = std::move(scratch);
+        refresh();
+    }
+    notices.replay(session_->prompts());
 }
 
 std::unique_ptr<QMenu> SortingWindowView::buildGridMenu() {

@@ -15,6 +15,7 @@
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
+#include "tools/background_work.h"
 #include "tools/sort_mark_header.h"
 #include "tools/sorting_window_commands.h"
 #include "tools/sorting_window_view.h"
@@ -501,6 +502,39 @@ private slots:
         QVERIFY(menu->findChild<QAction*>(u"N36"_s)->isEnabled());
         menu->findChild<QAction*>(u"CopyLetters"_s)->trigger();
         QCOMPARE(QApplication::clipboard()->text().split(u'\n').size(), all->count());
+    }
+
+    void aLongFillingRunsInTheBackgroundAndCanBeGivenUp() {
+        Window w;
+        w.view.showAllVerses();
+        // Every item of every word's tag string: long enough for the gauge to show.
+        w.session.searchOptions().setRootSearchState(true);
+        w.session.roots().statisticsKind = 7;
+        QAction* n134 = w.frame.findChild<QAction*>(u"N134"_s);
+        // Given up as soon as the gauge shows: the window stays as it was.
+        bool gaugeShown = false;
+        QTimer giveUp;
+        QObject::connect(&giveUp, &QTimer::timeout, [&gaugeShown] {
+            if (QWidget* gauge = BackgroundGauge()) {
+                gaugeShown = true;
+                if (auto* stop = gauge->findChild<QPushButton*>())
+                    stop->click();
+            }
+        });
+        giveUp.start(10);
+        n134->trigger();
+        giveUp.stop();
+        QVERIFY(gaugeShown);
+        QVERIFY(BackgroundGauge() == nullptr);
+        QVERIFY(!w.sorting.isVisible());
+        QCOMPARE(w.grid()->rowCount(), 0);
+        QVERIFY(w.prompts.notices().empty());
+
+        // Left to its end, it fills the window.
+        n134->trigger();
+        QVERIFY(w.sorting.isVisible());
+        QVERIFY(w.grid()->rowCount() > 0);
+        QCOMPARE(w.sorting.windowTitle(), u"فرز جذور وحروف كل آيات القرآن الكريم"_s);
     }
 
     void storedOptionsComeBackAsTheyWereLeft() {
