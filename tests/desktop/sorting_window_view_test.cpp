@@ -33,6 +33,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -504,37 +505,53 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text().split(u'\n').size(), all->count());
     }
 
-    void aLongFillingRunsInTheBackgroundAndCanBeGivenUp() {
+    void backgroundWorkShowsAGaugeHoldsTheInputAndCanBeGivenUp() {
+        Window w;
+        const auto stopWhenShown = [](bool& shown) {
+            auto* timer = new QTimer;
+            QObject::connect(timer, &QTimer::timeout, [&shown] {
+                if (QWidget* gauge = BackgroundGauge()) {
+                    shown = true;
+                    if (auto* stop = gauge->findChild<QPushButton*>())
+                        stop->click();
+                }
+            });
+            timer->start(10);
+            return std::unique_ptr<QTimer>(timer);
+        };
+        // Work of half a second: the gauge shows, «إيقاف» gives it up, and the work still ends
+        // before the call returns.
+        bool shown = false;
+        bool ended = false;
+        std::unique_ptr<QTimer> stopper = stopWhenShown(shown);
+        // A key typed meanwhile never reaches the main window.
+        QTimer::singleShot(200, [&w] { QTest::keyClicks(w.frame.searchBox(), u"abc"_s); });
+        const bool done = RunInBackground(w.frame, u"..."_s, [&ended] {
+            QThread::msleep(500);
+            ended = true;
+        });
+        stopper.reset();
+        QVERIFY(shown);
+        QVERIFY(ended);
+        QVERIFY(!done);
+        QVERIFY(BackgroundGauge() == nullptr);
+        QVERIFY(w.frame.searchBox()->text().isEmpty());
+        QVERIFY(w.frame.updatesEnabled());
+        // Left alone, it is done.
+        QVERIFY(RunInBackground(w.frame, u"..."_s, [] { QThread::msleep(150); }));
+    }
+
+    void aFillingOfRootStateItemsOverEveryVerse() {
         Window w;
         w.view.showAllVerses();
-        // Every item of every word's tag string: long enough for the gauge to show.
+        // Every item of every word's tag string, on a worker thread.
         w.session.searchOptions().setRootSearchState(true);
         w.session.roots().statisticsKind = 7;
-        QAction* n134 = w.frame.findChild<QAction*>(u"N134"_s);
-        // Given up as soon as the gauge shows: the window stays as it was.
-        bool gaugeShown = false;
-        QTimer giveUp;
-        QObject::connect(&giveUp, &QTimer::timeout, [&gaugeShown] {
-            if (QWidget* gauge = BackgroundGauge()) {
-                gaugeShown = true;
-                if (auto* stop = gauge->findChild<QPushButton*>())
-                    stop->click();
-            }
-        });
-        giveUp.start(10);
-        n134->trigger();
-        giveUp.stop();
-        QVERIFY(gaugeShown);
-        QVERIFY(BackgroundGauge() == nullptr);
-        QVERIFY(!w.sorting.isVisible());
-        QCOMPARE(w.grid()->rowCount(), 0);
-        QVERIFY(w.prompts.notices().empty());
-
-        // Left to its end, it fills the window.
-        n134->trigger();
+        w.frame.findChild<QAction*>(u"N134"_s)->trigger();
         QVERIFY(w.sorting.isVisible());
         QVERIFY(w.grid()->rowCount() > 0);
         QCOMPARE(w.sorting.windowTitle(), u"فرز جذور وحروف كل آيات القرآن الكريم"_s);
+        QVERIFY(w.prompts.notices().empty());
     }
 
     void storedOptionsComeBackAsTheyWereLeft() {
