@@ -127,11 +127,15 @@ int runProgram(QApplication& app) {
                                                    &windows.window<BetweenVersesWindowView>());
     StatementPanel& statements = installStatementPanel(frame, session, tableView);
     LetterBoxView& letterBox = installLetterBox(frame, session, tableView, corpusCommands);
-    const auto showTable = [&tableView, &statements, &letterBox] {
+    SortingWindowView& sortingWindow = windows.window<SortingWindowView>();
+    const auto showTable = [&tableView, &statements, &letterBox, &sortingWindow] {
         tableView.refresh();
         statements.recompute();
         letterBox.countingChanged();
+        sortingWindow.countingChanged();
     };
+    QObject::connect(&corpusCommands, &CorpusCommands::countingChanged, &sortingWindow,
+                     &SortingWindowView::countingChanged);
     installColumnMeasureMenu(frame, session, showTable);
     installPercentageMenu(frame, session, showTable);
     installCodeCommands(frame, session, windows.window<CodeTableWindowView>(), folder.codesFolder(),
@@ -145,8 +149,8 @@ int runProgram(QApplication& app) {
         installCodesCommands(frame, session, windows.window<CodesListWindowView>(), tableView);
     QObject::connect(&rootState, &RootStateView::stateChanged, &codes,
                      [&codes] { codes.applyRootState(); });
-    SortingWindowCommands& sorting = installSortingWindow(
-        frame, session, windows.window<SortingWindowView>(), tableView, &search);
+    SortingWindowCommands& sorting =
+        installSortingWindow(frame, session, sortingWindow, tableView, &search);
     applyFrameSettings(settings, frame, windows);
     // Last: what no subsystem took says that it is not available yet.
     installMissingFeatures(frame, windows.prompts());

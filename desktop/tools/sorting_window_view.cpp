@@ -412,6 +412,15 @@ void SortingWindowView::selectionChanged() {
     showLetterBoxes(false);
 }
 
+void SortingWindowView::countingChanged() {
+    if (!session_ || working())
+        return;
+    const CountingOptions& counting = session_->corpus().countingOptions();
+    RemeasureElements(state().table,
+                      ElementMeasure{counting, codeMeasure(session_->codes(), counting)});
+    refresh();
+}
+
 void SortingWindowView::headerClicked(int column, bool ctrl) {
     if (!session_ || working())
         return;

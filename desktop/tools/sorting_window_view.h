@@ -51,6 +51,10 @@ public:
     // A command filled the table: the window shows it and comes to the front.
     void showFilled();
 
+    // The count kind or a counting option of the main window changed: the measures of the rows
+    // and the letter boxes are counted again, the measure's header follows.
+    void countingChanged();
+
     // A click on the header of `column`, with Ctrl held or not (also what the mouse does).
     void headerClicked(int column, bool ctrl);
     // `N1` «فرز مفصل لحروف الجدول».

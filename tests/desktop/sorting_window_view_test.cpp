@@ -10,6 +10,7 @@
 #include "base/missing_feature.h"
 #include "corpus/corpus_store.h"
 #include "search/search_commands.h"
+#include "session/corpus_switches.h"
 #include "session/session.h"
 #include "sorting/sorting_window_state.h"
 #include "support/scripted_prompts.h"
@@ -237,6 +238,12 @@ private slots:
         QCOMPARE(w.cell(last, 1), QString::number(last + 1));
         QCOMPARE(w.sorting.header()->markDown(), !down);
 
+        // Ctrl with a numeric column's header is the repetition-of-repetition window, which this
+        // version does not have: it says so and the table stays.
+        w.sorting.headerClicked(3, true);
+        QCOMPARE(w.prompts.notices().back(), std::u16string(kFeatureMissing));
+        QCOMPARE(w.cell(last, 2), mostFrequent.front());
+
         // The text order brings back the order of first appearance.
         w.clickHeader(1);
         QCOMPARE(w.cell(0, 2), wordsOf(wholeText()).front());
@@ -449,6 +456,26 @@ private slots:
         emit menu->aboutToShow();
         QCOMPARE(n198->text(),
                  u"إحصاء الكلمات التي تتميز بها الآيات المُحددة عن باقي آيات الجدول"_s);
+    }
+
+    void aNewCountKindMeasuresTheRowsAgain() {
+        Window w;
+        w.view.showAllVerses();
+        w.selectVerseRow(1);
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_F12);
+        QVERIFY(CorpusSwitches(w.session).chooseColumnMeasure(ColumnMeasureChoice::Diacritics));
+        w.sorting.countingChanged();
+        QCOMPARE(w.grid()->headerData(3, Qt::Horizontal).toString(), u"الحركات"_s);
+        // The eight vowel marks of each word.
+        const QStringList words = wordsOf(verseText(1));
+        for (int r = 0; r < words.size(); ++r) {
+            int marks = 0;
+            for (const QChar c : words[r])
+                marks += c.unicode() >= 0x064B && c.unicode() <= 0x0652;
+            QCOMPARE(w.cell(r, 3), QString::number(marks));
+        }
+        // The letter boxes count marks now.
+        QVERIFY(w.sorting.allLettersBox()->item(0)->text().startsWith(u"الحركات "_s));
     }
 
     void letterBoxesCountTheLettersAndAddThemUp() {
