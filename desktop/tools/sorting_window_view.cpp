@@ -133,8 +133,9 @@ void SortingWindowView::buildLayout() {
     grid_->setAlternatingRowColors(true);
     grid_->verticalHeader()->setVisible(false);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(32);
     grid_->setFont(QFont(u"Amiri"_s, 14));
+    // Rows as high as the font's marks above and below the letters need.
+    grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid_->font()).height() + 4);
     QFont headerFont = grid_->font();
     headerFont.setPointSize(11);
     headerFont.setBold(true);
