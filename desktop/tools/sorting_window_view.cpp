@@ -414,8 +414,10 @@ void SortingWindowView::selectionChanged() {
 }
 
 void SortingWindowView::countingChanged() {
-    if (!session_ || working())
+    if (!session_)
         return;
+    // A sort under way would bring back the rows with their old measures.
+    cancelWork();
     const CountingOptions& counting = session_->corpus().countingOptions();
     RemeasureElements(state().table,
                       ElementMeasure{counting, codeMeasure(session_->codes(), counting)});
