@@ -192,11 +192,18 @@ bool FillLetterDetail(ElementTable& table, const ElementMeasure& measure, Prompt
     return true;
 }
 
-void RemeasureElements(ElementTable& table, const ElementMeasure& measure) {
-    for (ElementRow& row : table.rows)
-        row.measure = measure.of(row.element);
-    if (table.sort == ElementSort::Measure)
+bool RemeasureElements(ElementTable& table, const ElementMeasure& measure,
+                       const std::function<std::u16string(std::u16string_view)>& measuredText) {
+    bool changed = false;
+    for (ElementRow& row : table.rows) {
+        const std::int64_t m =
+            measuredText ? measure.of(measuredText(row.element)) : measure.of(row.element);
+        changed = changed || m != row.measure;
+        row.measure = m;
+    }
+    if (changed && table.sort == ElementSort::Measure)
         table.sort = ElementSort::None;
+    return changed;
 }
 
 } // namespace mizwar

@@ -9,6 +9,8 @@
 #include "sorting/element_sources.h"
 #include "sorting/element_table.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -91,8 +93,11 @@ bool LetterDetailAvailable(const ElementTable& table);
 // sum. Refused in letters mode; a table without a letter shows "لا يوجد نتائج" and stays.
 bool FillLetterDetail(ElementTable& table, const ElementMeasure& measure, Prompts& prompts);
 
-// The count kind or its options changed: the measure of every row is computed again, and a sort
-// by the measure is forgotten (the next click on that column sorts again).
-void RemeasureElements(ElementTable& table, const ElementMeasure& measure);
+// The count kind or its options changed: the measure of every row is computed again, of its
+// element or, with `measuredText`, of the text that gives the element (a code shown by its
+// description). When a measure changed, a sort by the measure is forgotten (the next click on
+// that column sorts again rather than reversing); says whether one did.
+bool RemeasureElements(ElementTable& table, const ElementMeasure& measure,
+                       const std::function<std::u16string(std::u16string_view)>& measuredText = {});
 
 } // namespace mizwar

@@ -130,6 +130,14 @@ HeaderClick ClickSortingHeader(SortingWindowState& w, int column, bool ctrl,
     return done;
 }
 
+bool RemeasureSortingWindow(SortingWindowState& w, const ElementMeasure& measure) {
+    if (codesInTable(w.table) && w.controls.explainCodes)
+        return RemeasureElements(w.table, measure, [](std::u16string_view shown) {
+            return tabdilShaRamz(shown, kDescriptionColumn, kCodeColumn);
+        });
+    return RemeasureElements(w.table, measure);
+}
+
 std::optional<std::u16string> ArrowEdgeMessage(const SortingWindowState& w, ArrowKey key) {
     if (w.table.empty())
         return std::nullopt;

@@ -6,6 +6,7 @@
 // of an arrow key pressed at either end of the table.
 
 #include "counting/counting_options.h"
+#include "sorting/element_fill.h"
 #include "sorting/element_sort.h"
 #include "sorting/sorting_window_state.h"
 
@@ -48,6 +49,12 @@ bool SearchSelectedAvailable(const ElementTable& table);
 // of the measure and repetition sorts. After a sort or a reversal the first row is current.
 HeaderClick ClickSortingHeader(SortingWindowState& w, int column, bool ctrl,
                                bool numericDescending);
+
+// The count kind or its options changed: every row is measured again, a code shown by its
+// description («شرح رموز الجدول») as the code, not as the words of its description. When a measure
+// changed, a sort by the measure is forgotten, so the next click on that column sorts by the new
+// measures instead of reversing the old order. Says whether a measure changed.
+bool RemeasureSortingWindow(SortingWindowState& w, const ElementMeasure& measure);
 
 // The arrow keys of the grid (in a right-to-left grid Left moves on and Right moves back).
 enum class ArrowKey { Up, Down, Left, Right };

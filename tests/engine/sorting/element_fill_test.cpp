@@ -184,5 +184,15 @@ TEST(ElementFill, RemeasureFollowsTheCountKindAndForgetsAMeasureSort) {
     EXPECT_EQ(f.table.sort, ElementSort::None);
 }
 
+TEST(ElementFill, RemeasureThatChangesNoMeasureKeepsTheMeasureSort) {
+    Fill f;
+    ASSERT_TRUE(FillSummary(f.table, u"بيت قال", 0, f.measure(), f.prompts));
+    f.table.sort = ElementSort::Measure;
+    // The count kind is the one the table was filled under: no measure changes.
+    EXPECT_FALSE(RemeasureElements(f.table, f.measure()));
+    EXPECT_EQ(f.table.sort, ElementSort::Measure);
+    EXPECT_EQ(f.table.rows[0].measure, 3);
+}
+
 } // namespace
 } // namespace mizwar

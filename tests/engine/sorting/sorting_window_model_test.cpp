@@ -160,5 +160,69 @@ TEST(SortingWindowModel, CodesAreShownWithTheirDescription) {
     EXPECT_EQ(word.displayText, u"ب18");
 }
 
+// The test's own measures: the dots of the letters the fixtures use, and the Arabic letters of a
+// text (digits, spaces and signs are not letters).
+std::int64_t dotsOf(std::u16string_view word) {
+    std::int64_t dots = 0;
+    for (const char16_t c : word)
+        dots += c == u'ب' ? 1 : c == u'ت' || c == u'ي' || c == u'ق' ? 2 : 0;
+    return dots;
+}
+std::int64_t arabicLetters(std::u16string_view text) {
+    std::int64_t n = 0;
+    for (const char16_t c : text)
+        n += c >= u'\u0621' && c <= u'\u064A' && c != u'\u0640' ? 1 : 0;
+    return n;
+}
+
+TEST(SortingWindowModel, ACountKindChangeMeasuresAgainAndTheMeasureSortFollows) {
+    // Filled under the letters: both words measure 3; sorted by the measure (a tie: the later
+    // first appearance first).
+    SortingWindowState w = windowOf({{u"بيت", 3, 1}, {u"قال", 3, 1}});
+    ASSERT_EQ(ClickSortingHeader(w, 3, false, false), HeaderClick::Sorted);
+    ASSERT_EQ(w.table.rows[0].element, u"قال");
+    CountingOptions counting;
+    counting.columnMeasure = ColumnMeasureChoice::Dots;
+    const ElementMeasure measure{counting, {}};
+    ASSERT_EQ(dotsOf(u"بيت"), 5);
+    ASSERT_EQ(dotsOf(u"قال"), 2);
+
+    // Under the dots the click sorts by the new measures rather than reversing the old order.
+    EXPECT_TRUE(RemeasureSortingWindow(w, measure));
+    for (const ElementRow& row : w.table.rows)
+        EXPECT_EQ(row.measure, dotsOf(row.element));
+    ASSERT_EQ(ClickSortingHeader(w, 3, false, false), HeaderClick::Sorted);
+    EXPECT_EQ(w.table.rows[0].element, u"بيت");
+    EXPECT_EQ(w.displayText, u"بيت");
+    // A count option that leaves every measure as it was keeps the sort: the click reverses.
+    EXPECT_FALSE(RemeasureSortingWindow(w, measure));
+    ASSERT_EQ(ClickSortingHeader(w, 3, false, false), HeaderClick::Reversed);
+    EXPECT_EQ(w.table.rows[0].element, u"قال");
+}
+
+TEST(SortingWindowModel, ACodeShownByItsDescriptionIsMeasuredAsTheCode) {
+    SortingWindowState w;
+    w.controls.explainCodes = true;
+    for (const char16_t* code : {u"ب18", u"رحم"}) {
+        ElementRow r;
+        r.orderKey = r.sequence = static_cast<std::int64_t>(w.table.rows.size()) + 1;
+        r.element = code;
+        r.measure = 0;
+        r.repetition = 1;
+        w.table.rows.push_back(r);
+    }
+    w.table.rootMode = w.table.tagKind = true;
+    ShowFilledTable(w, u"فرز");
+    ASSERT_EQ(w.table.rows[0].element, u"الإعراب: مفعول به");
+    CountingOptions counting;
+    EXPECT_TRUE(RemeasureSortingWindow(w, ElementMeasure{counting, {}}));
+    EXPECT_EQ(w.table.rows[0].measure, arabicLetters(u"ب18"));
+    EXPECT_EQ(w.table.rows[1].measure, arabicLetters(u"رحم"));
+    // Without the descriptions the codes stand in the grid and are measured as they are.
+    SortingWindowState plain = windowOf({{u"ب18", 0, 1}}, true, true);
+    EXPECT_TRUE(RemeasureSortingWindow(plain, ElementMeasure{counting, {}}));
+    EXPECT_EQ(plain.table.rows[0].measure, arabicLetters(u"ب18"));
+}
+
 } // namespace
 } // namespace mizwar
