@@ -177,6 +177,17 @@ void CorpusStore::appendWordEntriesOfVerse(bool roots, VerseNo v,
                               static_cast<std::size_t>(v - 1), out);
 }
 
+void CorpusStore::appendWordTextsOfVerse(bool roots, VerseNo v,
+                                         std::vector<std::u16string_view>& out) const {
+    if (v < 1 || v > kVerseTotal)
+        return;
+    const SurahNo s = SurahOf(v);
+    if (options_.basmala && s > 1 && FirstVerseOf(s) == v && takesBasmala(s))
+        words_.appendVerseCoveringText(false, roots, 0, out);
+    words_.appendVerseCoveringText(options_.waw == WawMode::Separated, roots,
+                                   static_cast<std::size_t>(v - 1), out);
+}
+
 std::u16string CorpusStore::TagsOfVerse(VerseNo v) const {
     return activeWordLine(false, v);
 }

@@ -147,6 +147,10 @@ public:
     // the word lists, valid as long as the store. Nothing for a number outside the verses.
     void appendWordEntriesOfVerse(bool roots, VerseNo v,
                                   std::vector<std::u16string_view>& out) const;
+    // Texts of the word lists that together hold every entry appendWordEntriesOfVerse gives (each
+    // entry lies inside one of them), appended to `out`: a text that none of them holds is in
+    // none of the verse's entries.
+    void appendWordTextsOfVerse(bool roots, VerseNo v, std::vector<std::u16string_view>& out) const;
     // Memory held by the word lists.
     std::size_t wordListBytes() const { return words_.bytes(); }
 

@@ -181,6 +181,25 @@ std::vector<std::size_t> StringList::entriesContaining(std::u16string_view needl
     return out;
 }
 
+std::u16string_view StringList::coveringText(std::size_t first, std::size_t last) const {
+    last = std::min(last, spans_.size());
+    if (first >= last)
+        return {};
+    std::size_t lo = spans_[first].offset;
+    std::size_t hi = lo;
+    for (std::size_t i = first; i < last; ++i) {
+        lo = std::min<std::size_t>(lo, spans_[i].offset);
+        hi = std::max<std::size_t>(hi, std::size_t{spans_[i].offset} + spans_[i].length);
+    }
+    return std::u16string_view(*buffer_).substr(lo, hi - lo);
+}
+
+bool TextHolds(std::u16string_view text, std::u16string_view needle) {
+    if (needle.size() < 2)
+        return needle.empty() || text.find(needle[0]) != std::u16string_view::npos;
+    return holds(text.data(), text.size(), needle);
+}
+
 std::size_t StringList::bytes() const {
     return (buffer_ ? buffer_->capacity() * sizeof(char16_t) : 0) +
            spans_.capacity() * sizeof(Span);

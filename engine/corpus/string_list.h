@@ -52,6 +52,10 @@ public:
     // One pass over the buffer: this is how a code is looked for in every word's tag string.
     std::vector<std::size_t> entriesContaining(std::u16string_view needle) const;
 
+    // The part of the buffer from the start of the first-placed to the end of the last-placed of
+    // the entries first..last-1: one text that holds every one of them (empty when there is none).
+    std::u16string_view coveringText(std::size_t first, std::size_t last) const;
+
     // Memory held: the buffer (shared or not) and the spans.
     std::size_t bytes() const;
 
@@ -87,5 +91,9 @@ private:
     std::shared_ptr<std::u16string> buffer_;
     std::vector<Span> spans_;
 };
+
+// Whether `needle` occurs in `text` (an empty needle occurs in every text); the scan compares
+// eight characters in one step.
+bool TextHolds(std::u16string_view text, std::u16string_view needle);
 
 } // namespace mizwar

@@ -135,6 +135,16 @@ void WordLists::appendVerseEntries(bool separated, bool roots, std::size_t i,
         out.push_back(k < list.size() ? list[k] : std::u16string_view{});
 }
 
+void WordLists::appendVerseCoveringText(bool separated, bool roots, std::size_t i,
+                                        std::vector<std::u16string_view>& out) const {
+    const auto& starts = separated ? separatedStart_ : mergedStart_;
+    if (i + 1 >= starts.size())
+        return;
+    const StringList& list =
+        separated ? (roots ? separatedRoots_ : separatedTags_) : (roots ? roots_ : tags_);
+    out.push_back(list.coveringText(starts[i], starts[i + 1]));
+}
+
 std::vector<std::u16string> WordLists::allLines(bool separated, bool roots) const {
     std::vector<std::u16string> out;
     out.reserve(verseCount());

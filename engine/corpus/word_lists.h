@@ -40,6 +40,10 @@ public:
     // The same entries one by one, appended to `out` (views into the lists' buffers).
     void appendVerseEntries(bool separated, bool roots, std::size_t i,
                             std::vector<std::u16string_view>& out) const;
+    // One text of a list's buffer that holds every entry of verse index i (see
+    // StringList::coveringText), appended to `out`; nothing for an index outside the verses.
+    void appendVerseCoveringText(bool separated, bool roots, std::size_t i,
+                                 std::vector<std::u16string_view>& out) const;
     std::size_t verseCount() const { return mergedStart_.empty() ? 0 : mergedStart_.size() - 1; }
 
     // Every per-verse line of one variant.

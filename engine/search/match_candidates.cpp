@@ -171,7 +171,6 @@ std::size_t findAny(const char16_t* s, std::size_t from, std::size_t len, std::u
     const auto lane = [&](std::size_t k) {
         return _mm_set1_epi16(static_cast<short>(set[std::min(k, set.size() - 1)]));
     };
-    const __m128i v0 = lane(0), v1 = lane(1), v2 = lane(2), v3 = lane(3);
     const auto load = [&](std::size_t at) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
     };
@@ -180,13 +179,15 @@ std::size_t findAny(const char16_t* s, std::size_t from, std::size_t len, std::u
     };
     if (set.size() == 1) {
         // Sixteen characters a round: the usual case of one letter.
+        const __m128i v = lane(0);
         for (; i + 16 <= len; i += 16) {
-            const int lo = _mm_movemask_epi8(_mm_cmpeq_epi16(load(i), v0));
-            const int hi = _mm_movemask_epi8(_mm_cmpeq_epi16(load(i + 8), v0));
+            const int lo = _mm_movemask_epi8(_mm_cmpeq_epi16(load(i), v));
+            const int hi = _mm_movemask_epi8(_mm_cmpeq_epi16(load(i + 8), v));
             if ((lo | hi) != 0)
                 return lo != 0 ? found(i, lo) : found(i + 8, hi);
         }
     }
+    const __m128i v0 = lane(0), v1 = lane(1), v2 = lane(2), v3 = lane(3);
     const auto matches = [&](std::size_t at) {
         const __m128i x = load(at);
         const __m128i eq =

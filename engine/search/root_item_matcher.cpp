@@ -84,6 +84,7 @@ RootItemMatcher::RootItemMatcher(std::u16string_view item, RootEntryKind kind) :
     const bool compound = item.find_first_of(u".-") != std::u16string_view::npos;
     if (!compound) {
         required_.push_back(compile(item));
+        findNeededText();
         return;
     }
     const std::size_t minus = item.find(u'-');
@@ -96,6 +97,23 @@ RootItemMatcher::RootItemMatcher(std::u16string_view item, RootEntryKind kind) :
         any_ = true;
     if (kind_ == RootEntryKind::Tags)
         placeAffixes();
+    findNeededText();
+}
+
+void RootItemMatcher::findNeededText() {
+    // A piece matches where its pattern stands in the entry, "؟" standing for any letter, so each
+    // run of the pattern without "؟" is in every entry it matches.
+    for (const Piece& p : required_) {
+        if (p.any)
+            continue;
+        std::u16string_view rest = p.pattern;
+        while (!rest.empty()) {
+            const std::size_t wildcard = std::min(rest.find(kAnyLetter), rest.size());
+            if (wildcard > needed_.size())
+                needed_ = std::u16string(rest.substr(0, wildcard));
+            rest.remove_prefix(std::min(wildcard + 1, rest.size()));
+        }
+    }
 }
 
 void RootItemMatcher::placeAffixes() {

@@ -43,6 +43,9 @@ public:
     bool matches(std::u16string_view entry) const;
     // The item matches every word ("*").
     bool matchesEverything() const { return any_; }
+    // A text that every entry the item matches holds (the longest that one of its required
+    // pieces spells out to the letter); empty when there is none to name.
+    std::u16string_view neededText() const { return needed_; }
 
 private:
     struct Piece {
@@ -60,11 +63,13 @@ private:
     Piece compile(std::u16string_view text) const;
     bool pieceMatches(const Piece& p, std::u16string_view entry) const;
     void placeAffixes();
+    void findNeededText();
 
     RootEntryKind kind_;
     bool any_ = false;
     std::vector<Piece> required_;
     std::vector<Piece> forbidden_;
+    std::u16string needed_;
 };
 
 } // namespace mizwar

@@ -2,6 +2,7 @@
 
 #include "base/prompts.h"
 #include "corpus/corpus_store.h"
+#include "corpus/string_list.h"
 #include "counting/number_text.h"
 #include "search/root_hit_display.h"
 #include "search/root_search_state.h"
@@ -28,8 +29,27 @@ RootItemSet::RootItemSet(const std::vector<std::u16string>& texts, RootEntryKind
     }
 }
 
+namespace {
+
+// Whether the needed text of `matcher` is in one of `texts` (or it needs none).
+bool possibleIn(const RootItemMatcher& matcher, const std::vector<std::u16string_view>& texts) {
+    const std::u16string_view needed = matcher.neededText();
+    return needed.empty() || std::any_of(texts.begin(), texts.end(), [&](std::u16string_view t) {
+               return TextHolds(t, needed);
+           });
+}
+
+} // namespace
+
+bool RootItemSet::mayMatch(const std::vector<std::u16string_view>& texts, bool everyItem) const {
+    const auto possible = [&](const RootItemMatcher& m) { return possibleIn(m, texts); };
+    return everyItem ? std::all_of(matchers_.begin(), matchers_.end(), possible)
+                     : std::any_of(matchers_.begin(), matchers_.end(), possible);
+}
+
 RootMatchTable RootItemSet::match(const std::vector<std::u16string_view>& entries,
-                                  bool stopAtMissing, bool* complete) const {
+                                  bool stopAtMissing, bool* complete,
+                                  const std::vector<std::u16string_view>* texts) const {
     const int words = static_cast<int>(entries.size());
     // The words of each distinct matcher first (into buffers kept between rows); most rows
     // hold none of the items and need no table.
@@ -47,7 +67,8 @@ RootMatchTable RootItemSet::match(const std::vector<std::u16string_view>& entrie
         if (!computed[m]) {
             computed[m] = 1;
             const RootItemMatcher& matcher = matchers_[m];
-            for (int w = 0; w < words; ++w)
+            const bool possible = !texts || possibleIn(matcher, *texts);
+            for (int w = 0; possible && w < words; ++w)
                 if (matcher.matches(entries[static_cast<std::size_t>(w)]))
                     done[m].push_back(w);
         }
@@ -222,9 +243,23 @@ RootQueryResult RunRootQuery(const CorpusStore& corpus, std::u16string_view quer
     const int total = rows.unit == TableMode::Verses ? kVerseTotal : kSurahTotal;
     const std::size_t count = rows.all ? static_cast<std::size_t>(total) : rows.numbers.size();
     std::vector<std::u16string_view> entries;
+    // The parts of the word lists that hold the row's entries: an item whose needed text is in
+    // none of them is in no word of the row, and the row's words are not looked at for it.
+    std::vector<std::u16string_view> texts;
     for (std::size_t k = 0; k < count; ++k) {
         const int number = rows.all ? static_cast<int>(k) + 1 : rows.numbers[k];
         if (number < 1 || number > total)
+            continue;
+        texts.clear();
+        if (rows.unit == TableMode::Verses) {
+            corpus.appendWordTextsOfVerse(roots, number, texts);
+        } else {
+            const VerseNo first = CorpusTables::FirstVerseOf(number);
+            for (VerseNo v = first; v < first + CorpusTables::VerseCount(number); ++v)
+                corpus.appendWordTextsOfVerse(roots, v, texts);
+        }
+        // A row where the mode can find nothing gives no count: it is not read word by word.
+        if (!q.items.empty() && !items.mayMatch(texts, needsEveryItem))
             continue;
         entries.clear();
         if (rows.unit == TableMode::Verses) {
@@ -238,7 +273,7 @@ RootQueryResult RunRootQuery(const CorpusStore& corpus, std::u16string_view quer
         row.number = number;
         if (!q.items.empty()) {
             bool complete = true;
-            const RootMatchTable table = items.match(entries, needsEveryItem, &complete);
+            const RootMatchTable table = items.match(entries, needsEveryItem, &complete, &texts);
             if (!complete)
                 continue;
             RootModeResult m = ApplyRootMode(r.mode, table, prefixes);

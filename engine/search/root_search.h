@@ -101,9 +101,16 @@ public:
     RootItemSet(const std::vector<std::u16string>& texts, RootEntryKind kind);
     // Which words each item matches. With `stopAtMissing`, stops at the first item that matches
     // no word (the table is then incomplete; `complete` says so). A row where no item matches
-    // gives a table of no words. Not for use by two threads at once (it keeps buffers).
+    // gives a table of no words. `texts`, when given, together hold every entry (each entry lies
+    // inside one of them): an item whose needed text none of them holds matches no word, and its
+    // words are not looked at. Not for use by two threads at once (it keeps buffers).
     RootMatchTable match(const std::vector<std::u16string_view>& entries, bool stopAtMissing,
-                         bool* complete = nullptr) const;
+                         bool* complete = nullptr,
+                         const std::vector<std::u16string_view>* texts = nullptr) const;
+    // Whether a row whose entries `texts` together hold may give a word to some item (to every
+    // item with `everyItem`): false when the needed text of the items (of one item) is in none
+    // of the texts.
+    bool mayMatch(const std::vector<std::u16string_view>& texts, bool everyItem) const;
     // How many entries one item matches.
     std::int64_t countOf(std::size_t item, const std::vector<std::u16string_view>& entries) const;
     std::size_t size() const { return itemMatcher_.size(); }

@@ -11,6 +11,8 @@
 #include "corpus/line_transforms.h"
 #include "counting/counting_primitives.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -189,6 +191,47 @@ TEST(CarriedCorpusOptions, MarkedLinesAreTheMarkedRenderingsLines) {
         for (std::size_t v = 0; v < lines.size(); ++v)
             ASSERT_EQ(words(lines[v]), words(store.ActiveLines()[v])) << v + 1;
     }
+}
+
+} // namespace
+} // namespace mizwar
+
+namespace mizwar {
+namespace {
+
+// The texts of a verse's word entries hold every entry (each lies inside one of them), in both
+// waw modes, with and without the basmala, for the tags and the roots; and they are hardly
+// longer than the entries, so that looking through them costs no more than reading the entries.
+TEST(CarriedCorpusOptions, TheWordTextsOfAVerseHoldEachOfItsEntries) {
+    for (const WawMode waw : {WawMode::Merged, WawMode::Separated})
+        for (const bool basmala : {false, true}) {
+            CorpusOptions options;
+            options.waw = waw;
+            options.basmala = basmala;
+            const CorpusStore store = CorpusStore::fromEmbeddedData(options);
+            for (const bool roots : {false, true}) {
+                std::vector<std::u16string_view> entries, texts;
+                for (VerseNo v = 1; v <= kVerseTotal; ++v) {
+                    entries.clear();
+                    texts.clear();
+                    store.appendWordEntriesOfVerse(roots, v, entries);
+                    store.appendWordTextsOfVerse(roots, v, texts);
+                    std::size_t entryLength = 0, textLength = 0;
+                    for (const std::u16string_view e : entries) {
+                        entryLength += e.size();
+                        const bool inside =
+                            e.empty() || std::any_of(texts.begin(), texts.end(), [&](auto t) {
+                                return !std::less<>{}(e.data(), t.data()) &&
+                                       !std::less<>{}(t.data() + t.size(), e.data() + e.size());
+                            });
+                        ASSERT_TRUE(inside) << "verse " << v << " roots " << roots;
+                    }
+                    for (const std::u16string_view t : texts)
+                        textLength += t.size();
+                    ASSERT_LE(textLength, entryLength + 2 * entries.size()) << "verse " << v;
+                }
+            }
+        }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "corpus/string_list.h"
 #include "corpus/word_lists.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -112,6 +115,33 @@ TEST(StringList, FindsTheEntriesThatHoldAText) {
         EXPECT_EQ(list.entriesContaining(needle), expected);
     }
     EXPECT_EQ(list.entriesContaining(u"").size(), entries.size());
+}
+
+// The covering text of a range of entries holds each of them where the entry itself lies, and
+// nothing before the first nor after the last; TextHolds agrees with a plain find.
+TEST(StringList, TheCoveringTextOfARangeHoldsEachOfItsEntries) {
+    const std::vector<std::u16string> entries = {u"/ب/سمو/./جر/", u"", u"/مر/", u"/ثم/./حر/بن/",
+                                                 u"ر"};
+    const StringList list(entries);
+    for (std::size_t first = 0; first <= entries.size(); ++first)
+        for (std::size_t last = first; last <= entries.size() + 1; ++last) {
+            const std::u16string_view text = list.coveringText(first, last);
+            std::size_t length = 0;
+            for (std::size_t i = first; i < std::min(last, entries.size()); ++i) {
+                const std::u16string_view e = list[i];
+                length += e.size();
+                EXPECT_FALSE(std::less<>{}(e.data(), text.data())) << first << " " << last;
+                EXPECT_FALSE(std::less<>{}(text.data() + text.size(), e.data() + e.size()))
+                    << first << " " << last;
+            }
+            // The entries lie one after the other in the buffer, with nothing between them.
+            EXPECT_EQ(text.size(), length) << first << " " << last;
+        }
+    const std::u16string_view whole = list.coveringText(0, entries.size());
+    const std::u16string needles[] = {u"", u"ر", u"/مر/", u"/./حر/", u"جر//مر", u"/بن//", u"غ"};
+    for (std::size_t k = 0; k < std::size(needles); ++k)
+        EXPECT_EQ(TextHolds(whole, needles[k]), whole.find(needles[k]) != std::u16string_view::npos)
+            << "needle " << k;
 }
 
 // The separated tags are spans of the merged tags' buffer: they cost no second copy of the text.

@@ -14,6 +14,7 @@
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -327,6 +328,63 @@ TEST(RootListing, WordsAndRootsTakenByTheQuery) {
         listed[e.element] = e.repetition;
     EXPECT_EQ(listed, roots);
     EXPECT_EQ(pairs.caption, u"الجذور التي تقبل ( ال )");
+}
+
+// Every verse matched with and without the texts of its word entries, which let an item whose
+// needed text none of them holds skip the verse's words: the tables are the same for every
+// item, entry kind and waw mode, with the basmala too. The needed text of an item is in every
+// entry it matches (a plain find), and the texts do leave verses out.
+TEST(RootItemSet, TheTextsOfTheWordsLeaveEveryMatchAsItWas) {
+    const std::vector<std::u16string> items = {
+        u"رحم", u"ال",    u"جر",     u"ر؟م",    u"/رحم",    u"رحم/",  u"ال.رحم", u"رحم-ال",
+        u"-ال", u"*",     u"؟؟؟",    u"ق",      u"/",       u"هَا.سق", u"قول",    u"/ال/",
+        u"ن",   u"إنّ/ما", u"ءمن.ف1", u"سمو.جر", u"؟ل؟.-ال", u"ملك",
+    };
+    int skipped = 0;
+    for (const bool separated : {false, true}) {
+        CorpusOptions options;
+        options.waw = separated ? WawMode::Separated : WawMode::Merged;
+        options.basmala = separated;
+        const CorpusStore store = CorpusStore::fromEmbeddedData(options);
+        for (const RootEntryKind kind : {RootEntryKind::Tags, RootEntryKind::Roots}) {
+            const bool roots = kind != RootEntryKind::Tags;
+            const RootItemSet set(items, kind);
+            std::vector<std::u16string> needed;
+            for (const std::u16string& item : items)
+                needed.emplace_back(RootItemMatcher(item, kind).neededText());
+            std::vector<std::u16string_view> entries, texts;
+            for (VerseNo v = 1; v <= kVerseTotal; ++v) {
+                entries.clear();
+                texts.clear();
+                store.appendWordEntriesOfVerse(roots, v, entries);
+                store.appendWordTextsOfVerse(roots, v, texts);
+                for (const bool stop : {false, true}) {
+                    bool plainComplete = false, textComplete = false;
+                    const RootMatchTable plain = set.match(entries, stop, &plainComplete);
+                    const RootMatchTable withTexts =
+                        set.match(entries, stop, &textComplete, &texts);
+                    ASSERT_EQ(plainComplete, textComplete) << "verse " << v;
+                    ASSERT_EQ(plain.words(), withTexts.words()) << "verse " << v;
+                    for (int i = 0; i < plain.items(); ++i) {
+                        ASSERT_EQ(plain.wordsOf(i), withTexts.wordsOf(i))
+                            << show(items[i]) << " verse " << v << " kind "
+                            << static_cast<int>(kind);
+                        if (stop)
+                            continue;
+                        for (const int w : plain.wordsOf(i))
+                            ASSERT_NE(entries[w].find(needed[i]), std::u16string_view::npos)
+                                << show(items[i]) << " in " << show(entries[w]);
+                    }
+                }
+                for (const std::u16string& n : needed)
+                    if (!n.empty() && std::none_of(texts.begin(), texts.end(), [&](auto t) {
+                            return t.find(n) != std::u16string_view::npos;
+                        }))
+                        ++skipped;
+            }
+        }
+    }
+    EXPECT_GT(skipped, 1000);
 }
 
 } // namespace
