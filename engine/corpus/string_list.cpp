@@ -126,8 +126,8 @@ StringList StringList::fromUtf16Lines(std::string_view bytes) {
 namespace {
 
 // Whether `p[0, len)` holds `needle` (at least two units). Each place where the needle's units k
-// and k + 1 stand is a candidate, checked whole; eight places are tried at once where the processor
-// can compare eight units in one step.
+// and k + 1 stand is a candidate, checked whole; sixteen places are tried at once where the
+// processor can compare eight units in one step.
 bool holds(const char16_t* p, std::size_t len, std::u16string_view needle) {
     const std::size_t m = needle.size();
     if (len < m)
@@ -142,6 +142,20 @@ bool holds(const char16_t* p, std::size_t len, std::u16string_view needle) {
 #if defined(__SSE2__)
     const __m128i a = _mm_set1_epi16(static_cast<short>(first));
     const __m128i b = _mm_set1_epi16(static_cast<short>(second));
+    const auto pairAt = [&](std::size_t at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at + 1));
+        return _mm_and_si128(_mm_cmpeq_epi16(x, a), _mm_cmpeq_epi16(y, b));
+    };
+    for (; i + 16 <= lastKey + 1; i += 16) {
+        auto mask =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(pairAt(i), pairAt(i + 8))));
+        while (mask) {
+            if (matchesAt(i + static_cast<unsigned>(__builtin_ctz(mask))))
+                return true;
+            mask &= mask - 1;
+        }
+    }
     for (; i + 8 <= lastKey + 1; i += 8) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
