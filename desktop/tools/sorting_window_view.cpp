@@ -419,8 +419,8 @@ void SortingWindowView::countingChanged() {
     // A sort under way would bring back the rows with their old measures.
     cancelWork();
     const CountingOptions& counting = session_->corpus().countingOptions();
-    RemeasureElements(state().table,
-                      ElementMeasure{counting, codeMeasure(session_->codes(), counting)});
+    RemeasureSortingWindow(state(),
+                           ElementMeasure{counting, codeMeasure(session_->codes(), counting)});
     refresh();
 }
 

@@ -192,8 +192,52 @@ bool FillLetterDetail(ElementTable& table, const ElementMeasure& measure, Prompt
     return true;
 }
 
+namespace {
+
+constexpr std::u16string_view kLetterCountHead = u"عدد الحروف ";
+
+// The total a filling wrote last on the bar: Σ measure × repetition while the repetition column
+// shows, Σ measure when it is hidden (every repetition is 1 there).
+std::int64_t barTotal(const ElementTable& table) {
+    return table.columnsShown > element_col::Repetition ? table.weightedMeasureSum()
+                                                        : table.measureSum();
+}
+
+// The bar after the rows were measured again. A table of letters gets its bar anew. A bar that
+// ends in a measure label and the table's total (`oldTotal`) gets the new label and total; any
+// other bar (a listing's own line) stays as it was.
+std::u16string remeasuredBar(const ElementTable& table, const ElementMeasure& measure,
+                             std::int64_t oldTotal) {
+    const std::u16string& bar = table.infoBar;
+    if (bar.starts_with(kLetterCountHead)) {
+        const std::u16string head =
+            std::u16string(kLetterCountHead) + ElementNumberText(table.rowCount());
+        const bool headOnly = bar.size() == head.size();
+        if (bar.starts_with(head) && (headOnly || bar.compare(head.size(), 4, u"    ") == 0))
+            return letterDetailBar(table, measure);
+        return bar;
+    }
+    const std::u16string total = ElementNumberText(oldTotal);
+    if (!bar.ends_with(total))
+        return bar;
+    const std::u16string_view rest(bar.data(), bar.size() - total.size());
+    for (const ColumnMeasureChoice kind :
+         {ColumnMeasureChoice::Letters, ColumnMeasureChoice::Diacritics, ColumnMeasureChoice::Dots,
+          ColumnMeasureChoice::ChosenLettersSum, ColumnMeasureChoice::Code,
+          ColumnMeasureChoice::Luminous}) {
+        const std::u16string_view label = MeasureLabel(kind);
+        if (rest.ends_with(label))
+            return std::u16string(rest.substr(0, rest.size() - label.size())) + measure.label() +
+                   ElementNumberText(barTotal(table));
+    }
+    return bar;
+}
+
+} // namespace
+
 bool RemeasureElements(ElementTable& table, const ElementMeasure& measure,
                        const std::function<std::u16string(std::u16string_view)>& measuredText) {
+    const std::int64_t oldTotal = barTotal(table);
     bool changed = false;
     for (ElementRow& row : table.rows) {
         const std::int64_t m =
@@ -203,6 +247,7 @@ bool RemeasureElements(ElementTable& table, const ElementMeasure& measure,
     }
     if (changed && table.sort == ElementSort::Measure)
         table.sort = ElementSort::None;
+    table.infoBar = remeasuredBar(table, measure, oldTotal);
     return changed;
 }
 

@@ -96,7 +96,10 @@ bool FillLetterDetail(ElementTable& table, const ElementMeasure& measure, Prompt
 // The count kind or its options changed: the measure of every row is computed again, of its
 // element or, with `measuredText`, of the text that gives the element (a code shown by its
 // description). When a measure changed, a sort by the measure is forgotten (the next click on
-// that column sorts again rather than reversing); says whether one did.
+// that column sorts again rather than reversing); says whether one did. The totals on the
+// information bar follow: a bar ending in a measure label and the table's total (Σ measure ×
+// repetition, or Σ measure without the repetition column) gets the new label and total, the
+// letter detail's bar is written anew, and any other bar stays.
 bool RemeasureElements(ElementTable& table, const ElementMeasure& measure,
                        const std::function<std::u16string(std::u16string_view)>& measuredText = {});
 

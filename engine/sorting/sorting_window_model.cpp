@@ -131,11 +131,19 @@ HeaderClick ClickSortingHeader(SortingWindowState& w, int column, bool ctrl,
 }
 
 bool RemeasureSortingWindow(SortingWindowState& w, const ElementMeasure& measure) {
-    if (codesInTable(w.table) && w.controls.explainCodes)
-        return RemeasureElements(w.table, measure, [](std::u16string_view shown) {
-            return tabdilShaRamz(shown, kDescriptionColumn, kCodeColumn);
-        });
-    return RemeasureElements(w.table, measure);
+    // The bar holds the summary of several selected rows rather than the table's totals.
+    const bool selectionOnBar =
+        w.selectionBottom > w.selectionTop && w.table.infoBar.starts_with(u"الأسطر ");
+    const bool changed =
+        codesInTable(w.table) && w.controls.explainCodes
+            ? RemeasureElements(w.table, measure,
+                                [](std::u16string_view shown) {
+                                    return tabdilShaRamz(shown, kDescriptionColumn, kCodeColumn);
+                                })
+            : RemeasureElements(w.table, measure);
+    if (selectionOnBar)
+        SummariseSelection(w, w.selectionTop, w.selectionBottom, measure.counting.columnMeasure);
+    return changed;
 }
 
 std::optional<std::u16string> ArrowEdgeMessage(const SortingWindowState& w, ArrowKey key) {

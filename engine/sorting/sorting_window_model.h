@@ -53,7 +53,8 @@ HeaderClick ClickSortingHeader(SortingWindowState& w, int column, bool ctrl,
 // The count kind or its options changed: every row is measured again, a code shown by its
 // description («شرح رموز الجدول») as the code, not as the words of its description. When a measure
 // changed, a sort by the measure is forgotten, so the next click on that column sorts by the new
-// measures instead of reversing the old order. Says whether a measure changed.
+// measures instead of reversing the old order. The bar follows: the table's totals, or, while
+// several rows are selected, their summary made again. Says whether a measure changed.
 bool RemeasureSortingWindow(SortingWindowState& w, const ElementMeasure& measure);
 
 // The arrow keys of the grid (in a right-to-left grid Left moves on and Right moves back).

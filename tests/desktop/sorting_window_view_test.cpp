@@ -478,6 +478,42 @@ private slots:
         QVERIFY(w.sorting.allLettersBox()->item(0)->text().startsWith(u"الحركات "_s));
     }
 
+    void aNewCountKindPutsItsTotalsOnTheBar() {
+        Window w;
+        w.view.showAllVerses();
+        w.selectVerseRow(1);
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_F12);
+        const QStringList words = wordsOf(verseText(1));
+        // The eight vowel marks of a word, counted here.
+        const auto marksOf = [](const QString& word) {
+            int n = 0;
+            for (const QChar c : word)
+                n += c.unicode() >= 0x064B && c.unicode() <= 0x0652;
+            return n;
+        };
+        QVERIFY(CorpusSwitches(w.session).chooseColumnMeasure(ColumnMeasureChoice::Diacritics));
+        w.sorting.countingChanged();
+        // Each word of the verse once: the total is the marks of the verse's words.
+        int marks = 0;
+        for (const QString& word : words)
+            marks += marksOf(word);
+        QCOMPARE(w.sorting.infoBar()->text(), u"الكلمات "_s + QString::number(words.size()) +
+                                                  u"    النوع "_s + QString::number(words.size()) +
+                                                  u"    الحركات "_s + QString::number(marks));
+        // Two rows selected: their summary in marks, and again after the letters come back.
+        QTest::keyClick(w.sorting.grid(), Qt::Key_Down, Qt::ShiftModifier);
+        const int two = marksOf(words[0]) + marksOf(words[1]);
+        QCOMPARE(w.sorting.infoBar()->text(), u"الأسطر 2    الحركات "_s + QString::number(two) +
+                                                  u"   مجموع الحركات الكلي "_s +
+                                                  QString::number(two) + u"   مجموع التكرار 2"_s);
+        QVERIFY(CorpusSwitches(w.session).chooseColumnMeasure(ColumnMeasureChoice::Letters));
+        w.sorting.countingChanged();
+        const qint64 letters = lettersOf(words[0]) + lettersOf(words[1]);
+        QCOMPARE(w.sorting.infoBar()->text(),
+                 u"الأسطر 2    الحروف "_s + QString::number(letters) + u"   مجموع الحروف الكلي "_s +
+                     QString::number(letters) + u"   مجموع التكرار 2"_s);
+    }
+
     void letterBoxesCountTheLettersAndAddThemUp() {
         Window w;
         w.view.showAllVerses();

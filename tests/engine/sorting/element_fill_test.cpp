@@ -194,5 +194,70 @@ TEST(ElementFill, RemeasureThatChangesNoMeasureKeepsTheMeasureSort) {
     EXPECT_EQ(f.table.rows[0].measure, 3);
 }
 
+// The dots of the letters the fixtures below use, counted by hand.
+std::int64_t handDots(std::u16string_view word) {
+    std::int64_t n = 0;
+    for (const char16_t c : word)
+        n += c == u'ب' ? 1 : c == u'ي' || c == u'ت' || c == u'ق' ? 2 : 0;
+    return n;
+}
+
+TEST(ElementFill, RemeasureWritesTheNewCountKindsTotalsOnTheBar) {
+    // "بيت" twice and "قال" once, filled under the letters, then counted in dots.
+    const std::u16string text = u"بيت قال بيت";
+    const std::int64_t dotsOfAll = 2 * handDots(u"بيت") + handDots(u"قال");
+    struct Case {
+        const char* name;
+        bool (*fill)(ElementTable&, std::u16string_view, std::size_t, const ElementMeasure&,
+                     Prompts&);
+        std::u16string dotsBar;
+    };
+    const Case cases[] = {
+        {"summary", FillSummary, u"الكلمات 3    النوع 2    النقط " + ElementNumberText(dotsOfAll)},
+        {"each word", FillWordByWord, u"الكلمات 3    النقط " + ElementNumberText(dotsOfAll)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill f;
+        ASSERT_TRUE(c.fill(f.table, text, 0, f.measure(), f.prompts));
+        const std::u16string lettersBar = f.table.infoBar;
+        f.counting.columnMeasure = ColumnMeasureChoice::Dots;
+        RemeasureElements(f.table, f.measure());
+        EXPECT_EQ(f.table.infoBar, c.dotsBar);
+        // And back: the bar the filling wrote.
+        f.counting.columnMeasure = ColumnMeasureChoice::Letters;
+        RemeasureElements(f.table, f.measure());
+        EXPECT_EQ(f.table.infoBar, lettersBar);
+    }
+}
+
+TEST(ElementFill, RemeasureOfTheLetterDetailAddsOrDropsTheMeasureOnItsBar) {
+    Fill f;
+    ASSERT_TRUE(FillSummary(f.table, u"بيت قال", 0, f.measure(), f.prompts));
+    ASSERT_TRUE(FillLetterDetail(f.table, f.measure(), f.prompts));
+    EXPECT_EQ(f.table.infoBar, u"عدد الحروف 6");
+    f.counting.columnMeasure = ColumnMeasureChoice::Dots;
+    RemeasureElements(f.table, f.measure());
+    EXPECT_EQ(f.table.infoBar, u"عدد الحروف 6    النقط " + ElementNumberText(handDots(u"بيتقال")));
+    f.counting.columnMeasure = ColumnMeasureChoice::Letters;
+    RemeasureElements(f.table, f.measure());
+    EXPECT_EQ(f.table.infoBar, u"عدد الحروف 6");
+}
+
+TEST(ElementFill, RemeasureLeavesABarWithoutTheTableTotalsAsItWas) {
+    Fill f;
+    ASSERT_TRUE(FillSummary(f.table, u"بيت قال", 0, f.measure(), f.prompts));
+    // A listing's own line, and a line whose last figure is not the table's total.
+    for (const std::u16string& bar :
+         {std::u16string(u"مفردات الأصل ( علم )"), std::u16string(u"الكلمات 2    الحروف 99")}) {
+        f.table.infoBar = bar;
+        f.counting.columnMeasure = f.counting.columnMeasure == ColumnMeasureChoice::Dots
+                                       ? ColumnMeasureChoice::Letters
+                                       : ColumnMeasureChoice::Dots;
+        RemeasureElements(f.table, f.measure());
+        EXPECT_EQ(f.table.infoBar, bar);
+    }
+}
+
 } // namespace
 } // namespace mizwar

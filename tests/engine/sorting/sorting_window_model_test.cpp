@@ -224,5 +224,18 @@ TEST(SortingWindowModel, ACodeShownByItsDescriptionIsMeasuredAsTheCode) {
     EXPECT_EQ(plain.table.rows[0].measure, arabicLetters(u"ب18"));
 }
 
+TEST(SortingWindowModel, ANewCountKindSumsTheSelectedRowsAgain) {
+    SortingWindowState w = windowOf({{u"بيت", 3, 2}, {u"قال", 3, 1}, {u"من", 2, 1}});
+    SummariseSelection(w, 0, 1, ColumnMeasureChoice::Letters);
+    CountingOptions counting;
+    counting.columnMeasure = ColumnMeasureChoice::Dots;
+    RemeasureSortingWindow(w, ElementMeasure{counting, {}});
+    // Dots by hand: بيت 1 + 2 + 2, قال 2.
+    const std::int64_t measures = 5 + 2, weighted = 5 * 2 + 2 * 1;
+    EXPECT_EQ(w.table.rows[0].measure, 5);
+    EXPECT_EQ(w.table.infoBar, u"الأسطر 2    النقط " + dec(measures) + u"   مجموع النقط الكلي " +
+                                   dec(weighted) + u"   مجموع التكرار 3");
+}
+
 } // namespace
 } // namespace mizwar
