@@ -163,9 +163,25 @@ void VerseTableView::refresh() {
     applyColumns();
     syncing_ = false;
     showCurrentRow();
+    showSelectedRows();
     showDisplay();
     frame_.infoLabel()->setText(qs(table_.infoLabel()));
     applyControls();
+}
+
+void VerseTableView::showSelectedRows() {
+    // Several rows the table still holds as selected (the rows' word data written for a command
+    // of the root state, a new count kind) stay selected, so the next command reads the same rows.
+    const int top = table_.selectionTop();
+    const int bottom = table_.selectionBottom();
+    const int row = table_.currentRow();
+    if (top >= bottom || row < top || row > bottom || bottom > table_.rowCount())
+        return;
+    syncing_ = true;
+    const QItemSelection rows(model_->index(top - 1, 0),
+                              model_->index(bottom - 1, model_->columnCount() - 1));
+    grid_->selectionModel()->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    syncing_ = false;
 }
 
 void VerseTableView::applyColumns() {

@@ -47,6 +47,8 @@ public:
     // The grid's current row and the display box as the model holds them (after a command that
     // moved the current row without a full refresh).
     void showCurrentRow();
+    // The table's selection of several rows, around the current row, selected in the grid.
+    void showSelectedRows();
     void showDisplay();
 
     // `N6` and `ar9am_ayat` of the display box's menu: in surah mode the current surah is shown

@@ -275,6 +275,40 @@ private slots:
         QCOMPARE(w.grid()->headerData(2, Qt::Horizontal).toString(), u"الجذر"_s);
     }
 
+    void inTheRootStateTheSelectedVersesStaySelectedForTheNextCommand() {
+        Window w;
+        w.view.showAllVerses();
+        w.session.searchOptions().setRootSearchState(true);
+        // Verses 1:3 to 1:6 selected with the mouse.
+        QTableView* table = w.frame.verseTable();
+        w.selectVerseRow(2);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          table->visualRect(table->model()->index(5, 4)).center());
+        // Their root entries, counted here.
+        QStringList roots;
+        for (int v = 3; v <= 6; ++v)
+            roots << QString::fromStdU16String(corpus().RootsOfVerse(v))
+                         .split(u' ', Qt::SkipEmptyParts);
+        const auto selectedRows = [table] {
+            QList<int> rows;
+            for (const QModelIndex& i : table->selectionModel()->selectedRows())
+                rows << i.row();
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
+        // Summarised, then one row per root: both over the same four verses.
+        QTest::keyClick(table, Qt::Key_F12);
+        QCOMPARE(w.grid()->rowCount(), int(tally(roots).size()));
+        QCOMPARE(selectedRows(), (QList<int>{2, 3, 4, 5}));
+        QApplication::setActiveWindow(&w.frame);
+        QTest::keyClick(table, Qt::Key_F12, Qt::ShiftModifier);
+        QCOMPARE(w.sorting.windowTitle(),
+                 u"فرز جذور وحروف الآيات المحددة من القرآن الكريم   4 آيات"_s);
+        QCOMPARE(w.grid()->rowCount(), int(roots.size()));
+        for (int r = 0; r < roots.size(); ++r)
+            QCOMPARE(w.cell(r, 2), roots[r]);
+    }
+
     void shiftF12ListsEveryWordAndHidesTheRepetition() {
         Window w;
         w.view.showAllVerses();
