@@ -238,8 +238,20 @@ template <class Command> void SortingWindowCommands::run(Command command, bool a
         notices.replay(session_.prompts());
     }
     // In the root state the commands first write the rows' word data into the verse table.
-    if (rootState)
+    if (rootState) {
+        // The display box keeps the text the user selected, for the next command of its menu.
+        QTextEdit* box = frame_.displayBox();
+        const QString shown = box->toPlainText();
+        const int anchor = box->textCursor().anchor();
+        const int position = box->textCursor().position();
         table_.refresh();
+        if (box->toPlainText() == shown) {
+            QTextCursor cursor(box->document());
+            cursor.setPosition(anchor);
+            cursor.setPosition(position, QTextCursor::KeepAnchor);
+            box->setTextCursor(cursor);
+        }
+    }
     if (filled)
         window_.showFilled();
 }

@@ -459,6 +459,28 @@ private slots:
         QVERIFY(!chooseFromMenu(box, u"N105"_s));
     }
 
+    void inTheRootStateTheDisplayBoxKeepsItsSelection() {
+        Window w;
+        w.view.showAllVerses();
+        w.selectVerseRow(1);
+        w.session.searchOptions().setRootSearchState(true);
+        QTextEdit* box = w.frame.displayBox();
+        const QString text = box->toPlainText();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(text.size(), QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        QVERIFY(chooseFromMenu(box, u"N114"_s));
+        QStringList roots =
+            QString::fromStdU16String(corpus().RootsOfVerse(2)).split(u' ', Qt::SkipEmptyParts);
+        roots.removeDuplicates();
+        QCOMPARE(w.grid()->rowCount(), int(roots.size()));
+        // Still selected: the letters of the same selection, one row each.
+        QCOMPARE(box->textCursor().selectedText(), text);
+        QVERIFY(chooseFromMenu(box, u"N105"_s));
+        QCOMPARE(w.grid()->rowCount(), int(lettersOf(text)));
+    }
+
     void theRootListingOfTheSearchBoxOpensHere() {
         Window w;
         w.view.showAllVerses();
