@@ -47,6 +47,11 @@ bool RootItemSet::mayMatch(const std::vector<std::u16string_view>& texts, bool e
                      : std::any_of(matchers_.begin(), matchers_.end(), possible);
 }
 
+bool RootItemSet::hasNeededText() const {
+    return std::any_of(matchers_.begin(), matchers_.end(),
+                       [](const RootItemMatcher& m) { return !m.neededText().empty(); });
+}
+
 RootMatchTable RootItemSet::match(const std::vector<std::u16string_view>& entries,
                                   bool stopAtMissing, bool* complete,
                                   const std::vector<std::u16string_view>* texts) const {
@@ -246,20 +251,21 @@ RootQueryResult RunRootQuery(const CorpusStore& corpus, std::u16string_view quer
     // The parts of the word lists that hold the row's entries: an item whose needed text is in
     // none of them is in no word of the row, and the row's words are not looked at for it.
     std::vector<std::u16string_view> texts;
+    const bool narrowed = !q.items.empty() && items.hasNeededText();
     for (std::size_t k = 0; k < count; ++k) {
         const int number = rows.all ? static_cast<int>(k) + 1 : rows.numbers[k];
         if (number < 1 || number > total)
             continue;
         texts.clear();
-        if (rows.unit == TableMode::Verses) {
+        if (narrowed && rows.unit == TableMode::Verses) {
             corpus.appendWordTextsOfVerse(roots, number, texts);
-        } else {
+        } else if (narrowed) {
             const VerseNo first = CorpusTables::FirstVerseOf(number);
             for (VerseNo v = first; v < first + CorpusTables::VerseCount(number); ++v)
                 corpus.appendWordTextsOfVerse(roots, v, texts);
         }
         // A row where the mode can find nothing gives no count: it is not read word by word.
-        if (!q.items.empty() && !items.mayMatch(texts, needsEveryItem))
+        if (narrowed && !items.mayMatch(texts, needsEveryItem))
             continue;
         entries.clear();
         if (rows.unit == TableMode::Verses) {
@@ -273,7 +279,8 @@ RootQueryResult RunRootQuery(const CorpusStore& corpus, std::u16string_view quer
         row.number = number;
         if (!q.items.empty()) {
             bool complete = true;
-            const RootMatchTable table = items.match(entries, needsEveryItem, &complete, &texts);
+            const RootMatchTable table =
+                items.match(entries, needsEveryItem, &complete, narrowed ? &texts : nullptr);
             if (!complete)
                 continue;
             RootModeResult m = ApplyRootMode(r.mode, table, prefixes);

@@ -111,6 +111,8 @@ public:
     // item with `everyItem`): false when the needed text of the items (of one item) is in none
     // of the texts.
     bool mayMatch(const std::vector<std::u16string_view>& texts, bool everyItem) const;
+    // Whether some item has a needed text: only then can the texts of a row say anything.
+    bool hasNeededText() const;
     // How many entries one item matches.
     std::int64_t countOf(std::size_t item, const std::vector<std::u16string_view>& entries) const;
     std::size_t size() const { return itemMatcher_.size(); }
