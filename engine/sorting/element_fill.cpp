@@ -9,27 +9,13 @@ namespace {
 
 // The state every filling starts from (`clos`), keeping what the window keeps across fillings.
 void startFilling(ElementTable& table, bool summarised) {
-    std::vector<ElementRow> adopted = std::move(table.adopted);
-    table.reset();
-    table.adopted = std::move(adopted);
+    table.clearForFilling();
     table.summarised = summarised;
 }
 
 // Shows the filled rows (`bit_form3`): the adopted copy follows the new rows.
 void finishFilling(ElementTable& table) {
     table.adopted = table.rows;
-}
-
-// A row of a filling: order key and sequence n, empty carried value and match detail.
-ElementRow filledRow(std::int64_t n, std::u16string_view element, std::int64_t measure,
-                     std::int64_t repetition) {
-    ElementRow row;
-    row.orderKey = n;
-    row.sequence = n;
-    row.element = std::u16string(element);
-    row.measure = measure;
-    row.repetition = repetition;
-    return row;
 }
 
 // The information bar of a table of letters: "عدد الحروف " + letters, and the measure label with
@@ -65,7 +51,7 @@ void fillDistinct(ElementTable& table, const std::vector<DistinctElement>& disti
     std::int64_t n = 0;
     for (const DistinctElement& d : distinct) {
         ++n;
-        table.rows.push_back(filledRow(n, d.element, measure.of(d.element), d.count));
+        table.rows.push_back(ElementRow::filled(n, d.element, measure.of(d.element), d.count));
     }
     table.infoBar = std::u16string(kind.kindWord) + u" " + ElementNumberText(total) +
                     u"    النوع " + ElementNumberText(n) + measure.label() +
@@ -96,7 +82,7 @@ bool FillElements(ElementTable& table, const std::vector<std::u16string_view>& e
     std::int64_t n = 0;
     for (const std::u16string_view e : elements) {
         ++n;
-        table.rows.push_back(filledRow(n, e, measure.of(e), 1));
+        table.rows.push_back(ElementRow::filled(n, e, measure.of(e), 1));
     }
     table.infoBar = std::u16string(kind.kindWord) + u" " + ElementNumberText(n) + measure.label() +
                     ElementNumberText(table.measureSum());
@@ -141,7 +127,7 @@ bool FillTextLetters(ElementTable& table, std::u16string_view text, const Elemen
             continue;
         ++n;
         const std::u16string_view letter = text.substr(i, 1);
-        letters.push_back(filledRow(n, letter, measure.of(letter), 1));
+        letters.push_back(ElementRow::filled(n, letter, measure.of(letter), 1));
     }
     if (letters.empty()) {
         prompts.showNotice(std::u16string(kNoSortingResults));
@@ -171,7 +157,7 @@ bool FillLetterDetail(ElementTable& table, const ElementMeasure& measure, Prompt
                 continue;
             ++n;
             const std::u16string_view letter(&c, 1);
-            letters.push_back(filledRow(n, letter, measure.of(letter), 1));
+            letters.push_back(ElementRow::filled(n, letter, measure.of(letter), 1));
         }
     }
     if (letters.empty()) {

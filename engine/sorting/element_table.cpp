@@ -36,8 +36,25 @@ std::u16string ElementRow::cell(int column) const {
     }
 }
 
+ElementRow ElementRow::filled(std::int64_t n, std::u16string_view element, std::int64_t measure,
+                              std::int64_t repetition) {
+    ElementRow row;
+    row.orderKey = n;
+    row.sequence = n;
+    row.element = std::u16string(element);
+    row.measure = measure;
+    row.repetition = repetition;
+    return row;
+}
+
 void ElementTable::reset() {
     *this = ElementTable{};
+}
+
+void ElementTable::clearForFilling() {
+    std::vector<ElementRow> kept = std::move(adopted);
+    reset();
+    adopted = std::move(kept);
 }
 
 std::int64_t ElementTable::totalRepetition() const {

@@ -37,6 +37,11 @@ struct ElementRow {
     // The text of a cell as the grid shows it (numbers in decimal, with their sign); empty for a
     // column outside 0..6.
     std::u16string cell(int column) const;
+
+    // A row as a filling writes it: order key and sequence `n`, empty carried value and match
+    // detail.
+    static ElementRow filled(std::int64_t n, std::u16string_view element, std::int64_t measure,
+                             std::int64_t repetition);
 };
 
 // The order the table was last sorted in.
@@ -78,8 +83,11 @@ struct ElementTable {
     // `AdoptedTable`: the copy of the rows the instant search and the complements start from.
     std::vector<ElementRow> adopted;
 
-    // `clos`: empties the table and returns every flag to its state before a filling.
+    // Empties the table and returns every flag to its state before a filling.
     void reset();
+    // `clos`, as every filling starts: the same, but the adopted copy stays until the filling
+    // replaces it.
+    void clearForFilling();
 
     bool empty() const { return rows.empty(); }
     int rowCount() const { return static_cast<int>(rows.size()); }

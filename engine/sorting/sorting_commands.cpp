@@ -11,6 +11,7 @@
 #include "table/verse_table.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 namespace mizwar {
@@ -76,13 +77,19 @@ ElementSource sourceOf(const SortingContext& ctx) {
         statisticsKindOf(ctx.roots.statisticsKind).value_or(StatisticsKind::Roots));
 }
 
+// Shows what a filler wrote into the window's table (the fillers reset the table as `clos` does;
+// the element-search button is the window's part of that reset).
+void showFilled(SortingContext& ctx, std::u16string caption) {
+    ctx.window.controls.elementSearchButtonShown = false;
+    ShowFilledTable(ctx.window, std::move(caption));
+}
+
 bool fillAndShow(SortingContext& ctx, std::u16string_view text, const ElementSource& source,
                  SortingFill fill, std::u16string caption) {
     if (!FillFromSource(ctx.window.table, text, 0, source, fill, measureOf(ctx),
                         ctx.search.prompts))
         return false;
-    ctx.window.controls.elementSearchButtonShown = false;
-    ShowFilledTable(ctx.window, std::move(caption));
+    showFilled(ctx, std::move(caption));
     return true;
 }
 
@@ -145,12 +152,21 @@ std::u16string_view WordAroundCaret(std::u16string_view text, std::size_t caret)
     return text.substr(from, to - from);
 }
 
+std::u16string RootsOfDisplaySelection(const SortingContext& ctx, const DisplayBoxSelection& box,
+                                       bool roots) {
+    const VerseTable& table = ctx.search.table;
+    const std::optional<int> number = table.currentRowNumber();
+    if (!number)
+        return {};
+    return RootsOfSelectedWords(box.text, box.start, box.length,
+                                RootEntriesOf(ctx.search.corpus, table.mode(), *number, roots));
+}
+
 bool SortWholeText(SortingContext ctx) {
     ElementTable& t = ctx.window.table;
     if (!FillSummary(t, ctx.search.corpus.WholeText(), 0, measureOf(ctx), ctx.search.prompts))
         return false;
-    ctx.window.controls.elementSearchButtonShown = false;
-    ShowFilledTable(ctx.window, u"فرز كلمات وحروف كل آيات القرآن الكريم");
+    showFilled(ctx, u"فرز كلمات وحروف كل آيات القرآن الكريم");
     return true;
 }
 
@@ -194,12 +210,7 @@ bool SortDisplayWord(SortingContext ctx, const DisplayBoxSelection& box) {
     if (!ctx.rootState()) {
         source = WordAroundCaret(box.text, box.caret);
     } else {
-        const VerseTable& table = ctx.search.table;
-        if (!table.isEmpty())
-            source = RootsOfSelectedWords(box.text, box.start, box.length,
-                                          RootEntriesOf(ctx.search.corpus, table.mode(),
-                                                        numberOfRow(table, table.currentRow()),
-                                                        ctx.roots.statisticsKind == 1));
+        source = RootsOfDisplaySelection(ctx, box, ctx.roots.statisticsKind == 1);
     }
     return fillAndShow(ctx, source, sourceOf(ctx), SortingFill::Summary,
                        u"فرز " + kindWord(ctx) + u" وحروف النص المحدد من القرآن الكريم   ");
@@ -210,8 +221,7 @@ bool SortDisplayLetters(SortingContext ctx, const DisplayBoxSelection& box) {
     const std::u16string_view selected = box.text.substr(start, box.length);
     if (!FillTextLetters(ctx.window.table, selected, measureOf(ctx), ctx.search.prompts))
         return false;
-    ctx.window.controls.elementSearchButtonShown = false;
-    ShowFilledTable(ctx.window, u"فرز مفصل لحروف النص المحدد من القرآن الكريم   ");
+    showFilled(ctx, u"فرز مفصل لحروف النص المحدد من القرآن الكريم   ");
     return true;
 }
 
@@ -236,35 +246,29 @@ bool SortDistinguishingWords(SortingContext ctx) {
     const ElementSequence selectedElements = ElementsOf(selected, 0, source);
 
     const ElementMeasure measure = measureOf(ctx);
-    std::vector<ElementRow> rows;
+    ListedRows listed;
+    std::int64_t kept = 0, occurrences = 0;
+    std::int64_t weighted = 0;
     for (const DistinctElement& d : CountDistinct(selectedElements.items)) {
         if (elsewhere.contains(d.element))
             continue;
-        ElementRow row;
-        row.orderKey = row.sequence = static_cast<std::int64_t>(rows.size()) + 1;
-        row.element = std::u16string(d.element);
-        row.measure = measure.of(d.element);
-        row.repetition = d.count;
-        rows.push_back(std::move(row));
+        const std::int64_t m = measure.of(d.element);
+        listed.rows.push_back(ElementRow::filled(++kept, d.element, m, d.count));
+        occurrences += d.count;
+        weighted += m * d.count;
     }
-    if (rows.empty()) {
-        noResults(ctx);
-        return false;
-    }
-    clos(ctx.window);
-    ElementTable& t = ctx.window.table;
-    t.rows = std::move(rows);
-    t.rootMode = ctx.rootState();
-    t.tagKind = source.tagKind();
-    t.summarised = true;
-    t.infoBar = std::u16string(t.rootMode ? u"الجذور" : u"الكلمات") + u" " +
-                ElementNumberText(t.totalRepetition()) + u"    النوع " +
-                ElementNumberText(t.rowCount()) + u"    " +
-                std::u16string(measureCaptions(measure.counting.columnMeasure).shortCaption) +
-                u" " + ElementNumberText(t.weightedMeasureSum());
-    ShowFilledTable(ctx.window, u"فرز " + t.elementPlural() +
-                                    u" التي تتميز بها الآيات المحددة عن باقي آيات الجدول");
-    return true;
+    listed.rootMode = ctx.rootState();
+    listed.tagKind = source.tagKind();
+    // The elements are single words or root entries (never phrases): the plural of the bar and
+    // the caption is «الجذور» in the root state, else «الكلمات».
+    const std::u16string plural = listed.rootMode ? u"الجذور" : u"الكلمات";
+    listed.infoBar = plural + u" " + ElementNumberText(occurrences) + u"    النوع " +
+                     ElementNumberText(kept) + u"    " +
+                     std::u16string(measureCaptions(measure.counting.columnMeasure).shortCaption) +
+                     u" " + ElementNumberText(weighted);
+    return ShowListedRows(ctx.window, std::move(listed),
+                          u"فرز " + plural + u" التي تتميز بها الآيات المحددة عن باقي آيات الجدول",
+                          ctx.search.prompts);
 }
 
 } // namespace mizwar

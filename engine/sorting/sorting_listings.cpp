@@ -10,17 +10,6 @@ namespace mizwar {
 
 namespace {
 
-ElementRow listedRow(std::int64_t n, std::u16string element, std::int64_t measure,
-                     std::int64_t repetition) {
-    ElementRow row;
-    row.orderKey = n;
-    row.sequence = n;
-    row.element = std::move(element);
-    row.measure = measure;
-    row.repetition = repetition;
-    return row;
-}
-
 // The rows a root listing reads: the table's while «البحث في الجدول» is on, else every verse
 // (surah) of the table's mode.
 RootRows rootRowsOf(const VerseTable& table) {
@@ -51,34 +40,20 @@ ListingOutcome SortRootListing(SortingContext ctx, std::u16string_view query,
         outcome.focusSearchBox = listing.focusSearchBox;
         return outcome;
     }
-    if (listing.elements.empty()) {
-        ctx.search.prompts.showNotice(std::u16string(kNoSortingResults));
-        return outcome;
-    }
-    SortingWindowState& w = ctx.window;
-    clos(w);
-    ElementTable& t = w.table;
-    t.rows.reserve(listing.elements.size());
+    ListedRows listed;
+    listed.rows.reserve(listing.elements.size());
     for (const ListedElement& e : listing.elements)
-        t.rows.push_back(listedRow(e.order, e.element, e.measure, e.repetition));
-    t.rootMode = kind != RootListingKind::Words;
-    t.tagKind = kind == RootListingKind::Tags;
-    t.summarised = true;
-    t.infoBar = listing.totalsLine;
-    ShowFilledTable(w, listing.caption);
-    outcome.filled = true;
+        listed.rows.push_back(ElementRow::filled(e.order, e.element, e.measure, e.repetition));
+    listed.rootMode = kind != RootListingKind::Words;
+    listed.tagKind = kind == RootListingKind::Tags;
+    listed.infoBar = listing.totalsLine;
+    outcome.filled =
+        ShowListedRows(ctx.window, std::move(listed), listing.caption, ctx.search.prompts);
     return outcome;
 }
 
 ListingOutcome SortSameRootWords(SortingContext ctx, const DisplayBoxSelection& box) {
-    const VerseTable& table = ctx.search.table;
-    std::u16string roots;
-    if (!table.isEmpty()) {
-        const int number = static_cast<int>(
-            DigitsToInt(table.cell(table.currentRow(), numberColumn(table.mode()))));
-        roots = RootsOfSelectedWords(box.text, box.start, box.length,
-                                     RootEntriesOf(ctx.search.corpus, table.mode(), number, true));
-    }
+    const std::u16string roots = RootsOfDisplaySelection(ctx, box, true);
     if (roots.empty()) {
         ctx.search.prompts.showNotice(std::u16string(kNoSortingResults));
         return {};
@@ -90,31 +65,17 @@ namespace {
 
 bool showConditionList(SortingContext& ctx, const ConditionElementList& list, ConditionScope scope,
                        ConditionListForm form) {
-    if (list.entries.empty()) {
-        ctx.search.prompts.showNotice(std::u16string(kNoSortingResults));
-        return false;
-    }
-    SortingWindowState& w = ctx.window;
-    clos(w);
-    ElementTable& t = w.table;
-    t.rows.reserve(list.entries.size());
+    ListedRows listed;
+    listed.rows.reserve(list.entries.size());
     std::int64_t n = 0;
-    for (const ConditionListEntry& e : list.entries) {
-        ++n;
-        t.rows.push_back(listedRow(n, e.item, e.measure, e.occurrences));
-    }
+    for (const ConditionListEntry& e : list.entries)
+        listed.rows.push_back(ElementRow::filled(++n, e.item, e.measure, e.occurrences));
     const bool letters = scope == ConditionScope::Letters;
-    t.lettersMode = letters;
-    t.rootMode = !letters && ctx.rootState();
-    if (form == ConditionListForm::OneByOne) {
-        t.unmerged = true;
-        t.columnsShown = 4;
-    } else {
-        t.summarised = true;
-    }
-    t.infoBar = list.totals;
-    ShowFilledTable(w, list.heading);
-    return true;
+    listed.lettersMode = letters;
+    listed.rootMode = !letters && ctx.rootState();
+    listed.eachOccurrence = form == ConditionListForm::OneByOne;
+    listed.infoBar = list.totals;
+    return ShowListedRows(ctx.window, std::move(listed), list.heading, ctx.search.prompts);
 }
 
 } // namespace

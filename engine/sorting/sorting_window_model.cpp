@@ -33,9 +33,7 @@ bool elementsDifferFromAdopted(const ElementTable& t) {
 } // namespace
 
 void clos(SortingWindowState& w) {
-    std::vector<ElementRow> adopted = std::move(w.table.adopted);
-    w.table.reset();
-    w.table.adopted = std::move(adopted);
+    w.table.clearForFilling();
     w.controls.elementSearchButtonShown = false;
 }
 
@@ -56,6 +54,29 @@ void ShowFilledTable(SortingWindowState& w, std::u16string caption, bool forceIn
     c.searchElementEnabled = !t.empty();
     c.searchSelectedEnabled = SearchSelectedAvailable(t);
     w.selectedText = t.empty() ? std::u16string() : t.rows.front().element;
+}
+
+bool ShowListedRows(SortingWindowState& w, ListedRows listed, std::u16string caption,
+                    Prompts& prompts) {
+    if (listed.rows.empty()) {
+        prompts.showNotice(std::u16string(kNoSortingResults));
+        return false;
+    }
+    clos(w);
+    ElementTable& t = w.table;
+    t.rows = std::move(listed.rows);
+    t.rootMode = listed.rootMode;
+    t.tagKind = listed.tagKind;
+    t.lettersMode = listed.lettersMode;
+    if (listed.eachOccurrence) {
+        t.unmerged = true;
+        t.columnsShown = 4;
+    } else {
+        t.summarised = true;
+    }
+    t.infoBar = std::move(listed.infoBar);
+    ShowFilledTable(w, std::move(caption));
+    return true;
 }
 
 void SelectElementRow(SortingWindowState& w, int row) {

@@ -5,6 +5,7 @@
 // selected element in the display box (`mohamed`), a click on a column header and the messages
 // of an arrow key pressed at either end of the table.
 
+#include "base/prompts.h"
 #include "counting/counting_options.h"
 #include "sorting/element_fill.h"
 #include "sorting/element_sort.h"
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mizwar {
 
@@ -27,6 +29,22 @@ void clos(SortingWindowState& w);
 // off for phrases in the root state; in the root state with codes and «شرح رموز الجدول» on, each
 // code is replaced by its description; the adopted copy becomes the new rows.
 void ShowFilledTable(SortingWindowState& w, std::u16string caption, bool forceIndependent = false);
+
+// A table a command lists by itself rather than through the fillers of element_fill.h.
+struct ListedRows {
+    std::vector<ElementRow> rows;
+    bool rootMode = false;
+    bool tagKind = false;
+    bool lettersMode = false;
+    // One row per occurrence: unmerged, without the repetition column; else distinct elements.
+    bool eachOccurrence = false;
+    std::u16string infoBar;
+};
+
+// Puts `listed` into the window under `caption`: `clos`, the rows with their flags and bar, then
+// `ShowFilledTable`. No row shows «لا يوجد نتائج» and leaves the window as it was.
+bool ShowListedRows(SortingWindowState& w, ListedRows listed, std::u16string caption,
+                    Prompts& prompts);
 
 // `mohamed`: row `row` (0-based) becomes current. The display box shows its element (in the root
 // state with codes, a code's description, or a description's code while the grid shows
