@@ -7,8 +7,8 @@
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting/counting_primitives.h"
+#include "counting_option_reader.h"
 #include "option_argument.h"
-#include "option_words.h"
 #include "verse_spec.h"
 
 #include <cstdint>
@@ -20,12 +20,11 @@
 namespace mizwar::cli {
 namespace {
 
-const std::string kUsage =
-    std::string("count (--text TEXT | --verse S:V[-S:V] | --surah S) ") + kCorpusOptionsUsage +
-    " [--alphabet hija|abjad|separated|kubar] [--nabra yaa|alef|none] [--hamza-as-hamza]"
-    " [--dagger-alef-mark] [--marks] [--once] [--chosen LETTERS]"
-    " [--measure letters|distinct|marks|dots|sum|luminous] [--json]"
-    "   every count of a text with its prime factors";
+const std::string kUsage = std::string("count (--text TEXT | --verse S:V[-S:V] | --surah S) ") +
+                           kCorpusOptionsUsage + " " + kLetterKeyOptionsUsage +
+                           " [--marks] [--once] [--chosen LETTERS]"
+                           " [--measure letters|distinct|marks|dots|sum|luminous] [--json]"
+                           "   every count of a text with its prime factors";
 
 struct CountRow {
     std::string name;
@@ -54,28 +53,16 @@ std::vector<CountRow> countRows(std::u16string_view text, const CountingOptions&
     };
 }
 
-// The code measure needs a code table, which this command does not load.
-constexpr std::pair<const char*, ColumnMeasureChoice> kMeasures[] = {
-    {"letters", ColumnMeasureChoice::Letters},
-    {"distinct", ColumnMeasureChoice::DistinctLetters},
-    {"marks", ColumnMeasureChoice::Diacritics},
-    {"dots", ColumnMeasureChoice::Dots},
-    {"sum", ColumnMeasureChoice::ChosenLettersSum},
-    {"luminous", ColumnMeasureChoice::Luminous},
-};
-
 int runCount(CommandContext& ctx) {
     auto badUsage = [&](const std::string& why) {
         ctx.err << "mizwar-cli count: " << why << "\nusage: mizwar-cli " << kUsage << "\n";
         return kBadUsage;
     };
-    CountingOptions o;
+    CountingOptionReader counting({.marks = true, .once = true, .chosen = true, .measure = true});
     CorpusOptions corpusOptions;
     TextTarget target;
     auto& [text, verses, surah] = target;
     bool json = false;
-    std::optional<AlphabetMode> alphabet;
-    std::optional<NabraMode> nabra;
 
     const auto& args = ctx.args;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -94,44 +81,13 @@ int runCount(CommandContext& ctx) {
         if (arg == "--json") {
             if (!option.flag(json))
                 return badUsage("--json takes no value");
-        } else if (arg == "--hamza-as-hamza") {
-            if (!option.flag(o.hamzaAsHamza))
-                return badUsage("--hamza-as-hamza takes no value");
-        } else if (arg == "--dagger-alef-mark") {
-            if (!option.flag(o.daggerAlefIsMark))
-                return badUsage("--dagger-alef-mark takes no value");
-        } else if (arg == "--marks") {
-            if (!option.flag(o.marksInLetterBox))
-                return badUsage("--marks takes no value");
-        } else if (arg == "--once") {
-            if (!option.flag(o.chosenLettersOnce))
-                return badUsage("--once takes no value");
+        } else if (counting.take(option, error)) {
+            if (!error.empty())
+                return badUsage(error);
         } else if (isTextTargetOption(arg)) {
             std::string error;
             if (!takeTextTarget(option, target, error))
                 return badUsage(error);
-        } else if (arg == "--chosen") {
-            const auto v = option.value();
-            if (!v)
-                return badUsage("--chosen needs letters");
-            o.chosenLetters = utf8ToUtf16(*v);
-        } else if (arg == "--alphabet") {
-            const auto v = option.value();
-            alphabet = v ? lookUp(*v, kAlphabets) : std::nullopt;
-            if (!alphabet)
-                return badUsage("--alphabet is one of hija, abjad, separated, kubar");
-        } else if (arg == "--nabra") {
-            const auto v = option.value();
-            nabra = v ? lookUp(*v, kNabras) : std::nullopt;
-            if (!nabra)
-                return badUsage("--nabra is one of yaa, alef, none");
-        } else if (arg == "--measure") {
-            const auto v = option.value();
-            const auto m = v ? lookUp(*v, kMeasures) : std::nullopt;
-            if (!m)
-                return badUsage(
-                    "--measure is one of letters, distinct, marks, dots, sum, luminous");
-            o.columnMeasure = *m;
         } else {
             return badUsage("unknown argument '" + args[i] + "'");
         }
@@ -141,13 +97,7 @@ int runCount(CommandContext& ctx) {
     if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
         return badUsage(problem);
     // The rendering decides where an alef maqsura is a Nabra, for a typed text too.
-    o.rendering = renderingCode(corpusOptions.rendering);
-    // Through the menu commands, so `kubar` keeps the Nabra counted as alef maqsura as it does
-    // in the program.
-    if (nabra)
-        chooseNabraMode(o, *nabra);
-    if (alphabet)
-        chooseAlphabetMode(o, *alphabet);
+    const CountingOptions o = counting.options(renderingCode(corpusOptions.rendering));
 
     std::u16string text16;
     if (text) {

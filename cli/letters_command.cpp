@@ -8,6 +8,7 @@
 #include "command.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
+#include "counting_option_reader.h"
 #include "letterbox/letter_box_lines.h"
 #include "letterbox/letter_box_state.h"
 #include "letterbox/letters_sum.h"
@@ -27,9 +28,8 @@ const std::string kUsage =
     std::string("letters (--text TEXT | --verse S:V[-S:V] | --surah S) "
                 "[--order count|reverse|text|alpha|locale] [--marks] [--sum LETTERS] "
                 "[--once] [--result-only] ") +
-    kCorpusOptionsUsage +
-    " [--alphabet hija|abjad|separated|kubar] [--nabra yaa|alef|none] [--hamza-as-hamza]"
-    " [--dagger-alef-mark] [--json]   the letter box of a text, or the sum of letters in it";
+    kCorpusOptionsUsage + " " + kLetterKeyOptionsUsage +
+    " [--json]   the letter box of a text, or the sum of letters in it";
 
 // count: most frequent first; reverse: least frequent first; text: in order of first appearance;
 // alpha and locale: in the Arabic locale's order of the letters.
@@ -56,14 +56,12 @@ int runLetters(CommandContext& ctx) {
         ctx.err << "mizwar-cli letters: " << why << "\nusage: mizwar-cli " << kUsage << "\n";
         return kBadUsage;
     };
-    CountingOptions o;
+    CountingOptionReader counting({.marks = true, .once = true});
     CorpusOptions corpusOptions;
     std::optional<std::string> sum;
     TextTarget target;
     auto& [text, verses, surah] = target;
     bool json = false, resultOnly = false;
-    std::optional<AlphabetMode> alphabet;
-    std::optional<NabraMode> nabra;
     LetterOrder order = LetterOrder::Descending;
 
     const auto& args = ctx.args;
@@ -80,16 +78,12 @@ int runLetters(CommandContext& ctx) {
         OptionArgument option(args, i);
         const std::string& arg = option.name;
 
-        if (arg == "--json" || arg == "--hamza-as-hamza" || arg == "--dagger-alef-mark" ||
-            arg == "--marks" || arg == "--once" || arg == "--result-only") {
-            bool& field = arg == "--json"               ? json
-                          : arg == "--hamza-as-hamza"   ? o.hamzaAsHamza
-                          : arg == "--dagger-alef-mark" ? o.daggerAlefIsMark
-                          : arg == "--marks"            ? o.marksInLetterBox
-                          : arg == "--once"             ? o.chosenLettersOnce
-                                                        : resultOnly;
-            if (!option.flag(field))
+        if (arg == "--json" || arg == "--result-only") {
+            if (!option.flag(arg == "--json" ? json : resultOnly))
                 return badUsage(arg + " takes no value");
+        } else if (counting.take(option, error)) {
+            if (!error.empty())
+                return badUsage(error);
         } else if (isTextTargetOption(arg)) {
             std::string error;
             if (!takeTextTarget(option, target, error))
@@ -105,16 +99,6 @@ int runLetters(CommandContext& ctx) {
             if (!chosen)
                 return badUsage("--order is one of count, reverse, text, alpha, locale");
             order = *chosen;
-        } else if (arg == "--alphabet") {
-            const auto v = option.value();
-            alphabet = v ? lookUp(*v, kAlphabets) : std::nullopt;
-            if (!alphabet)
-                return badUsage("--alphabet is one of hija, abjad, separated, kubar");
-        } else if (arg == "--nabra") {
-            const auto v = option.value();
-            nabra = v ? lookUp(*v, kNabras) : std::nullopt;
-            if (!nabra)
-                return badUsage("--nabra is one of yaa, alef, none");
         } else {
             return badUsage("unknown argument '" + args[i] + "'");
         }
@@ -123,11 +107,7 @@ int runLetters(CommandContext& ctx) {
         return badUsage("--text, --verse or --surah is required");
     if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
         return badUsage(problem);
-    o.rendering = renderingCode(corpusOptions.rendering);
-    if (nabra)
-        chooseNabraMode(o, *nabra);
-    if (alphabet)
-        chooseAlphabetMode(o, *alphabet);
+    const CountingOptions o = counting.options(renderingCode(corpusOptions.rendering));
 
     // The text and the width of its counts, as the box has them for a verse (or a typed text),
     // a surah, or several verses.

@@ -2,8 +2,8 @@
 //                 [--kind
 //                 words|segments|letters|roots|prefixes|suffixes|affixes|morphemes|codes|all]
 //                 [--scheme NAME] [--each] [--order first|text|ending|measure|repetition]
-//                 [--reverse] [--measure letters|distinct|marks|dots|luminous] [corpus options]
-//                 [--json]
+//                 [--reverse] [corpus options] [letter key options] [--chosen LETTERS] [--once]
+//                 [--measure letters|distinct|marks|dots|sum|luminous] [--json]
 // Prints the table of the sorting window «فرز الكلمات والحروف» for a text: its information bar
 // and its rows (sequence, element, measure and, unless the rows are one per occurrence, the
 // repetition). The root kinds read the roots or the tag strings of the verses (a typed text is
@@ -14,6 +14,7 @@
 #include "command.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
+#include "counting_option_reader.h"
 #include "notice_prompts.h"
 #include "option_argument.h"
 #include "option_words.h"
@@ -37,19 +38,13 @@ const std::string kUsage =
     std::string("sort (--verses S:V[-S:V] | --surahs LIST | --text TEXT | --query QUERY) "
                 "[--kind words|segments|letters|roots|prefixes|suffixes|affixes|morphemes|codes|"
                 "all] [--scheme NAME] [--each] [--order first|text|ending|measure|repetition] "
-                "[--reverse] [--measure letters|distinct|marks|dots|luminous] ") +
-    kCorpusOptionsUsage +
+                "[--reverse] ") +
+    kCorpusOptionsUsage + " " + kLetterKeyOptionsUsage +
+    " [--chosen LETTERS] [--once] [--measure letters|distinct|marks|dots|sum|luminous]"
     " [--json]   the words (segments, roots, affixes, codes) of a text with their counts, or"
     " one by one, or its letters, sorted (LIST: surah numbers and ranges, e.g. 1,2,110-114;"
     " QUERY: the verses a search finds; NAME: the segmentation scheme, «حساب التجزئة» unless"
     " given)";
-
-// The code measure needs a code table, which this command does not load.
-constexpr std::pair<const char*, ColumnMeasureChoice> kMeasures[] = {
-    {"letters", ColumnMeasureChoice::Letters},   {"distinct", ColumnMeasureChoice::DistinctLetters},
-    {"marks", ColumnMeasureChoice::Diacritics},  {"dots", ColumnMeasureChoice::Dots},
-    {"luminous", ColumnMeasureChoice::Luminous},
-};
 
 // first: as filled, in order of first appearance; text: by the element's own text.
 constexpr std::pair<const char*, ElementSort> kOrders[] = {
@@ -105,7 +100,7 @@ int runSort(CommandContext& ctx) {
         ctx.err << "mizwar-cli sort: " << why << "\nusage: mizwar-cli " << kUsage << "\n";
         return kBadUsage;
     };
-    CountingOptions o;
+    CountingOptionReader counting({.once = true, .chosen = true, .measure = true});
     CorpusOptions corpusOptions;
     std::optional<std::string> text, query, scheme;
     std::optional<VerseRange> verses;
@@ -173,12 +168,9 @@ int runSort(CommandContext& ctx) {
             if (!chosen)
                 return badUsage("--order is one of first, text, ending, measure, repetition");
             order = *chosen;
-        } else if (arg == "--measure") {
-            const auto v = option.value();
-            const auto m = v ? lookUp(*v, kMeasures) : std::nullopt;
-            if (!m)
-                return badUsage("--measure is one of letters, distinct, marks, dots, luminous");
-            o.columnMeasure = *m;
+        } else if (counting.take(option, error)) {
+            if (!error.empty())
+                return badUsage(error);
         } else {
             return badUsage("unknown argument '" + args[i] + "'");
         }
@@ -189,7 +181,7 @@ int runSort(CommandContext& ctx) {
         return badUsage("--scheme goes with --kind segments");
     if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
         return badUsage(problem);
-    o.rendering = renderingCode(corpusOptions.rendering);
+    const CountingOptions o = counting.options(renderingCode(corpusOptions.rendering));
 
     NoticePrompts prompts;
     const auto refuse = [&] {
@@ -205,6 +197,9 @@ int runSort(CommandContext& ctx) {
     // The root kinds read the roots of the verses for «جذور» and their tag strings otherwise.
     const bool roots = kind == Kind::Statistics && statistics == StatisticsKind::Roots;
     const bool tags = kind == Kind::Statistics && !roots;
+    const auto verseText = [&](const CorpusStore& corpus, VerseNo v) {
+        return roots ? corpus.RootsOfVerse(v) : tags ? corpus.TagsOfVerse(v) : corpus.ActiveLine(v);
+    };
 
     // The source as the window reads it: the rows joined by single spaces.
     std::u16string sourceText;
@@ -225,9 +220,7 @@ int runSort(CommandContext& ctx) {
         const CorpusStore& corpus = session.corpus();
         for (const ResultRow& r : session.table().rows()) {
             const auto v = static_cast<VerseNo>(DigitsToInt(r[col::VerseNo]));
-            append(roots  ? corpus.RootsOfVerse(v)
-                   : tags ? corpus.TagsOfVerse(v)
-                          : corpus.ActiveLine(v));
+            append(verseText(corpus, v));
         }
         if (sourceText.empty()) {
             if (prompts.notices.empty())
@@ -243,9 +236,7 @@ int runSort(CommandContext& ctx) {
                               : corpus.SurahTexts()[static_cast<std::size_t>(s - 1)]);
         } else {
             for (VerseNo v = verses->from; v <= verses->to; ++v)
-                append(roots  ? corpus.RootsOfVerse(v)
-                       : tags ? corpus.TagsOfVerse(v)
-                              : corpus.ActiveLine(v));
+                append(verseText(corpus, v));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "cli/cli_runner.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -123,6 +124,55 @@ TEST(SortCommand, JsonHoldsTheBarAndTheRows) {
                      "\"measure\":\"النقط\",\"rows\":[{\"sequence\":1,\"order\":1,\"element\":"
                      "\"قال\",\"measure\":2,\"repetition\":2},{\"sequence\":2,\"order\":2,"
                      "\"element\":\"ربي\",\"measure\":3,\"repetition\":1}]}\n");
+}
+
+// The test's own count of the letters of `chosen` in `word` (both UTF-8): each letter of `chosen`
+// adds its occurrences, so a letter written twice counts twice unless `once`.
+int chosenLettersIn(const std::string& word, const std::vector<std::string>& chosen, bool once) {
+    int n = 0;
+    std::vector<std::string> seen;
+    for (const std::string& letter : chosen) {
+        if (once && std::find(seen.begin(), seen.end(), letter) != seen.end())
+            continue;
+        seen.push_back(letter);
+        for (std::size_t at = word.find(letter); at != std::string::npos;
+             at = word.find(letter, at + letter.size()))
+            ++n;
+    }
+    return n;
+}
+
+TEST(SortCommand, TheChosenLettersMeasureTheRows) {
+    const std::string text = "قال ملك كلام ملك";
+    const std::vector<std::string> chosen = {"ل", "ل", "ك"};
+    for (const bool once : {false, true}) {
+        std::vector<std::string> args = {"sort", "--text",   text, "--measure",
+                                         "sum",  "--chosen", "للك"};
+        if (once)
+            args.push_back("--once");
+        const CliRun r = runCli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto lines = linesOf(r.out);
+        const Tally t = tallyOf(text);
+        ASSERT_EQ(lines.size(), 2 + t.order.size()) << r.out;
+        int weighted = 0;
+        for (std::size_t k = 0; k < t.order.size(); ++k) {
+            const std::string& word = t.order[k];
+            const int measure = chosenLettersIn(word, chosen, once);
+            weighted += measure * t.counts.at(word);
+            const auto f = fieldsOf(lines[2 + k]);
+            EXPECT_EQ(f.at(1), word);
+            EXPECT_EQ(f.at(2), std::to_string(measure)) << word << " once " << once;
+        }
+        EXPECT_EQ(lines[0], "الكلمات " + std::to_string(t.words) + "    النوع " +
+                                std::to_string(t.order.size()) + "    جمع التكرار " +
+                                std::to_string(weighted));
+        EXPECT_EQ(fieldsOf(lines[1]).at(2), "جمع التكرار");
+    }
+    // The letter keys are read as the other counting commands read them.
+    const CliRun bad = runCli({"sort", "--text", text, "--alphabet", "latin"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--alphabet is one of"), std::string::npos) << bad.err;
 }
 
 TEST(SortCommand, RefusalsAndBadUsage) {
