@@ -4,8 +4,10 @@
 #include "counting/counting_options.h"
 #include "counting/number_text.h"
 #include "search/root_hit_display.h"
+#include "table/verse_table.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace mizwar {
@@ -228,6 +230,16 @@ std::u16string RootsOfSelectedWords(std::u16string_view displayText, std::size_t
         out += rootEntries[w];
     }
     return out;
+}
+
+std::u16string RootsOfCurrentRowSelection(const CorpusStore& corpus, const VerseTable& table,
+                                          std::u16string_view displayText, std::size_t start,
+                                          std::size_t length, bool roots) {
+    const std::optional<int> number = table.currentRowNumber();
+    if (!number || length == 0)
+        return {};
+    return RootsOfSelectedWords(displayText, start, length,
+                                RootEntriesOf(corpus, table.mode(), *number, roots));
 }
 
 } // namespace mizwar

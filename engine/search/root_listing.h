@@ -15,6 +15,8 @@
 
 namespace mizwar {
 
+class VerseTable;
+
 class CorpusStore;
 
 // What an element is taken from, at the words the query took.
@@ -56,5 +58,12 @@ RootListing RunRootListing(const CorpusStore& corpus, std::u16string_view query,
 std::u16string RootsOfSelectedWords(std::u16string_view displayText, std::size_t start,
                                     std::size_t length,
                                     const std::vector<std::u16string_view>& rootEntries);
+
+// The same over the verse table's current row: its root entries (with `roots`; else its tag
+// strings) for the words of `displayText` that [start, start + length) touches. Empty when the
+// table is empty or the selection touches no word.
+std::u16string RootsOfCurrentRowSelection(const CorpusStore& corpus, const VerseTable& table,
+                                          std::u16string_view displayText, std::size_t start,
+                                          std::size_t length, bool roots);
 
 } // namespace mizwar

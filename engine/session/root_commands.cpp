@@ -47,12 +47,10 @@ TextSearchResult RootSearchCommand(Session& session, std::u16string_view query, 
 
 std::u16string RootsOfDisplaySelection(const Session& session, std::size_t start, std::size_t end) {
     const VerseTable& table = session.table();
-    if (table.isEmpty() || end <= start)
+    if (end <= start)
         return {};
-    const ResultRow& row = table.row(table.currentRow());
-    const int number = static_cast<int>(DigitsToInt(row[numberColumn(table.mode())]));
-    return RootsOfSelectedWords(table.display().text, start, end - start,
-                                RootEntriesOf(session.corpus(), table.mode(), number, true));
+    return RootsOfCurrentRowSelection(session.corpus(), table, table.display().text, start,
+                                      end - start, true);
 }
 
 } // namespace mizwar

@@ -11,7 +11,6 @@
 #include "table/verse_table.h"
 
 #include <algorithm>
-#include <optional>
 #include <unordered_set>
 
 namespace mizwar {
@@ -152,16 +151,6 @@ std::u16string_view WordAroundCaret(std::u16string_view text, std::size_t caret)
     return text.substr(from, to - from);
 }
 
-std::u16string RootsOfDisplaySelection(const SortingContext& ctx, const DisplayBoxSelection& box,
-                                       bool roots) {
-    const VerseTable& table = ctx.search.table;
-    const std::optional<int> number = table.currentRowNumber();
-    if (!number)
-        return {};
-    return RootsOfSelectedWords(box.text, box.start, box.length,
-                                RootEntriesOf(ctx.search.corpus, table.mode(), *number, roots));
-}
-
 bool SortWholeText(SortingContext ctx) {
     ElementTable& t = ctx.window.table;
     if (!FillSummary(t, ctx.search.corpus.WholeText(), 0, measureOf(ctx), ctx.search.prompts))
@@ -210,7 +199,8 @@ bool SortDisplayWord(SortingContext ctx, const DisplayBoxSelection& box) {
     if (!ctx.rootState()) {
         source = WordAroundCaret(box.text, box.caret);
     } else {
-        source = RootsOfDisplaySelection(ctx, box, ctx.roots.statisticsKind == 1);
+        source = RootsOfCurrentRowSelection(ctx.search.corpus, ctx.search.table, box.text,
+                                            box.start, box.length, ctx.roots.statisticsKind == 1);
     }
     return fillAndShow(ctx, source, sourceOf(ctx), SortingFill::Summary,
                        u"فرز " + kindWord(ctx) + u" وحروف النص المحدد من القرآن الكريم   ");

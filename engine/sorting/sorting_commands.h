@@ -30,12 +30,6 @@ struct DisplayBoxSelection {
     std::size_t caret = 0;
 };
 
-// The root entries (with `roots`; else the tag strings) of the words of the display box that its
-// selection touches, read from the verse table's current row and joined by spaces; empty when
-// the table is empty or the selection touches no word.
-std::u16string RootsOfDisplaySelection(const SortingContext& ctx, const DisplayBoxSelection& box,
-                                       bool roots);
-
 // `BitBtn8` «عرض كل كلمات القرآن الكريم» (Alt+S): the distinct words of the whole text in the
 // active rendering.
 bool SortWholeText(SortingContext ctx);

@@ -53,7 +53,8 @@ ListingOutcome SortRootListing(SortingContext ctx, std::u16string_view query,
 }
 
 ListingOutcome SortSameRootWords(SortingContext ctx, const DisplayBoxSelection& box) {
-    const std::u16string roots = RootsOfDisplaySelection(ctx, box, true);
+    const std::u16string roots = RootsOfCurrentRowSelection(ctx.search.corpus, ctx.search.table,
+                                                            box.text, box.start, box.length, true);
     if (roots.empty()) {
         ctx.search.prompts.showNotice(std::u16string(kNoSortingResults));
         return {};
