@@ -107,13 +107,15 @@ private slots:
         // The display box shows the bottom row.
         QCOMPARE(frame_->displayBox()->toPlainText(),
                  QString::fromStdU16String(corpus().ActiveLine(3)));
-        // A change of measure shows the grid again with one row selected: the statement and the
-        // label follow the grid.
+        // A change of measure shows the grid again and keeps the three rows selected: the
+        // statement and the label still speak of them.
+        const QString summary = frame_->infoLabel()->text();
         view_->refresh();
         panel_->recompute();
-        QCOMPARE(frame_->infoLabel()->text(),
-                 QString::fromStdU16String(session_->table().rowInfoLine()));
-        QVERIFY(list->item(0)->text().startsWith(QStringLiteral("        --- ")));
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 3);
+        QCOMPARE(frame_->infoLabel()->text(), summary);
+        QCOMPARE(list->item(0)->text(),
+                 QStringLiteral("     -- بيانات الأسطر المحددة من الجدول --"));
     }
 
     void selectingInTheDisplayBoxAddsTheSelectionStatement() {
