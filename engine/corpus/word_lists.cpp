@@ -108,12 +108,15 @@ WordLists::WordLists(StringList tags, StringList roots,
     }
 }
 
+const StringList& WordLists::listOf(bool separated, bool roots) const {
+    return separated ? (roots ? separatedRoots_ : separatedTags_) : (roots ? roots_ : tags_);
+}
+
 std::u16string WordLists::verseLine(bool separated, bool roots, std::size_t i) const {
     const auto& starts = separated ? separatedStart_ : mergedStart_;
     if (i + 1 >= starts.size())
         return {};
-    const StringList& list =
-        separated ? (roots ? separatedRoots_ : separatedTags_) : (roots ? roots_ : tags_);
+    const StringList& list = listOf(separated, roots);
     std::u16string out;
     for (std::size_t k = starts[i]; k < starts[i + 1]; ++k) {
         if (k > starts[i])
@@ -129,8 +132,7 @@ void WordLists::appendVerseEntries(bool separated, bool roots, std::size_t i,
     const auto& starts = separated ? separatedStart_ : mergedStart_;
     if (i + 1 >= starts.size())
         return;
-    const StringList& list =
-        separated ? (roots ? separatedRoots_ : separatedTags_) : (roots ? roots_ : tags_);
+    const StringList& list = listOf(separated, roots);
     for (std::size_t k = starts[i]; k < starts[i + 1]; ++k)
         out.push_back(k < list.size() ? list[k] : std::u16string_view{});
 }
@@ -140,8 +142,7 @@ void WordLists::appendVerseCoveringText(bool separated, bool roots, std::size_t 
     const auto& starts = separated ? separatedStart_ : mergedStart_;
     if (i + 1 >= starts.size())
         return;
-    const StringList& list =
-        separated ? (roots ? separatedRoots_ : separatedTags_) : (roots ? roots_ : tags_);
+    const StringList& list = listOf(separated, roots);
     out.push_back(list.coveringText(starts[i], starts[i + 1]));
 }
 

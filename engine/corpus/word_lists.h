@@ -57,6 +57,8 @@ public:
 
 private:
     std::vector<std::u16string> allLines(bool separated, bool roots) const;
+    // The tag or root list of the merged or separated word division.
+    const StringList& listOf(bool separated, bool roots) const;
 
     StringList tags_, roots_, separatedTags_, separatedRoots_;
     // Index of the first entry of each verse (one more entry: the end).
