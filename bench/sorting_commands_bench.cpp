@@ -34,7 +34,7 @@ void BM_SortingCommandAllVersesRoots(benchmark::State& state) {
         mizwar::BitBtn7Click(s);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            mizwar::SortTableRows(s.sortingContext(), mizwar::SortingFill::Summary));
+            mizwar::SortTableRows(s.sortingContext(), mizwar::FillMode::Summary));
     state.counters["rows"] = static_cast<double>(s.sorting().table.rows.size());
     mizwar::BitBtn7Click(s);
 }

@@ -112,22 +112,20 @@ SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
     const auto segments =
         submenu(u"فرز تجزئات وحروف كل ( الآيات/السُور ) المحددة"_s, kSegmentsItems);
     const auto distinguishing = addMenuItems(menu, kDistinguishingItems);
-    const auto fillWith = [this](auto command, SortingFill fill) {
+    const auto fillWith = [this](auto command, FillMode fill) {
         return [this, command, fill] {
             run([command, fill](SortingContext ctx) { return command(ctx, fill); });
         };
     };
-    connect(rows[0], &QAction::triggered, this, fillWith(SortTableRows, SortingFill::Summary));
-    connect(rows[1], &QAction::triggered, this,
-            fillWith(SortTableRows, SortingFill::EachOccurrence));
-    connect(selected[0], &QAction::triggered, this,
-            fillWith(SortSelectedRows, SortingFill::Summary));
+    connect(rows[0], &QAction::triggered, this, fillWith(SortTableRows, FillMode::Summary));
+    connect(rows[1], &QAction::triggered, this, fillWith(SortTableRows, FillMode::EachOccurrence));
+    connect(selected[0], &QAction::triggered, this, fillWith(SortSelectedRows, FillMode::Summary));
     connect(selected[1], &QAction::triggered, this,
-            fillWith(SortSelectedRows, SortingFill::EachOccurrence));
+            fillWith(SortSelectedRows, FillMode::EachOccurrence));
     connect(segments[0], &QAction::triggered, this,
-            fillWith(SortSelectedSegments, SortingFill::Summary));
+            fillWith(SortSelectedSegments, FillMode::Summary));
     connect(segments[1], &QAction::triggered, this,
-            fillWith(SortSelectedSegments, SortingFill::EachOccurrence));
+            fillWith(SortSelectedSegments, FillMode::EachOccurrence));
     connect(distinguishing[0], &QAction::triggered, this,
             [this] { run([](SortingContext ctx) { return SortDistinguishingWords(ctx); }); });
 

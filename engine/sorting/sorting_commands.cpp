@@ -84,7 +84,7 @@ void showFilled(SortingContext& ctx, std::u16string caption) {
 }
 
 bool fillAndShow(SortingContext& ctx, std::u16string_view text, const ElementSource& source,
-                 SortingFill fill, std::u16string caption) {
+                 FillMode fill, std::u16string caption) {
     if (!FillFromSource(ctx.window.table, text, 0, source, fill, measureOf(ctx),
                         ctx.search.prompts))
         return false;
@@ -159,7 +159,7 @@ bool SortWholeText(SortingContext ctx) {
     return true;
 }
 
-bool SortTableRows(SortingContext ctx, SortingFill fill) {
+bool SortTableRows(SortingContext ctx, FillMode fill) {
     VerseTable& table = ctx.search.table;
     if (table.isEmpty()) {
         noResults(ctx);
@@ -169,7 +169,7 @@ bool SortTableRows(SortingContext ctx, SortingFill fill) {
     return fillAndShow(ctx, text, sourceOf(ctx), fill, tableRowsCaption(table, kindWord(ctx)));
 }
 
-bool SortSelectedRows(SortingContext ctx, SortingFill fill) {
+bool SortSelectedRows(SortingContext ctx, FillMode fill) {
     VerseTable& table = ctx.search.table;
     if (table.isEmpty()) {
         noResults(ctx);
@@ -181,7 +181,7 @@ bool SortSelectedRows(SortingContext ctx, SortingFill fill) {
                        selectedRowsCaption(table, top, bottom, kindWord(ctx)));
 }
 
-bool SortSelectedSegments(SortingContext ctx, SortingFill fill) {
+bool SortSelectedSegments(SortingContext ctx, FillMode fill) {
     VerseTable& table = ctx.search.table;
     if (table.isEmpty()) {
         noResults(ctx);
@@ -202,7 +202,7 @@ bool SortDisplayWord(SortingContext ctx, const DisplayBoxSelection& box) {
         source = RootsOfCurrentRowSelection(ctx.search.corpus, ctx.search.table, box.text,
                                             box.start, box.length, ctx.roots.statisticsKind == 1);
     }
-    return fillAndShow(ctx, source, sourceOf(ctx), SortingFill::Summary,
+    return fillAndShow(ctx, source, sourceOf(ctx), FillMode::Summary,
                        u"فرز " + kindWord(ctx) + u" وحروف النص المحدد من القرآن الكريم   ");
 }
 

@@ -18,9 +18,6 @@
 
 namespace mizwar {
 
-// How the elements are laid out: the distinct ones with their counts, or one row per occurrence.
-using SortingFill = FillMode;
-
 // The display box `RichEdit1` as a command sees it: its text, its selection and its caret
 // (0-based positions in the text).
 struct DisplayBoxSelection {
@@ -36,14 +33,14 @@ bool SortWholeText(SortingContext ctx);
 
 // `N134` (F11, summary) / `N135` (Shift+F11, word by word): every row of the verse table. In the
 // root state the rows give their roots (statistics kind «جذور») or their tag strings.
-bool SortTableRows(SortingContext ctx, SortingFill fill);
+bool SortTableRows(SortingContext ctx, FillMode fill);
 
 // `N136` (F12) / `N138` (Shift+F12): the selected rows of the verse table.
-bool SortSelectedRows(SortingContext ctx, SortingFill fill);
+bool SortSelectedRows(SortingContext ctx, FillMode fill);
 
 // `N172` (Ctrl+Alt+T) / `N189` (Ctrl+Alt+U): the connected segments of the selected rows, by the
 // variant that the code scheme's name chooses; any other scheme gives «لا يوجد نتائج».
-bool SortSelectedSegments(SortingContext ctx, SortingFill fill);
+bool SortSelectedSegments(SortingContext ctx, FillMode fill);
 
 // `N114` «فرز حروف وكلمات النص المحدد»: the word around the caret of the display box; in the root
 // state the roots (or tag strings) of the words the selection touches, in the current row.

@@ -227,7 +227,7 @@ TEST_F(SortingCommands, CaptionsOfTheTableAndSelectionCommands) {
             c.numbers.empty() ? session().table().ShowAllVerses() : showVerses(c.numbers);
         VerseTable& table = session().table();
         table.setSelection(c.selectTop, c.selectBottom);
-        for (const SortingFill fill : {SortingFill::Summary, SortingFill::EachOccurrence}) {
+        for (const FillMode fill : {FillMode::Summary, FillMode::EachOccurrence}) {
             ASSERT_TRUE(SortTableRows(session().sortingContext(), fill));
             EXPECT_EQ(window().caption, c.tableCaption);
             ASSERT_TRUE(SortSelectedRows(session().sortingContext(), fill));
@@ -241,11 +241,11 @@ TEST_F(SortingCommands, OneSelectedVerseListsItsWordsSummaryOrOneByOne) {
     VerseTable& table = session().table();
     table.setSelection(8, 8);
     const std::u16string& verse = corpus().ActiveLine(8);
-    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), SortingFill::Summary));
+    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), FillMode::Summary));
     expectSummaryOf(verse);
     EXPECT_EQ(window().table.columnsShown, 5);
 
-    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), SortingFill::EachOccurrence));
+    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), FillMode::EachOccurrence));
     const PlainWords p = splitWords(verse);
     const ElementTable& t = window().table;
     ASSERT_EQ(t.rows.size(), p.all.size());
@@ -260,7 +260,7 @@ TEST_F(SortingCommands, OneSelectedVerseListsItsWordsSummaryOrOneByOne) {
 
 TEST_F(SortingCommands, SeveralRowsAreJoinedBySpaces) {
     showSurahs({112, 113, 114});
-    ASSERT_TRUE(SortTableRows(session().sortingContext(), SortingFill::Summary));
+    ASSERT_TRUE(SortTableRows(session().sortingContext(), FillMode::Summary));
     const auto& surahs = corpus().SurahTexts();
     expectSummaryOf(surahs[111] + u" " + surahs[112] + u" " + surahs[113]);
     EXPECT_EQ(window().caption, u"فرز كلمات وحروف 3 سُور التي في الجدول");
@@ -337,7 +337,7 @@ TEST_F(SortingCommands, DistinguishingRootsOfTwoRowsInTheRootState) {
 }
 
 TEST_F(SortingCommands, AnEmptyResultLeavesTheWindowAsItWas) {
-    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), SortingFill::Summary));
+    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), FillMode::Summary));
     const SortingWindowState before = window();
     // Every other row holds the selected verse's words: nothing distinguishes it.
     showVerses({1, 1});
@@ -371,7 +371,7 @@ TEST_F(SortingCommands, OneSelectedVerseInTheRootStateListsItsRoots) {
     ASSERT_EQ(session().roots().statisticsKind, 1);
     VerseTable& table = session().table();
     table.setSelection(1, 1);
-    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), SortingFill::Summary));
+    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), FillMode::Summary));
     const std::u16string roots = corpus().RootsOfVerse(1);
     const PlainWords p = splitWords(roots);
     expectSummaryOf(roots);
@@ -393,14 +393,14 @@ TEST_F(SortingCommands, OneSelectedVerseInTheRootStateListsItsRoots) {
             twoBases = v;
     ASSERT_NE(twoBases, 0);
     table.setSelection(twoBases, twoBases);
-    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), SortingFill::EachOccurrence));
+    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), FillMode::EachOccurrence));
     const PlainWords entries = splitWords(corpus().RootsOfVerse(twoBases));
     ASSERT_EQ(window().table.rows.size(), entries.all.size());
     for (std::size_t i = 0; i < entries.all.size(); ++i)
         EXPECT_EQ(window().table.rows[i].element, entries.all[i]);
 
     // The whole table in the root state.
-    ASSERT_TRUE(SortTableRows(session().sortingContext(), SortingFill::Summary));
+    ASSERT_TRUE(SortTableRows(session().sortingContext(), FillMode::Summary));
     EXPECT_EQ(window().caption, u"فرز جذور وحروف كل آيات القرآن الكريم");
     std::int64_t entryCount = 0;
     for (VerseNo v = 1; v <= kVerseTotal; ++v)
@@ -413,7 +413,7 @@ TEST_F(SortingCommands, TagKindsListTheItemsOfTheTagStrings) {
     ASSERT_TRUE(BitBtn7Click(session()));
     session().roots().chooseStatisticsKind(6);
     session().table().setSelection(1, 1);
-    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), SortingFill::Summary));
+    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), FillMode::Summary));
     const ElementTable& t = window().table;
     EXPECT_TRUE(t.rootMode);
     EXPECT_TRUE(t.tagKind);
@@ -430,16 +430,16 @@ TEST_F(SortingCommands, SegmentsFollowTheCodeScheme) {
     session().table().setSelection(1, 1);
     CodeState& codes = session().codes();
     const CodeScheme before = codes.scheme;
-    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), SortingFill::Summary));
+    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), FillMode::Summary));
     const std::uint64_t generation = window().generation;
 
     codes.scheme = CodeScheme(u"جدول خاص");
-    EXPECT_FALSE(SortSelectedSegments(session().sortingContext(), SortingFill::Summary));
+    EXPECT_FALSE(SortSelectedSegments(session().sortingContext(), FillMode::Summary));
     EXPECT_EQ(newNotices(), std::vector<std::u16string>{u"لا يوجد نتائج"});
     EXPECT_EQ(window().generation, generation);
 
     codes.scheme = CodeScheme(u"حساب التجزئة");
-    ASSERT_TRUE(SortSelectedSegments(session().sortingContext(), SortingFill::EachOccurrence));
+    ASSERT_TRUE(SortSelectedSegments(session().sortingContext(), FillMode::EachOccurrence));
     EXPECT_EQ(window().caption, u"فرز تجزئات وحروف الآية رقم 1 من سورة الفاتحة");
     // Each segment is a piece of a word of the verse written without its marks.
     std::u16string bare;
