@@ -2,7 +2,7 @@
 // count, a word condition on the last word of each verse, and a letter condition tried on every
 // letter of the text.
 
-#include "search/attribute_search.h"
+#include "conditions/attribute_search.h"
 #include "session/session.h"
 #include "silent_prompts.h"
 #include "table/verse_table.h"

@@ -2,7 +2,7 @@
 // a common code, a compound code of one word, a code with an exclusion and the place of هَا.
 
 #include "corpus/corpus_store.h"
-#include "search/root_search.h"
+#include "roots/root_search.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "search/codes_list_window.h"
+#include "grammar/codes_list_window.h"
 #include "search/search_options.h"
 
 #include <benchmark/benchmark.h>

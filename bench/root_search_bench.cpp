@@ -3,8 +3,8 @@
 // without the table fill), so that they compare with the text search's benchmarks.
 
 #include "corpus/corpus_store.h"
-#include "search/root_listing.h"
-#include "search/root_search.h"
+#include "roots/root_listing.h"
+#include "roots/root_search.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "base/utf.h"
 #include "command.h"
 #include "corpus_options.h"
-#include "search/codes_list_window.h"
+#include "grammar/codes_list_window.h"
 #include "search/search_options.h"
 
 #include <optional>

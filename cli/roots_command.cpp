@@ -13,7 +13,7 @@
 #include "corpus_options.h"
 #include "counting/number_text.h"
 #include "notice_prompts.h"
-#include "search/root_listing.h"
+#include "roots/root_listing.h"
 #include "session/root_commands.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"

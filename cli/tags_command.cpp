@@ -6,7 +6,7 @@
 #include "command.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
-#include "search/tag_string.h"
+#include "grammar/tag_string.h"
 #include "verse_spec.h"
 
 #include <ostream>

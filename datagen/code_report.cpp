@@ -3,7 +3,7 @@
 #include "base/utf.h"
 #include "code_differences.h"
 #include "code_expectations.h"
-#include "search/code_vocabulary.h"
+#include "grammar/code_vocabulary.h"
 
 #include <algorithm>
 #include <cmath>

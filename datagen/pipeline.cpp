@@ -1,7 +1,7 @@
 #include "pipeline.h"
 
 #include "alignment.h"
-#include "search/code_vocabulary.h"
+#include "grammar/code_vocabulary.h"
 #include "word_data.h"
 
 #include <algorithm>

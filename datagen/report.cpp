@@ -2,7 +2,7 @@
 
 #include "base/utf.h"
 #include "code_report.h"
-#include "search/code_vocabulary.h"
+#include "grammar/code_vocabulary.h"
 #include "word_data.h"
 
 #include <cstdio>

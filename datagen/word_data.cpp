@@ -1,8 +1,8 @@
 #include "word_data.h"
 
+#include "grammar/code_vocabulary.h"
 #include "morphology_codes.h"
 #include "recitation_codes.h"
-#include "search/code_vocabulary.h"
 #include "syntax_codes.h"
 #include "text_rules.h"
 #include "word_facts.h"

@@ -1,6 +1,6 @@
 #include "word_patterns.h"
 
-#include "search/code_vocabulary.h"
+#include "grammar/code_vocabulary.h"
 #include "text_rules.h"
 #include "word_facts.h"
 

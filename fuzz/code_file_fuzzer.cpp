@@ -2,7 +2,7 @@
 // code file must give a state and 46 cells without a crash; a table read whole must write out
 // and read back as the very same table, and a damaged file must leave every value 0.
 
-#include "codes/code_file.h"
+#include "letter_codes/code_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // and in the between-verses pass (each line a verse). The query is
 // also compiled as attribute conditions (after "=", "==" and "===").
 
-#include "search/attribute_conditions.h"
+#include "conditions/attribute_conditions.h"
 #include "search/compiled_query.h"
 #include "search/pattern_matcher.h"
 #include "search/search_options.h"

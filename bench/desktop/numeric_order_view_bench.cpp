@@ -1,6 +1,6 @@
-#include "codes/numeric_order_window.h"
-#include "codes/numeric_order_window_view.h"
 #include "corpus/corpus_store.h"
+#include "letter_codes/numeric_order_window.h"
+#include "letter_codes/numeric_order_window_view.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

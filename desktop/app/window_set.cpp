@@ -7,16 +7,17 @@
 #include "app/message_window.h"
 #include "app/qt_prompts.h"
 #include "app/quick_hints_window.h"
-#include "codes/code_table_window_view.h"
-#include "codes/numeric_order_window_view.h"
 #include "counting/table_statistics_window_view.h"
 #include "counting/typed_text_window_view.h"
+#include "grammar/codes_list_window_view.h"
+#include "letter_codes/code_table_window_view.h"
+#include "letter_codes/numeric_order_window_view.h"
 #include "output/appearance_window_view.h"
 #include "output/keyboard_window_view.h"
 #include "output/notebook_window_view.h"
 #include "output/root_colours_window_view.h"
 #include "output/saved_lists_window_view.h"
-#include "search/codes_list_window_view.h"
+#include "sorting/sorting_window_view.h"
 #include "table/distinctive_words_chooser_view.h"
 #include "table/go_to_window_view.h"
 #include "table/surah_chooser_view.h"
@@ -28,7 +29,6 @@
 #include "tools/number_analysis_window_view.h"
 #include "tools/number_bases_window_view.h"
 #include "tools/repetition_window_view.h"
-#include "tools/sorting_window_view.h"
 
 #include <stdexcept>
 

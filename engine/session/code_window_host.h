@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codes/code_table_window.h"
+#include "letter_codes/code_table_window.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/linguistic_menu.h"
+#include "grammar/linguistic_menu.h"
 #include "session/search_dispatch.h"
 
 namespace mizwar {

@@ -1,8 +1,8 @@
 #include "session/root_commands.h"
 
 #include "counting/number_text.h"
-#include "search/root_listing.h"
-#include "search/root_search.h"
+#include "roots/root_listing.h"
+#include "roots/root_search.h"
 #include "session/session.h"
 
 namespace mizwar {

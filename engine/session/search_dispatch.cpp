@@ -1,6 +1,6 @@
 #include "session/search_dispatch.h"
 
-#include "search/attribute_search.h"
+#include "conditions/attribute_search.h"
 #include "search/compiled_query.h"
 #include "session/session.h"
 

@@ -1,7 +1,7 @@
 #include "session/session.h"
 
-#include "codes/code_value.h"
 #include "corpus/corpus_types.h"
+#include "letter_codes/code_value.h"
 #include "session/root_commands.h"
 
 namespace mizwar {

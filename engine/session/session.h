@@ -2,10 +2,10 @@
 
 #include "base/prompts.h"
 #include "base/settings.h"
-#include "codes/code_state.h"
 #include "corpus/corpus_store.h"
+#include "letter_codes/code_state.h"
 #include "letterbox/letter_box_state.h"
-#include "search/root_search_state.h"
+#include "roots/root_search_state.h"
 #include "search/search_context.h"
 #include "search/search_options.h"
 #include "search/search_state.h"

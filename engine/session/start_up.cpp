@@ -2,9 +2,9 @@
 
 #include "base/ini_file.h"
 #include "base/utf.h"
-#include "codes/code_library.h"
-#include "codes/code_state.h"
 #include "counting/number_text.h"
+#include "letter_codes/code_library.h"
+#include "letter_codes/code_state.h"
 #include "session/session.h"
 
 #include <system_error>

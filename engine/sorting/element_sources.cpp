@@ -1,7 +1,7 @@
 #include "sorting/element_sources.h"
 
 #include "counting/letter_classes.h"
-#include "search/root_search_state.h"
+#include "roots/root_search_state.h"
 #include "sorting/element_tokens.h"
 #include "sorting/segmentation_rule.h"
 

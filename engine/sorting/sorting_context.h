@@ -5,9 +5,9 @@
 // statistics kind, the code state and its code value, the prompts, and the window itself. The
 // session hands these out together, so the commands need not know the session.
 
-#include "codes/code_state.h"
 #include "counting/counting_primitives.h"
-#include "search/root_search_state.h"
+#include "letter_codes/code_state.h"
+#include "roots/root_search_state.h"
 #include "search/search_context.h"
 #include "search/search_options.h"
 #include "sorting/sorting_window_state.h"

@@ -1,7 +1,7 @@
 #include "sorting/sorting_listings.h"
 
 #include "counting/number_text.h"
-#include "search/root_search.h"
+#include "roots/root_search.h"
 #include "sorting/element_fill.h"
 #include "sorting/sorting_window_model.h"
 #include "table/verse_table.h"

@@ -7,9 +7,9 @@
 // that finds nothing shows «لا يوجد نتائج» and leaves the window as it was, and a refused query
 // shows its own sentence.
 
-#include "search/attribute_conditions.h"
-#include "search/condition_lists.h"
-#include "search/root_listing.h"
+#include "conditions/attribute_conditions.h"
+#include "conditions/condition_lists.h"
+#include "roots/root_listing.h"
 #include "sorting/sorting_commands.h"
 #include "sorting/sorting_context.h"
 

@@ -1,6 +1,6 @@
 #include "sorting/sorting_window_model.h"
 
-#include "search/code_lookup.h"
+#include "grammar/code_lookup.h"
 
 #include <algorithm>
 #include <utility>

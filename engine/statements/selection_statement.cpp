@@ -1,11 +1,11 @@
 #include "statements/selection_statement.h"
 
-#include "codes/code_value.h"
-#include "codes/numeric_order.h"
 #include "corpus/corpus_store.h"
 #include "counting/counting_primitives.h"
 #include "counting/letter_classes.h"
 #include "counting/number_text.h"
+#include "letter_codes/code_value.h"
+#include "letter_codes/numeric_order.h"
 #include "search/search_options.h"
 #include "search/text_search.h"
 #include "table/verse_table.h"

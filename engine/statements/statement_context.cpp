@@ -1,8 +1,8 @@
 #include "statements/statement_context.h"
 
-#include "codes/code_value.h"
 #include "corpus/corpus_store.h"
 #include "counting/counting_primitives.h"
+#include "letter_codes/code_value.h"
 
 namespace mizwar {
 

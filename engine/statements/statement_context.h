@@ -4,7 +4,7 @@
 // the search options (the repetition lines count with the search matcher), the letter codes and
 // the page numbering. The session hands these out together.
 
-#include "codes/code_state.h"
+#include "letter_codes/code_state.h"
 #include "statements/statement_line.h"
 
 #include <cstdint>

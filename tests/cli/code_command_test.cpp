@@ -1,5 +1,5 @@
 #include "cli/cli_runner.h"
-#include "codes/code_file.h"
+#include "letter_codes/code_file.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "base/utf.h"
 #include "cli/cli_runner.h"
-#include "search/code_vocabulary.h"
+#include "grammar/code_vocabulary.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -1,6 +1,6 @@
 // The grammatical codes datagen writes into the tag strings, on short excerpts of the corpus
 // morphology and treebank typed in here.
-#include "search/code_vocabulary.h"
+#include "grammar/code_vocabulary.h"
 #include "sources.h"
 #include "treebank.h"
 #include "word_data.h"

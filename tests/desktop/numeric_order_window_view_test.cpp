@@ -1,5 +1,5 @@
-#include "codes/numeric_order_window.h"
-#include "codes/numeric_order_window_view.h"
+#include "letter_codes/numeric_order_window.h"
+#include "letter_codes/numeric_order_window_view.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>

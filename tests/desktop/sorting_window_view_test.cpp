@@ -12,14 +12,14 @@
 #include "search/search_commands.h"
 #include "session/corpus_switches.h"
 #include "session/session.h"
+#include "sorting/sort_mark_header.h"
+#include "sorting/sorting_window_commands.h"
 #include "sorting/sorting_window_state.h"
+#include "sorting/sorting_window_view.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
 #include "tools/background_work.h"
-#include "tools/sort_mark_header.h"
-#include "tools/sorting_window_commands.h"
-#include "tools/sorting_window_view.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 #include "corpus/carried_data.h"
-#include "search/code_vocabulary.h"
+#include "grammar/code_vocabulary.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -2,7 +2,7 @@
 // may stand, what no word carries, and the reference tags of four words.
 
 #include "corpus/corpus_store.h"
-#include "search/code_vocabulary.h"
+#include "grammar/code_vocabulary.h"
 
 #include <gtest/gtest.h>
 #include <memory>

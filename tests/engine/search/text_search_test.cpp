@@ -2,12 +2,12 @@
 // expected count is worked out here by a plain scan of a mark-free copy of the text, not by the
 // matcher.
 
+#include "conditions/attribute_conditions.h"
 #include "corpus/corpus_store.h"
 #include "counting/counting_primitives.h"
 #include "counting/letter_classes.h"
 #include "counting/number_text.h"
 #include "engine/search/search_test_support.h"
-#include "search/attribute_conditions.h"
 #include "search/hit_list.h"
 #include "search/nth_occurrence.h"
 #include "search/text_search.h"

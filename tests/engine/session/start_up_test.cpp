@@ -1,13 +1,13 @@
-#include "session/corpus_switches.h"
 #include "base/data_folder.h"
 #include "base/ini_file.h"
+#include "engine/corpus/corpus_fixture.h"
+#include "letter_codes/code_file.h"
+#include "session/corpus_switches.h"
 #include "session/session.h"
 #include "session/start_up.h"
-#include "codes/code_file.h"
 #include "support/odd_files.h"
-#include "support/temp_home.h"
-#include "engine/corpus/corpus_fixture.h"
 #include "support/scripted_prompts.h"
+#include "support/temp_home.h"
 #include "table/verse_table.h"
 
 #include <gtest/gtest.h>

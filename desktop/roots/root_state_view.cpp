@@ -1,0 +1,195 @@
+#include "roots/root_state_view.h"
+
+#include "app/category_panel.h"
+#include "app/main_frame.h"
+#include "app/main_keys.h"
+#include "roots/root_search_state.h"
+#include "search/search_options_panel.h"
+#include "session/root_commands.h"
+#include "session/session.h"
+#include "table/verse_table_view.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace mizwar::desktop {
+
+namespace {
+
+QString qs(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QColor toQColor(VclColour colour) {
+    return QColor::fromRgb(colour.toRgb());
+}
+
+constexpr int kHintMilliseconds = 20000;
+
+} // namespace
+
+RootStateView::RootStateView(MainFrame& frame, Session& session, VerseTableView& table,
+                             SearchOptionsPanel& options)
+    : QObject(&frame), frame_(frame), session_(session), table_(table), options_(options) {
+    buildModes();
+    buildKinds();
+    QPushButton* button = frame.button(7);
+    button_ = button;
+    connect(button, &QPushButton::clicked, this, &RootStateView::toggle);
+    button->installEventFilter(this);
+    MainKeys::of(frame).setHandler(MainKeyCommand::RootsStatistics, [this] {
+        if (frame_.button(7)->isEnabled())
+            toggle();
+    });
+    syncLook();
+}
+
+void RootStateView::buildModes() {
+    CategoryPanel* panel = frame_.categoryPanel(3);
+    modes_ = new QGroupBox(panel->body());
+    modes_->setObjectName(QStringLiteral("GroupBox3"));
+    auto* layout = new QVBoxLayout(modes_);
+    layout->setSpacing(2);
+    layout->setContentsMargins(6, 4, 6, 4);
+    modeGroup_ = new QButtonGroup(modes_);
+    modeGroup_->setExclusive(true);
+    for (const RootButtonText& m : RootModeButtons()) {
+        auto* radio = new QRadioButton(qs(m.caption), modes_);
+        radio->setObjectName(qs(m.name));
+        if (!m.hint.empty()) {
+            radio->setToolTip(qs(m.hint));
+            radio->setToolTipDuration(kHintMilliseconds);
+        }
+        modeGroup_->addButton(radio, m.tag);
+        layout->addWidget(radio);
+    }
+    // N309Click: the clicked mode is the current one.
+    connect(modeGroup_, &QButtonGroup::idClicked, this,
+            [this](int tag) { session_.roots().chooseMode(tag); });
+    panel->bodyLayout()->insertWidget(0, modes_);
+    modes_->hide();
+}
+
+void RootStateView::buildKinds() {
+    CategoryPanel* panel = frame_.categoryPanel(1);
+    kinds_ = new QGroupBox(panel->body());
+    kinds_->setObjectName(QStringLiteral("GroupBox2"));
+    auto* layout = new QVBoxLayout(kinds_);
+    layout->setSpacing(2);
+    layout->setContentsMargins(6, 4, 6, 4);
+    kindGroup_ = new QButtonGroup(kinds_);
+    kindGroup_->setExclusive(true);
+    for (const RootButtonText& k : RootStatisticsKinds()) {
+        auto* radio = new QRadioButton(qs(k.caption), kinds_);
+        radio->setObjectName(qs(k.name));
+        if (!k.hint.empty()) {
+            radio->setToolTip(qs(k.hint));
+            radio->setToolTipDuration(kHintMilliseconds);
+        }
+        kindGroup_->addButton(radio, k.tag);
+        layout->addWidget(radio);
+    }
+    // RajoClick.
+    connect(kindGroup_, &QButtonGroup::idClicked, this,
+            [this](int tag) { session_.roots().chooseStatisticsKind(tag); });
+    panel->bodyLayout()->addWidget(kinds_);
+}
+
+QRadioButton* RootStateView::modeButton(int tag) const {
+    return qobject_cast<QRadioButton*>(modeGroup_->button(tag));
+}
+
+void RootStateView::moveBoxes(bool intoModes) {
+    if (intoModes) {
+        auto* from = qobject_cast<QVBoxLayout*>(options_.layout());
+        auto* to = qobject_cast<QVBoxLayout*>(modes_->layout());
+        movedBoxes_.clear();
+        for (OptionControl c :
+             {OptionControl::nataij, OptionControl::bayna, OptionControl::_3aksi}) {
+            QCheckBox* box = options_.box(c);
+            const int at = from->indexOf(box);
+            from->removeWidget(box);
+            movedBoxes_.emplace_back(box, at);
+        }
+        int k = 0;
+        for (const auto& [box, at] : movedBoxes_) {
+            box->setParent(modes_);
+            to->insertWidget(k++, box);
+            box->show();
+        }
+        return;
+    }
+    auto* to = qobject_cast<QVBoxLayout*>(options_.layout());
+    // Put back in the order they were taken, each at its old place.
+    for (auto it = movedBoxes_.rbegin(); it != movedBoxes_.rend(); ++it) {
+        modes_->layout()->removeWidget(it->first);
+        it->first->setParent(&options_);
+    }
+    for (const auto& [box, at] : movedBoxes_) {
+        to->insertWidget(at, box);
+        box->show();
+    }
+    movedBoxes_.clear();
+}
+
+void RootStateView::toggle() {
+    BitBtn7Click(session_);
+    table_.refresh();
+    syncLook();
+    QLineEdit* box = frame_.searchBox();
+    box->setFocus();
+}
+
+void RootStateView::syncLook() {
+    const bool on = session_.searchOptions().rootSearchState();
+    QPushButton* button = frame_.button(7);
+    button->setText(qs(RootButtonCaption(on)));
+    button->setToolTip(qs(kRootButtonHint));
+    const auto& look = session_.settings().appearance;
+    QLineEdit* box = frame_.searchBox();
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text,
+                     toQColor(on ? look.rootSearchTextColour : look.searchTextColour));
+    palette.setColor(QPalette::Base,
+                     toQColor(on ? look.rootSearchBackColour : look.searchBackColour));
+    box->setPalette(palette);
+    box->setToolTip(on ? qs(kRootSearchBoxHint) : QString());
+    frame_.menu(MainMenu::WordStatistics)->setTitle(qs(RootStatisticsMenuCaption(on)));
+    if (QAbstractButton* mode = modeGroup_->button(session_.roots().modeTag))
+        mode->setChecked(true);
+    if (QAbstractButton* kind = kindGroup_->button(session_.roots().statisticsKind))
+        kind->setChecked(true);
+    options_.refresh();
+    if (on != shownAsRootState_) {
+        shownAsRootState_ = on;
+        moveBoxes(on);
+        options_.setVisible(!on);
+        modes_->setVisible(on);
+        frame_.categoryPanel(1)->setVisible(on);
+        emit stateChanged(on);
+    }
+}
+
+bool RootStateView::eventFilter(QObject* watched, QEvent* event) {
+    // BitBtn7 disabled: the text lost its word data and the engine left the state. (Events still
+    // come while the window is destroyed: the pointer kept at the start is compared, and only
+    // the change of the enabled state is read.)
+    if (watched == button_ && event->type() == QEvent::EnabledChange && !button_->isEnabled())
+        syncLook();
+    return false;
+}
+
+RootStateView& installRootState(MainFrame& frame, Session& session, VerseTableView& table,
+                                SearchOptionsPanel& options) {
+    return *new RootStateView(frame, session, table, options);
+}
+
+} // namespace mizwar::desktop
