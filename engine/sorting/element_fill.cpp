@@ -7,13 +7,13 @@ namespace mizwar {
 
 namespace {
 
-// The state every filling starts from (`clos`), keeping what the window keeps across fillings.
+// The state every filling starts from, keeping what the window keeps across fillings.
 void startFilling(ElementTable& table, bool summarised) {
     table.clearForFilling();
     table.summarised = summarised;
 }
 
-// Shows the filled rows (`bit_form3`): the adopted copy follows the new rows.
+// Shows the filled rows: the adopted copy follows the new rows.
 void finishFilling(ElementTable& table) {
     table.adopted = table.rows;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Filling the sorting window's table from a text: the distinct words with their counts
-// (`farz`), one row per word, and the letters of the table's elements one by one.
+// Filling the sorting window's table from a text: the distinct words with their counts, one row
+// per word, and the letters of the table's elements one by one.
 
 #include "base/prompts.h"
 #include "counting/counting_options.h"
@@ -63,10 +63,10 @@ bool FillFromSource(ElementTable& table, std::u16string_view text, std::size_t s
                     const ElementSource& source, FillMode mode, const ElementMeasure& measure,
                     Prompts& prompts);
 
-// `farz`: the table becomes the distinct words of `source` from `start` (0-based), in order of
-// first appearance: order key and sequence the row number, the word, its measure, its count.
-// The information bar reads "الكلمات " + words + "    النوع " + distinct + the measure label +
-// Σ measure × count. A text without a word shows "لا يوجد نتائج" and leaves the table as it was.
+// A summary of words: the table becomes the distinct words of `source` from `start` (0-based), in
+// order of first appearance: order key and sequence the row number, the word, its measure, its
+// count. The information bar reads "الكلمات " + words + "    النوع " + distinct + the measure label
+// + Σ measure × count. A text without a word shows "لا يوجد نتائج" and leaves the table as it was.
 bool FillSummary(ElementTable& table, std::u16string_view source, std::size_t start,
                  const ElementMeasure& measure, Prompts& prompts);
 

@@ -17,7 +17,8 @@
 
 namespace mizwar {
 
-// The statistics kinds of the root state: the Tag of the checked button of `GroupBox2`.
+// The statistics kinds of the root state: the Tag of the checked button of the statistics-kind
+// group in the panel «خيارات الإحصاء».
 enum class StatisticsKind : int {
     Roots = 1,     // "جذور": the root entries
     Prefixes = 2,  // "سوابق"

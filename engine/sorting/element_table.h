@@ -85,7 +85,7 @@ struct ElementTable {
 
     // Empties the table and returns every flag to its state before a filling.
     void reset();
-    // `clos`, as every filling starts: the same, but the adopted copy stays until the filling
+    // As every filling starts: the same, but the adopted copy stays until the filling
     // replaces it.
     void clearForFilling();
 

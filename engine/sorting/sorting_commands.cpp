@@ -76,7 +76,8 @@ ElementSource sourceOf(const SortingContext& ctx) {
         statisticsKindOf(ctx.roots.statisticsKind).value_or(StatisticsKind::Roots));
 }
 
-// Shows what a filler wrote into the window's table (the fillers reset the table as `clos` does;
+// Shows what a filler wrote into the window's table (the fillers reset the table as
+// ResetForFilling does;
 // the element-search button is the window's part of that reset).
 void showFilled(SortingContext& ctx, std::u16string caption) {
     ctx.window.controls.elementSearchButtonShown = false;
@@ -102,7 +103,7 @@ std::pair<int, int> selectedRows(const VerseTable& table) {
     return {top, bottom};
 }
 
-// The caption of a filling of every row of the table (`N134`/`N135`).
+// The caption of a filling of every row of the table (F11, Shift+F11).
 std::u16string tableRowsCaption(const VerseTable& table, std::u16string_view kind) {
     const std::u16string head = u"فرز " + std::u16string(kind) + u" وحروف ";
     const int n = table.rowCount();
@@ -113,7 +114,7 @@ std::u16string tableRowsCaption(const VerseTable& table, std::u16string_view kin
                            : head + CountPhrase(n, CountedNoun::Surah) + u" التي في الجدول";
 }
 
-// The caption of a filling of the selected rows (`N136`/`N138`, and the segments).
+// The caption of a filling of the selected rows (F12, Shift+F12, and the segments).
 std::u16string selectedRowsCaption(const VerseTable& table, int top, int bottom,
                                    std::u16string_view kind) {
     const std::u16string head = u"فرز " + std::u16string(kind) + u" وحروف ";
@@ -137,7 +138,7 @@ std::u16string selectedRowsCaption(const VerseTable& table, int top, int bottom,
 
 } // namespace
 
-std::vector<DistinctElement> farz19(std::u16string_view text) {
+std::vector<DistinctElement> DistinctWords(std::u16string_view text) {
     return CountDistinct(WordTokens(text));
 }
 

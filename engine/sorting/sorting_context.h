@@ -17,7 +17,7 @@ namespace mizwar {
 struct SortingContext {
     // The corpus, the verse table, the prompts, the search options and the search state.
     SearchContext search;
-    // The statistics kind (`CategoryPanel1`) and the checked root mode.
+    // The statistics kind (the panel «خيارات الإحصاء») and the checked root mode.
     const RootSearchState& roots;
     const CodeState& codes;
     // The code value of a text under the code state (the code measure).

@@ -1,14 +1,15 @@
 #pragma once
 
-// The two letter boxes of the sorting window: `ListBox2` counts the letters of all the table's
-// elements, `ListBox1` those of the selected elements. Both list each letter (or, in marks mode,
+// The two letter boxes of the sorting window: the box of all elements (at the left edge) counts
+// the letters of all the table's elements, the box of the selection those of the selected
+// elements. Both list each letter (or, in marks mode,
 // each mark) once with its count, under three head lines:
 //   0   "الحروف " distinct          (marks mode: "الحركات " distinct)
 //   1   "المجموع " total
 //   2   "-----------------"
 //   ... count " = " letter          (marks mode: the mark's name)
 // A click on an entry writes its count's prime factors on the window's information bar; with the
-// running sum on (`N47`) the clicks on `ListBox2` add up.
+// running sum on («تشغيل جمع الحروف») the clicks on the box of all elements add up.
 
 #include "counting/counting_options.h"
 #include "letterbox/letter_box_lines.h"
@@ -36,47 +37,51 @@ struct WeightedText {
 };
 
 // The lines of a box over `texts`. Letters mode: each character under its letter key, kept when
-// it belongs to the letter box's alphabet; marks mode (`ttachkeel`): the eight vowel marks, and
-// the dagger alef with `N183`. Entries stand in order of first appearance; when some count is
+// it belongs to the letter box's alphabet; marks mode («إحصاء حركات التشكيل بدل الحروف في مربع
+// الحروف»): the eight vowel marks, and the dagger alef with «احتساب الألف الخنجرية مع حركات
+// التشكيل». Entries stand in order of first appearance; when some count is
 // above 1 and `order` is one of the two count orders they are ordered by count (ties by the
-// letter), largest first for `N87`. Counts are written plainly, or zero-padded to five digits
-// with `padded`. No text, or none with a listed character, gives the head lines with 0.
+// letter), largest first for «ترتيب تنازلي لتكرار الحروف». Counts are written plainly, or
+// zero-padded to five digits with `padded`. No text, or none with a listed character, gives the
+// head lines with 0.
 LetterBoxLines SortingBoxLines(std::span<const WeightedText> texts, const CountingOptions& options,
                                LetterOrder order, bool padded);
 
 // The count of an entry line; nothing for a head line or an index past the end.
 std::optional<std::int64_t> sortingBoxCount(const LetterBoxLines& lines, std::size_t index);
 
-// The items of `ListBox2`'s menu that depend on the table.
+// The items of the letter boxes' menu that depend on the table.
 struct SortingLetterBoxMenu {
-    // `N36` "إحصاء حروف العناصر بتكراراتها" ("حركات" in marks mode).
+    // "إحصاء حروف العناصر بتكراراتها" ("حركات" in marks mode).
     std::u16string repetitionsCaption;
     bool repetitionsEnabled = false;
     bool repetitionsChecked = true;
-    // `N47` "تشغيل جمع الحروف".
+    // "تشغيل جمع الحروف": the running sum.
     bool sumChecked = false;
 };
 
 class SortingLetterBoxes {
 public:
     enum class Box {
-        All,      // `ListBox2`
-        Selected, // `ListBox1`
+        All,      // every element of the table (the box at the left edge)
+        Selected, // the selected elements
     };
 
     const LetterBoxLines& lines(Box box) const { return box == Box::All ? all_ : selected_; }
 
-    // `N36`: `ListBox2` counts each element once per repetition (on at start).
+    // «إحصاء حروف العناصر بتكراراتها»: the box of all elements counts each element once per
+    // repetition (on at start).
     bool countRepetitions() const { return countRepetitions_; }
     void setCountRepetitions(bool on) { countRepetitions_ = on; }
     // Whether the repetitions are counted for `table`: always when its repetition column is
     // hidden (every repetition is 1 there).
     bool repetitionsCounted(const ElementTable& table) const;
 
-    // `ListBox2` over every row of the table.
+    // The box of all elements over every row of the table.
     void fillAll(const ElementTable& table, const CountingOptions& options, LetterOrder order);
-    // `ListBox1` over rows [first, last] (0-based, inclusive), each once: counts written plainly
-    // for one row, padded for several. An empty or out-of-range choice empties the box.
+    // The box of the selection over rows [first, last] (0-based, inclusive), each once: counts
+    // written plainly for one row, padded for several. An empty or out-of-range choice empties the
+    // box.
     void fillSelected(const ElementTable& table, int first, int last,
                       const CountingOptions& options, LetterOrder order);
     // Both boxes emptied (the window was reset).
@@ -85,13 +90,14 @@ public:
     SortingLetterBoxMenu menuState(const ElementTable& table, const CountingOptions& options) const;
 
     // A click on line `index` of `box`: the text of the information bar, or nothing when the line
-    // holds no entry (the bar stays). With the sum on, an entry of `ListBox2` adds its count and
-    // letter: factors of the sum + "  =  " + sum + 13 spaces + the letters so far.
+    // holds no entry (the bar stays). With the sum on, an entry of the box of all elements adds its
+    // count and letter: factors of the sum + "  =  " + sum + 13 spaces + the letters so far.
     std::optional<std::u16string> click(Box box, std::size_t index);
-    // `N47`: the running sum on or off (switching starts a new sum).
+    // «تشغيل جمع الحروف»: the running sum on or off (switching starts a new sum).
     bool summing() const { return summing_; }
     void setSumming(bool on);
-    // `N49` or a double click on the bar: the sum starts again; the bar shows `savedBar` again.
+    // «إلغاء الجمع السابق» or a double click on the bar: the sum starts again; the bar shows
+    // `savedBar` again.
     std::u16string resetSum(std::u16string_view savedBar);
     std::int64_t sum() const { return sum_; }
 

@@ -32,7 +32,7 @@ bool elementsDifferFromAdopted(const ElementTable& t) {
 
 } // namespace
 
-void clos(SortingWindowState& w) {
+void ResetForFilling(SortingWindowState& w) {
     w.table.clearForFilling();
     w.controls.elementSearchButtonShown = false;
 }
@@ -41,8 +41,8 @@ void ShowFilledTable(SortingWindowState& w, std::u16string caption, bool forceIn
     ElementTable& t = w.table;
     SortingWindowControls& c = w.controls;
     const bool words = !t.rootMode || forceIndependent;
-    c.mosmotEnabled = words;
-    c.mosmotChecked = words;
+    c.independentMatchEnabled = words;
+    c.independentMatchChecked = words;
     c.searchAllEnabled = !(t.rootMode && phraseTable(t));
     c.headerMarkImage = 1;
     if (codesInTable(t) && c.explainCodes)
@@ -62,7 +62,7 @@ bool ShowListedRows(SortingWindowState& w, ListedRows listed, std::u16string cap
         prompts.showNotice(std::u16string(kNoSortingResults));
         return false;
     }
-    clos(w);
+    ResetForFilling(w);
     ElementTable& t = w.table;
     t.rows = std::move(listed.rows);
     t.rootMode = listed.rootMode;

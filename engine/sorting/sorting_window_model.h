@@ -1,9 +1,8 @@
 #pragma once
 
-// The sorting window's own behaviour over its state: showing a filled table (`bit_form3`), the
-// reset before a filling (`clos`), the selection summary on the information bar (`tahdide`), the
-// selected element in the display box (`mohamed`), a click on a column header and the messages
-// of an arrow key pressed at either end of the table.
+// The sorting window's own behaviour over its state: showing a filled table, the reset before a
+// filling, the selection summary on the information bar, the selected element in the display box,
+// a click on a column header and the messages of an arrow key pressed at either end of the table.
 
 #include "base/prompts.h"
 #include "counting/counting_options.h"
@@ -18,12 +17,12 @@
 
 namespace mizwar {
 
-// `clos`: the table is emptied and every flag returns to its state before a filling (five
-// columns, merged, not in text order, not letters, not root); the element-search button is
-// hidden. The adopted copy stays until the filling replaces it.
-void clos(SortingWindowState& w);
+// The reset before a filling: the table is emptied and every flag returns to its state before a
+// filling (five columns, merged, not in text order, not letters, not root); the element-search
+// button is hidden. The adopted copy stays until the filling replaces it.
+void ResetForFilling(SortingWindowState& w);
 
-// `bit_form3`: a filling wrote the table under `caption`. The first row becomes current and
+// A filling wrote the table under `caption`. The first row becomes current and
 // selected and is shown in the display box; «مستقل ومطابق» is enabled and checked for words and
 // disabled and unchecked for roots and tag items (unless `forceIndependent`); «البحث عن الكل» is
 // off for phrases in the root state; in the root state with codes and «شرح رموز الجدول» on, each
@@ -41,17 +40,17 @@ struct ListedRows {
     std::u16string infoBar;
 };
 
-// Puts `listed` into the window under `caption`: `clos`, the rows with their flags and bar, then
-// `ShowFilledTable`. No row shows «لا يوجد نتائج» and leaves the window as it was.
+// Puts `listed` into the window under `caption`: ResetForFilling, the rows with their flags and
+// bar, then `ShowFilledTable`. No row shows «لا يوجد نتائج» and leaves the window as it was.
 bool ShowListedRows(SortingWindowState& w, ListedRows listed, std::u16string caption,
                     Prompts& prompts);
 
-// `mohamed`: row `row` (0-based) becomes current. The display box shows its element (in the root
+// Row `row` (0-based) becomes current. The display box shows its element (in the root
 // state with codes, a code's description, or a description's code while the grid shows
 // descriptions); «اعتماد الجدول» is enabled when the elements differ from the adopted copy's.
 void SelectElementRow(SortingWindowState& w, int row);
 
-// `tahdide`: rows top..bottom (0-based, either order) are selected. Several rows write on the
+// Rows top..bottom (0-based, either order) are selected. Several rows write on the
 // information bar "الأسطر " + rows + the measure label + Σ measure, and, while the repetition
 // column is shown, "   مجموع " + the measure's short caption + " الكلي " + Σ measure × repetition
 // + "   مجموع التكرار " + Σ repetition. A single row leaves the bar and enables only «البحث عن
@@ -63,7 +62,7 @@ void SummariseSelection(SortingWindowState& w, int top, int bottom, ColumnMeasur
 bool SearchSelectedAvailable(const ElementTable& table);
 
 // A click on the header of `column` (with Ctrl or not), `numericDescending` being the main
-// window's option «ترتيب تنازلي للأعمدة التي بها أرقام فقط» (`N179`), which chooses the mark image
+// window's option «ترتيب تنازلي للأعمدة التي بها أرقام فقط», which chooses the mark image
 // of the measure and repetition sorts. After a sort or a reversal the first row is current.
 HeaderClick ClickSortingHeader(SortingWindowState& w, int column, bool ctrl,
                                bool numericDescending);

@@ -15,10 +15,10 @@ namespace mizwar {
 
 // The enabled and checked states of the window's controls that follow its table.
 struct SortingWindowControls {
-    // «مستقل ومطابق» (`mosmot`): enabled and checked after a filling of words, disabled and
-    // unchecked after one of roots or tag items.
-    bool mosmotEnabled = true;
-    bool mosmotChecked = true;
+    // «مستقل ومطابق» (independent and exact match): enabled and checked after a filling of words,
+    // disabled and unchecked after one of roots or tag items.
+    bool independentMatchEnabled = true;
+    bool independentMatchChecked = true;
     // «البحث عن الكل»: off for a table of phrases in the root state.
     bool searchAllEnabled = true;
     // «البحث عن العنصر بالذات»: on while a single row is selected.
@@ -51,7 +51,7 @@ struct SortingWindowState {
     std::uint64_t generation = 0;
 
     SortingWindowControls controls;
-    // What the display box `RichEdit1` shows: the current row's element (or its description).
+    // What the window's display box shows: the current row's element (or its description).
     std::u16string displayText;
     // The selected elements joined by single spaces, for the letter box of the selection.
     std::u16string selectedText;

@@ -144,8 +144,8 @@ TEST_F(SortingCommands, WholeTextGivesEveryDistinctWordAndTheTotalsOnTheBar) {
     // The first word is current and shown; words leave «مستقل ومطابق» on.
     EXPECT_EQ(window().currentRow, 0);
     EXPECT_EQ(window().displayText, p.order.front());
-    EXPECT_TRUE(window().controls.mosmotEnabled);
-    EXPECT_TRUE(window().controls.mosmotChecked);
+    EXPECT_TRUE(window().controls.independentMatchEnabled);
+    EXPECT_TRUE(window().controls.independentMatchChecked);
     EXPECT_FALSE(window().controls.adoptEnabled);
     EXPECT_FALSE(t.rootMode);
     EXPECT_TRUE(newNotices().empty());
@@ -156,8 +156,8 @@ struct CaptionCase {
     bool surahs;
     std::vector<int> numbers; // empty: every verse or surah
     int selectTop, selectBottom;
-    const char16_t* tableCaption;    // N134 / N135
-    const char16_t* selectedCaption; // N136 / N138
+    const char16_t* tableCaption;    // F11 / Shift+F11: every row of the table
+    const char16_t* selectedCaption; // F12 / Shift+F12: the selected rows
 };
 
 TEST_F(SortingCommands, CaptionsOfTheTableAndSelectionCommands) {
@@ -383,8 +383,8 @@ TEST_F(SortingCommands, OneSelectedVerseInTheRootStateListsItsRoots) {
     EXPECT_TRUE(t.rootMode);
     EXPECT_FALSE(t.tagKind);
     EXPECT_EQ(t.elementHeader(), u"الجذر");
-    EXPECT_FALSE(window().controls.mosmotEnabled);
-    EXPECT_FALSE(window().controls.mosmotChecked);
+    EXPECT_FALSE(window().controls.independentMatchEnabled);
+    EXPECT_FALSE(window().controls.independentMatchChecked);
 
     // An entry of two bases such as «إنّ/ما» stays one element.
     VerseNo twoBases = 0;

@@ -62,7 +62,7 @@ TEST(SortingLetterBoxes, AllElementsCountedOncePerRepetitionInOrderOfFirstAppear
     EXPECT_EQ(expected[3], u"00003 = ق");
     EXPECT_EQ(expected[1], u"المجموع 12");
 
-    // N36 off: each element once whatever its repetition.
+    // The repetitions not counted: each element once whatever its repetition.
     w.boxes.setCountRepetitions(false);
     w.boxes.fillAll(w.table, w.counting, LetterOrder::FirstAppearance);
     EXPECT_EQ(w.boxes.lines(Box::All)[1], u"المجموع 9");
@@ -109,7 +109,8 @@ TEST(SortingLetterBoxes, MarksModeCountsTheVowelMarksByName) {
     w.boxes.fillAll(w.table, w.counting, LetterOrder::FirstAppearance);
     const Lines& l = w.boxes.lines(Box::All);
     ASSERT_EQ(l.size(), 5u);
-    // fatha 4 (twice in قَالَ, twice in ذَٰلِكَ), kasra 1; the dagger alef only with N183.
+    // fatha 4 (twice in قَالَ, twice in ذَٰلِكَ), kasra 1; the dagger alef only when it counts
+    // among the marks.
     EXPECT_EQ(l[0], u"الحركات 2");
     EXPECT_EQ(l[1], u"المجموع 5");
     EXPECT_EQ(l[3], u"00004 = " + std::u16string(DiacriticName(kFatha)));

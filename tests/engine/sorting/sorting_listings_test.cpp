@@ -144,7 +144,7 @@ TEST_F(SortingListings, WordsAndRootsOfARootQuery) {
                                           dec(roots.total) + u"    الحروف " +
                                           dec(roots.weighted()));
     EXPECT_TRUE(window().table.rootMode);
-    EXPECT_FALSE(window().controls.mosmotEnabled);
+    EXPECT_FALSE(window().controls.independentMatchEnabled);
     EXPECT_TRUE(newNotices().empty());
 }
 

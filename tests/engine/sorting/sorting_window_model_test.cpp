@@ -121,11 +121,11 @@ TEST(SortingWindowModel, HeaderClickMakesTheFirstRowCurrentAndPicksTheMarkImage)
 
 TEST(SortingWindowModel, ShowingATableOfRootsTurnsIndependentMatchingOff) {
     SortingWindowState words = windowOf({{u"قال", 3, 1}});
-    EXPECT_TRUE(words.controls.mosmotEnabled);
-    EXPECT_TRUE(words.controls.mosmotChecked);
+    EXPECT_TRUE(words.controls.independentMatchEnabled);
+    EXPECT_TRUE(words.controls.independentMatchChecked);
     SortingWindowState roots = windowOf({{u"قول", 3, 1}}, true);
-    EXPECT_FALSE(roots.controls.mosmotEnabled);
-    EXPECT_FALSE(roots.controls.mosmotChecked);
+    EXPECT_FALSE(roots.controls.independentMatchEnabled);
+    EXPECT_FALSE(roots.controls.independentMatchChecked);
     EXPECT_TRUE(roots.controls.searchAllEnabled);
     // Phrases in the root state cannot be searched all at once.
     SortingWindowState phrases = windowOf({{u"قال الله", 7, 1}}, true);
@@ -133,7 +133,7 @@ TEST(SortingWindowModel, ShowingATableOfRootsTurnsIndependentMatchingOff) {
     EXPECT_FALSE(phrases.controls.searchSelectedEnabled);
     // Every filling hides the element-search button.
     words.controls.elementSearchButtonShown = true;
-    clos(words);
+    ResetForFilling(words);
     EXPECT_FALSE(words.controls.elementSearchButtonShown);
     EXPECT_TRUE(words.table.empty());
 }
