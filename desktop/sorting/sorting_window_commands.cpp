@@ -28,31 +28,34 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const MenuItemSpec kTableRowsItems[] = {
-    {"N134", u"ملخصة", QKeySequence(Qt::Key_F11)},
-    {"N135", u"كلمة كلمة", QKeySequence(Qt::SHIFT | Qt::Key_F11)},
+    {"sortTableRowsItem", u"ملخصة", QKeySequence(Qt::Key_F11)},
+    {"sortTableRowsOneByOneItem", u"كلمة كلمة", QKeySequence(Qt::SHIFT | Qt::Key_F11)},
 };
 const MenuItemSpec kSelectedRowsItems[] = {
-    {"N136", u"ملخصة", QKeySequence(Qt::Key_F12)},
-    {"N138", u"كلمة كلمة", QKeySequence(Qt::SHIFT | Qt::Key_F12)},
+    {"sortSelectedRowsItem", u"ملخصة", QKeySequence(Qt::Key_F12)},
+    {"sortSelectedRowsOneByOneItem", u"كلمة كلمة", QKeySequence(Qt::SHIFT | Qt::Key_F12)},
 };
 const MenuItemSpec kSegmentsItems[] = {
-    {"N172", u"ملخصة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T)},
-    {"N189", u"تجزئة تجزئة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U)},
+    {"sortSelectedSegmentsItem", u"ملخصة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T)},
+    {"sortSelectedSegmentsOneByOneItem", u"تجزئة تجزئة",
+     QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U)},
 };
 const MenuItemSpec kDistinguishingItems[] = {
-    {"N198", u"إحصاء الكلمات التي تتميز بها الآيات المُحددة عن باقي آيات الجدول",
+    {"sortDistinguishingWordsItem",
+     u"إحصاء الكلمات التي تتميز بها الآيات المُحددة عن باقي آيات الجدول",
      QKeySequence(Qt::CTRL | Qt::Key_O)},
 };
 const MenuItemSpec kConditionItems[] = {
-    {"N18", u"إحصاء الكلمات التي يوجد بها", QKeySequence(Qt::CTRL | Qt::Key_F5)},
+    {"conditionStatisticsItem", u"إحصاء الكلمات التي يوجد بها",
+     QKeySequence(Qt::CTRL | Qt::Key_F5)},
 };
 const MenuItemSpec kWordPlaceItems[] = {
-    {"N230", u"ملخصة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)},
-    {"N231", u"كلمة كلمة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B)},
+    {"sortWordAtPlaceItem", u"ملخصة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)},
+    {"sortWordAtPlaceOneByOneItem", u"كلمة كلمة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B)},
 };
 const MenuItemSpec kLetterPlaceItems[] = {
-    {"N236", u"ملخصة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)},
-    {"N237", u"حرف حرف", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
+    {"sortLetterAtPlaceItem", u"ملخصة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)},
+    {"sortLetterAtPlaceOneByOneItem", u"حرف حرف", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
 };
 
 // The display box's text, selection and caret as the commands read them.
@@ -177,23 +180,25 @@ SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
         }
     });
 
-    // The display box's menu finds these two on the box and offers them over a selection.
+    // The display box's menu finds these on the box by name and offers them over a selection:
+    // the words (roots) of the selection, its letters one by one, and in the root state the words
+    // of the same roots.
     QTextEdit* box = frame.displayBox();
-    auto* n114 = new QAction(box);
-    n114->setObjectName(u"N114"_s);
-    auto* n105 = new QAction(box);
-    n105->setObjectName(u"N105"_s);
-    connect(n114, &QAction::triggered, this, [this, box] {
+    auto* sortWords = new QAction(box);
+    sortWords->setObjectName(u"sortSelectionWordsItem"_s);
+    auto* sortLetters = new QAction(box);
+    sortLetters->setObjectName(u"sortSelectionLettersItem"_s);
+    connect(sortWords, &QAction::triggered, this, [this, box] {
         const DisplayBoxRead read = readDisplayBox(*box, session_.table().display());
         run([&read](SortingContext ctx) { return SortDisplayWord(ctx, read.selection); });
     });
-    connect(n105, &QAction::triggered, this, [this, box] {
+    connect(sortLetters, &QAction::triggered, this, [this, box] {
         const DisplayBoxRead read = readDisplayBox(*box, session_.table().display());
         run([&read](SortingContext ctx) { return SortDisplayLetters(ctx, read.selection); });
     });
-    auto* n262 = new QAction(box);
-    n262->setObjectName(u"N262"_s);
-    connect(n262, &QAction::triggered, this, [this, box] {
+    auto* sameRootWords = new QAction(box);
+    sameRootWords->setObjectName(u"sortSameRootWordsItem"_s);
+    connect(sameRootWords, &QAction::triggered, this, [this, box] {
         const DisplayBoxRead read = readDisplayBox(*box, session_.table().display());
         runListing([&read](SortingContext ctx) { return SortSameRootWords(ctx, read.selection); });
     });

@@ -13,16 +13,15 @@ class SearchCommands;
 class SortingWindowView;
 class VerseTableView;
 
-// The controls of the main window that fill the sorting window: `BitBtn8` and Alt+S (all the
-// words of the text); in the menu «إحصاء الكلمات والحروف» `N134`/`N135` (F11, Shift+F11: the
-// rows of the verse table), `N136`/`N138` (F12, Shift+F12: its selected rows), `N172`/`N189`
-// (Ctrl+Alt+T, Ctrl+Alt+U: their connected segments) and `N198` (Ctrl+O: the words only the
-// selected rows hold), `N18` (Ctrl+F5) with a «==» or «===» query, `N230`/`N231` and
-// `N236`/`N237` (the word or letter at a place of every row); in the display box's menu `N114`,
-// `N105` and, in the root state, `N262` (the word at the caret, the letters of the selection, the
-// words of the same roots); in the search box's menu of the root state `N400` and `N213` (the
-// words and the roots the query takes). Each runs the engine's command and shows the window it
-// filled.
+// The controls of the main window that fill the sorting window: the all-words button and Alt+S
+// (all the words of the text); in the menu «إحصاء الكلمات والحروف» the rows of the verse table
+// (F11, Shift+F11), its selected rows (F12, Shift+F12), their connected segments (Ctrl+Alt+T,
+// Ctrl+Alt+U), the words only the selected rows hold (Ctrl+O), «إحصاء الكلمات التي يوجد بها»
+// (Ctrl+F5) with a «==» or «===» query, and the word or letter at a place of every row
+// (Ctrl+Alt+L, Ctrl+Alt+B; Ctrl+Alt+R, Ctrl+Alt+S); in the display box's menu the word at the
+// caret, the letters of the selection and, in the root state, the words of the same roots; in the
+// search box's menu of the root state the words and the roots the query takes. Each runs the
+// engine's command and shows the window it filled.
 class SortingWindowCommands final : public QObject {
     Q_OBJECT
 public:

@@ -30,13 +30,19 @@ namespace mizwar::desktop {
 class SortMarkHeader;
 class SortingTableModel;
 
-// TForm3 «فرز الكلمات والحروف»: a thin view over the session's sorting window state. The grid
-// `StringGrid1` shows the element table (the order key, the carried value and the match detail
-// stay hidden; the repetition too after a one-per-occurrence filling), the display box
-// `RichEdit1` the current element, the two letter boxes `ListBox1` (the selected elements) and
-// `ListBox2` (all elements) their letters, and the information bar the table's totals or the
-// selection's. Header clicks sort through the engine; the arrow keys at either end of the table
-// say so on the bar for a moment.
+// The sorting window «فرز الكلمات والحروف»: a thin view over the session's sorting window state.
+// The grid shows the element table (the order key, the carried value and the match detail stay
+// hidden; the repetition too after a one-per-occurrence filling), the display box above it the
+// current element, the two letter boxes the letters of the selected elements and of all elements,
+// and the information bar the table's totals or the selection's. Header clicks sort through the
+// engine; the arrow keys at either end of the table say so on the bar for a moment.
+//
+// Its parts live in files of their own: the window and its layout (sorting_window_view.cpp),
+// showing the state in the grid, the display box and the bar (sorting_grid_display.cpp), the
+// grid's menu (sorting_grid_menu.cpp), the letter boxes and their menu
+// (sorting_letter_boxes_view.cpp), the work that runs in the background under the gauge
+// (sorting_background_work.cpp) and the keys and clicks the window watches
+// (sorting_window_keys.cpp).
 class SortingWindowView : public SecondaryWindow {
     Q_OBJECT
 public:
@@ -57,7 +63,7 @@ public:
 
     // A click on the header of `column`, with Ctrl held or not (also what the mouse does).
     void headerClicked(int column, bool ctrl);
-    // `N1` «فرز مفصل لحروف الجدول».
+    // «فرز مفصل لحروف الجدول» of the grid's menu: every letter of the table a row of its own.
     void letterDetail();
     // A long sort under way in the background is given up; the table stays as it was.
     void cancelWork();
@@ -71,20 +77,20 @@ public:
     QTableView* grid() const { return grid_; }
     QLabel* infoBar() const { return infoBar_; }
     QTextEdit* displayBox() const { return displayBox_; }
-    QListWidget* selectedLettersBox() const { return listBox1_; }
-    QListWidget* allLettersBox() const { return listBox2_; }
+    QListWidget* selectedLettersBox() const { return selectedLettersBox_; }
+    QListWidget* allLettersBox() const { return allLettersBox_; }
     SortMarkHeader* header() const { return header_; }
     QProgressBar* gauge() const { return gauge_; }
 
-    // The grid's context menu `PopupMenu1` as it stands for the table shown now (built afresh at
+    // The grid's context menu as it stands for the table shown now (built afresh at
     // each opening; the caller owns it).
     std::unique_ptr<QMenu> buildGridMenu();
-    // The letter boxes' menu `PopupMenu2` over `list` (`ListBox1` or `ListBox2`).
+    // The letter boxes' menu over `list` (either letter box).
     std::unique_ptr<QMenu> buildLetterBoxMenu(QListWidget* list);
     // A click on line `index` of a letter box: its count on the bar, its letter coloured in the
     // display box.
     void letterClicked(QListWidget* list, int index);
-    // `N49` and a double click on the bar: the running sum starts again.
+    // «إلغاء الجمع السابق» and a double click on the bar: the running sum starts again.
     void resetLetterSum();
 
 protected:
@@ -92,37 +98,46 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window and its layout.
     void buildLayout();
+    SortingWindowState& state() const;
+
+    // Showing the state.
     void applyColumns();
     void fitElementColumn();
     void showCurrentRow();
     void showBar();
     void showMark();
-    // The letter boxes counted again: `ListBox1` always, `ListBox2` with `all`.
-    void showLetterBoxes(bool all);
-    SortingLetterBoxes::Box boxOf(const QListWidget* list) const;
     void currentRowChanged(int row);
     void selectionChanged();
+
+    // The menus.
     void showGridMenu(const QPoint& pos);
     void showLetterBoxMenu(QListWidget* list, const QPoint& pos);
+
+    // The letter boxes counted again: the selection's box always, the box of all elements with
+    // `all`.
+    void showLetterBoxes(bool all);
+    SortingLetterBoxes::Box boxOf(const QListWidget* list) const;
+
+    // The background work.
     void startSortInBackground(int column, bool ctrl);
     void sortFinished(std::uint64_t ticket);
     void setBusy(bool busy);
-    SortingWindowState& state() const;
 
     Session* session_ = nullptr;
     SortingTableModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
     SortMarkHeader* header_ = nullptr;
     QTextEdit* displayBox_ = nullptr;
-    QListWidget* listBox1_ = nullptr;
-    QListWidget* listBox2_ = nullptr;
+    QListWidget* selectedLettersBox_ = nullptr;
+    QListWidget* allLettersBox_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QLabel* infoBar_ = nullptr;
     QProgressBar* gauge_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    QAction* ikhfaa_ = nullptr; // «إخفاء مربع الحروف الذي في جهة الشمال»
-    QAction* fawri_ = nullptr; // «تفعيل البحث الفوري»
+    QAction* hideAllLettersBox_ = nullptr; // «إخفاء مربع الحروف الذي في جهة الشمال»
+    QAction* instantSearch_ = nullptr; // «تفعيل البحث الفوري»
     // The narrowest width of the element column (Cw2); the column takes the room the other
     // columns leave.
     int elementWidth_ = 200;

@@ -100,11 +100,13 @@ void installDisplayBoxMenu(MainFrame& frame, Session& session, VerseTableView& t
                              item->setEnabled(selection);
                              menu.addAction(item);
                          };
-                         sortItem(u"N114"_s, u"فرز "_s + (rootState ? u"جذور"_s : u"كلمات"_s) +
-                                                 u" وحروف النص المحدد"_s);
-                         sortItem(u"N105"_s, u"فرز مفصل لحروف النص المحدد"_s);
+                         sortItem(u"sortSelectionWordsItem"_s,
+                                  u"فرز "_s + (rootState ? u"جذور"_s : u"كلمات"_s) +
+                                      u" وحروف النص المحدد"_s);
+                         sortItem(u"sortSelectionLettersItem"_s, u"فرز مفصل لحروف النص المحدد"_s);
                          if (rootState)
-                             sortItem(u"N262"_s, u"فرز الكلمات التي من نفس جذر الكلمات المحددة"_s);
+                             sortItem(u"sortSameRootWordsItem"_s,
+                                      u"فرز الكلمات التي من نفس جذر الكلمات المحددة"_s);
                          if (!rootState && box->textCursor().hasSelection() && generalForm) {
                              QAction* n145 = menu.addAction(u"تحويل النص المحدد إلى صيغة عامة"_s);
                              n145->setObjectName(u"N145"_s);

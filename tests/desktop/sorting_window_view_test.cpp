@@ -373,9 +373,9 @@ private slots:
                 if (c.isLetter() && c != QChar(0x06E6))
                     letters += c;
         std::unique_ptr<QMenu> menu = w.sorting.buildGridMenu();
-        QAction* n1 = menu->findChild<QAction*>(u"N1"_s);
-        QVERIFY(n1 && n1->isEnabled());
-        n1->trigger();
+        QAction* letterDetail = menu->findChild<QAction*>(u"letterDetailItem"_s);
+        QVERIFY(letterDetail && letterDetail->isEnabled());
+        letterDetail->trigger();
         QCOMPARE(w.grid()->rowCount(), int(letters.size()));
         for (int r = 0; r < letters.size(); ++r)
             QCOMPARE(w.cell(r, 2), QString(letters[r]));
@@ -384,9 +384,9 @@ private slots:
         // Offered no more while the table lists letters; every other item of the menu is either
         // working or disabled.
         menu = w.sorting.buildGridMenu();
-        QVERIFY(!menu->findChild<QAction*>(u"N1"_s)->isEnabled());
+        QVERIFY(!menu->findChild<QAction*>(u"letterDetailItem"_s)->isEnabled());
         for (QAction* action : menu->actions())
-            if (!action->isSeparator() && action->objectName() != u"Ikhfaa"_s)
+            if (!action->isSeparator() && action->objectName() != u"hideAllLettersBoxItem"_s)
                 QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
     }
 
@@ -405,18 +405,19 @@ private slots:
                 shown << w.cell(r, 2) + u'=' + w.cell(r, 4);
             return shown;
         };
-        // `N230` asks for the place: the first word of every verse, summarised.
+        // «فرز الكلمة رقم ...» (Ctrl+Alt+L) asks for the place: the first word of every verse,
+        // summarised.
         w.prompts.queueAnswer(u"1");
-        w.frame.findChild<QAction*>(u"N230"_s)->trigger();
+        w.frame.findChild<QAction*>(u"sortWordAtPlaceItem"_s)->trigger();
         QVERIFY(w.sorting.isVisible());
         QCOMPARE(rows(), tally(first));
-        // `N18` with a «==» query: the last word of every verse.
+        // «إحصاء الكلمات التي يوجد بها» (Ctrl+F5) with a «==» query: the last word of every verse.
         w.frame.searchBox()->setText(u"==ع=-1"_s);
-        w.frame.findChild<QAction*>(u"N18"_s)->trigger();
+        w.frame.findChild<QAction*>(u"conditionStatisticsItem"_s)->trigger();
         QCOMPARE(rows(), tally(last));
         // Any other query is a listing this version does not have.
         w.frame.searchBox()->setText(u"قال"_s);
-        w.frame.findChild<QAction*>(u"N18"_s)->trigger();
+        w.frame.findChild<QAction*>(u"conditionStatisticsItem"_s)->trigger();
         QCOMPARE(w.prompts.notices().back(), std::u16string(kFeatureMissing));
         QCOMPARE(rows(), tally(last));
     }
@@ -434,7 +435,7 @@ private slots:
         cursor.setPosition(at);
         cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
         box->setTextCursor(cursor);
-        QVERIFY(chooseFromMenu(box, u"N114"_s));
+        QVERIFY(chooseFromMenu(box, u"sortSelectionWordsItem"_s));
         QCOMPARE(w.sorting.windowTitle(), u"فرز كلمات وحروف النص المحدد من القرآن الكريم   "_s);
         QCOMPARE(w.grid()->rowCount(), 1);
         QCOMPARE(w.cell(0, 2), words[1]);
@@ -444,7 +445,7 @@ private slots:
         cursor.setPosition(box->toPlainText().indexOf(words[1]) + words[1].size(),
                            QTextCursor::KeepAnchor);
         box->setTextCursor(cursor);
-        QVERIFY(chooseFromMenu(box, u"N105"_s));
+        QVERIFY(chooseFromMenu(box, u"sortSelectionLettersItem"_s));
         QString letters;
         for (const QChar c : words[0] + words[1])
             if (c.isLetter() && c != QChar(0x06E6))
@@ -455,8 +456,8 @@ private slots:
         // Without a selection neither is offered.
         cursor.clearSelection();
         box->setTextCursor(cursor);
-        QVERIFY(!chooseFromMenu(box, u"N114"_s));
-        QVERIFY(!chooseFromMenu(box, u"N105"_s));
+        QVERIFY(!chooseFromMenu(box, u"sortSelectionWordsItem"_s));
+        QVERIFY(!chooseFromMenu(box, u"sortSelectionLettersItem"_s));
     }
 
     void inTheRootStateTheDisplayBoxKeepsItsSelection() {
@@ -470,14 +471,14 @@ private slots:
         cursor.setPosition(0);
         cursor.setPosition(text.size(), QTextCursor::KeepAnchor);
         box->setTextCursor(cursor);
-        QVERIFY(chooseFromMenu(box, u"N114"_s));
+        QVERIFY(chooseFromMenu(box, u"sortSelectionWordsItem"_s));
         QStringList roots =
             QString::fromStdU16String(corpus().RootsOfVerse(2)).split(u' ', Qt::SkipEmptyParts);
         roots.removeDuplicates();
         QCOMPARE(w.grid()->rowCount(), int(roots.size()));
         // Still selected: the letters of the same selection, one row each.
         QCOMPARE(box->textCursor().selectedText(), text);
-        QVERIFY(chooseFromMenu(box, u"N105"_s));
+        QVERIFY(chooseFromMenu(box, u"sortSelectionLettersItem"_s));
         QCOMPARE(w.grid()->rowCount(), int(lettersOf(text)));
     }
 
@@ -501,16 +502,18 @@ private slots:
         QCOMPARE(listed, expected);
         // The menu of the main window speaks of roots.
         QMenu* menu = w.frame.menu(MainMenu::WordStatistics);
-        QAction* n198 = w.frame.findChild<QAction*>(u"N198"_s);
+        QAction* distinguishing = w.frame.findChild<QAction*>(u"sortDistinguishingWordsItem"_s);
         emit menu->aboutToShow();
-        QCOMPARE(n198->text(), u"إحصاء الجذور التي تتميز بها الآيات المُحددة عن باقي آيات الجدول"_s);
-        QCOMPARE(w.frame.findChild<QAction*>(u"N18"_s)->text(), u"إحصاء الجذور التي يوجد بها"_s);
+        QCOMPARE(distinguishing->text(),
+                 u"إحصاء الجذور التي تتميز بها الآيات المُحددة عن باقي آيات الجدول"_s);
+        QCOMPARE(w.frame.findChild<QAction*>(u"conditionStatisticsItem"_s)->text(),
+                 u"إحصاء الجذور التي يوجد بها"_s);
 
         // Not offered outside the root state, where the captions speak of words again.
         w.session.searchOptions().setRootSearchState(false);
         QVERIFY(!chooseFromMenu(w.frame.searchBox(), u"N400"_s));
         emit menu->aboutToShow();
-        QCOMPARE(n198->text(),
+        QCOMPARE(distinguishing->text(),
                  u"إحصاء الكلمات التي تتميز بها الآيات المُحددة عن باقي آيات الجدول"_s);
     }
 
@@ -608,9 +611,9 @@ private slots:
         QVERIFY(w.sorting.infoBar()->text().endsWith(u"  =  "_s + QString::number(counts[0])));
         // With the running sum on, clicks add up; a double click on the bar starts again.
         std::unique_ptr<QMenu> menu = w.sorting.buildLetterBoxMenu(all);
-        QAction* n47 = menu->findChild<QAction*>(u"N47"_s);
-        QVERIFY(n47 && !n47->isChecked());
-        n47->trigger();
+        QAction* letterSum = menu->findChild<QAction*>(u"letterSumItem"_s);
+        QVERIFY(letterSum && !letterSum->isChecked());
+        letterSum->trigger();
         emit all->itemClicked(all->item(3));
         emit all->itemClicked(all->item(4));
         QVERIFY(w.sorting.infoBar()->text().contains(u"  =  "_s +
@@ -618,9 +621,10 @@ private slots:
         QTest::mouseDClick(w.sorting.infoBar(), Qt::LeftButton);
         QCOMPARE(w.sorting.infoBar()->text(),
                  QString::fromStdU16String(w.session.sorting().table.infoBar));
-        // `N36` is offered while the repetition column shows, and the copy works.
-        QVERIFY(menu->findChild<QAction*>(u"N36"_s)->isEnabled());
-        menu->findChild<QAction*>(u"CopyLetters"_s)->trigger();
+        // «إحصاء حروف العناصر بتكراراتها» is offered while the repetition column shows, and the
+        // copy works.
+        QVERIFY(menu->findChild<QAction*>(u"countRepetitionsItem"_s)->isEnabled());
+        menu->findChild<QAction*>(u"copyLettersItem"_s)->trigger();
         QCOMPARE(QApplication::clipboard()->text().split(u'\n').size(), all->count());
     }
 
@@ -666,7 +670,7 @@ private slots:
         // Every item of every word's tag string, on a worker thread.
         w.session.searchOptions().setRootSearchState(true);
         w.session.roots().statisticsKind = 7;
-        w.frame.findChild<QAction*>(u"N134"_s)->trigger();
+        w.frame.findChild<QAction*>(u"sortTableRowsItem"_s)->trigger();
         QVERIFY(w.sorting.isVisible());
         QVERIFY(w.grid()->rowCount() > 0);
         QCOMPARE(w.sorting.windowTitle(), u"فرز جذور وحروف كل آيات القرآن الكريم"_s);
@@ -685,13 +689,13 @@ private slots:
         QVERIFY(w.sorting.grid()->columnWidth(2) >= 260);
         // The menu's check item shows the box again, and that is what is kept.
         std::unique_ptr<QMenu> menu = w.sorting.buildGridMenu();
-        QAction* ikhfaa = menu->findChild<QAction*>(u"Ikhfaa"_s);
-        if (!ikhfaa)
+        QAction* hideBox = menu->findChild<QAction*>(u"hideAllLettersBoxItem"_s);
+        if (!hideBox)
             for (QAction* a : menu->actions())
-                if (a->objectName() == u"Ikhfaa"_s)
-                    ikhfaa = a;
-        QVERIFY(ikhfaa && ikhfaa->isChecked());
-        ikhfaa->trigger();
+                if (a->objectName() == u"hideAllLettersBoxItem"_s)
+                    hideBox = a;
+        QVERIFY(hideBox && hideBox->isChecked());
+        hideBox->trigger();
         QVERIFY(w.sorting.allLettersBox()->isVisible());
         w.sorting.takeSettings(taken);
         QVERIFY(!taken.hideOption);
@@ -701,9 +705,9 @@ private slots:
         Window w;
         w.view.showAllVerses();
         // Every word of the text, one row each.
-        QAction* n135 = w.frame.findChild<QAction*>(u"N135"_s);
-        QVERIFY(n135);
-        n135->trigger();
+        QAction* oneByOne = w.frame.findChild<QAction*>(u"sortTableRowsOneByOneItem"_s);
+        QVERIFY(oneByOne);
+        oneByOne->trigger();
         const QStringList words = wordsOf(wholeText());
         QCOMPARE(w.grid()->rowCount(), int(words.size()));
         QCOMPARE(w.sorting.windowTitle(), u"فرز كلمات وحروف كل آيات القرآن الكريم"_s);
