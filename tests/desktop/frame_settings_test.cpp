@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(frame.upperPanelHeight(), 350 - stored.main.chartHeight);
         QVERIFY(!frame.categoryPanel(3)->isCollapsed());
         QVERIFY(frame.categoryPanel(4)->isCollapsed());
-        SecondaryWindow* sorting = windows.find(u"TForm3"_s);
+        SecondaryWindow* sorting = windows.find(u"sortingWindow"_s);
         QCOMPARE(sorting->pos(), QPoint(120, 40));
         QCOMPARE(sorting->size(), QSize(650, 700));
 
@@ -68,12 +68,12 @@ private slots:
         MainFrame frame;
         WindowSet windows(frame);
         applyFrameSettings(stored, frame, windows);
-        for (const char* name : {"TForm3", "TForm9", "TForm4"}) {
+        for (const char* name : {"sortingWindow", "TForm9", "TForm4"}) {
             const SecondaryWindow* window = windows.find(QString::fromLatin1(name));
             const QRect place(window->pos(), window->size());
             QVERIFY2(room.contains(place), qPrintable(QString::fromLatin1(name)));
         }
-        QCOMPARE(windows.find(u"TForm3"_s)->size(), room.size());
+        QCOMPARE(windows.find(u"sortingWindow"_s)->size(), room.size());
         QCOMPARE(windows.find(u"TForm9"_s)->size(), QSize(300, room.height()));
         QCOMPARE(windows.find(u"TForm4"_s)->pos(), QPoint(30, 20));
         QCOMPARE(windows.find(u"TForm4"_s)->size(), QSize(400, 500));

@@ -146,7 +146,7 @@ private slots:
             QString caption;
         };
         const Expected expected[] = {
-            {"TForm3", u"فرز الكلمات والحروف"_s},
+            {"sortingWindow", u"فرز الكلمات والحروف"_s},
             {"TBase", u"أنظمة التعداد التسعة - إيجاد الدور للقسمة العشرية"_s},
             {"TForm4", u"قائمة الحركات والحروف والكلمات والجذور والعبارات (العناصر)"_s},
             {"TForm2", u"اختيار"_s},
@@ -203,7 +203,7 @@ private slots:
         };
         const Expected expected[] = {
             {"TForm2", "F2", 800, 400, 30, 100},
-            {"TForm3", "F3", 800, 800, 30, 100},
+            {"sortingWindow", "F3", 800, 800, 30, 100},
             {"TForm4", "F4", 800, 500, 30, 100},
             {"TForm8", "F8", 800, 690, 30, 100},
             {"TForm9", "F9", 800, 350, 30, 100},

@@ -151,7 +151,7 @@ private slots:
         writeFile(dir.filePath(u"home/ini.ini"_s),
                   "[F9]\nh=2147483647\nw=2147483647\nt=-2147483648\nl=2147483647\n"
                   "LBh=2147483647\n[F3]\nh=15000\nw=15000\nt=9000\nl=9000\n");
-        for (const QString& window : {u"TForm9"_s, u"TForm3"_s}) {
+        for (const QString& window : {u"TForm9"_s, u"sortingWindow"_s}) {
             const QString file = dir.filePath(window + u".png"_s);
             const Run run = runProgram({u"--screenshot"_s, file, u"--screenshot-window"_s, window},
                                        dir.filePath(u"home"_s));
