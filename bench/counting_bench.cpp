@@ -46,9 +46,9 @@ CountingOptions options() {
     return CountingOptions{};
 }
 
-CountingOptions kubarOptions() {
+CountingOptions oneOfTheGreatestOptions() {
     CountingOptions o;
-    o.alphabetMode = AlphabetMode::Kubar;
+    o.alphabetMode = AlphabetMode::OneOfTheGreatest;
     return o;
 }
 
@@ -56,8 +56,8 @@ void BM_CountLetters(benchmark::State& s) {
     const auto o = options();
     runOverWholeText(s, [&](auto& t) { return CountLetters(t, o); });
 }
-void BM_CountLettersKubar(benchmark::State& s) {
-    const auto o = kubarOptions();
+void BM_CountLettersOneOfTheGreatest(benchmark::State& s) {
+    const auto o = oneOfTheGreatestOptions();
     runOverWholeText(s, [&](auto& t) { return CountLetters(t, o); });
 }
 void BM_CountDistinctLetters(benchmark::State& s) {
@@ -81,20 +81,20 @@ void BM_CountSunLetters(benchmark::State& s) {
 void BM_CountLuminousLetters(benchmark::State& s) {
     runOverWholeText(s, [](auto& t) { return CountLuminousLetters(t).count; });
 }
-void BM_Jam3Hor(benchmark::State& s) {
+void BM_CountChosenLetters(benchmark::State& s) {
     const auto o = options();
-    runOverWholeText(s, [&](auto& t) { return jam3_hor(t, u"المص", o); });
+    runOverWholeText(s, [&](auto& t) { return CountChosenLetters(t, u"المص", o); });
 }
 
 BENCHMARK(BM_CountLetters);
-BENCHMARK(BM_CountLettersKubar);
+BENCHMARK(BM_CountLettersOneOfTheGreatest);
 BENCHMARK(BM_CountDistinctLetters);
 BENCHMARK(BM_CountWords);
 BENCHMARK(BM_CountDiacritics);
 BENCHMARK(BM_CountDots);
 BENCHMARK(BM_CountSunLetters);
 BENCHMARK(BM_CountLuminousLetters);
-BENCHMARK(BM_Jam3Hor);
+BENCHMARK(BM_CountChosenLetters);
 
 // The letters column of a whole verse table: 6,236 verse-sized texts, measure by measure.
 void BM_ColumnMeasureOverVerses(benchmark::State& state) {

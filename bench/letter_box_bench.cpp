@@ -1,4 +1,5 @@
-// The letter box on the carried text: filled from the whole table (every verse joined, as `N217`
+// The letter box on the carried text: filled from the whole table (every verse joined, as the
+// menu item «إحصاء حروف كل ( الآيات/السُور ) الموجودة في الجدول»
 // counts it), and one key typed in the letters-sum box while the letters column measures the
 // chosen letters (the column of all 6,236 rows recomputed, then the sum read from the box).
 

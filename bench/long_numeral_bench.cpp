@@ -23,14 +23,14 @@ void BM_NumeralToBinary(benchmark::State& state) {
 }
 BENCHMARK(BM_NumeralToBinary)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
 
-// For comparison: halving the numeral once per bit with div_mod_2.
+// For comparison: halving the numeral once per bit with divideNumeral.
 void BM_BinaryByHalving(benchmark::State& state) {
     const std::string n = randomNumeral(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         std::string bits;
         std::string q = n;
         while (q != "0") {
-            auto d = mizwar::div_mod_2(q, 2);
+            auto d = mizwar::divideNumeral(q, 2);
             bits.push_back(d->remainder[0]);
             q = std::move(d->quotient);
         }

@@ -71,7 +71,7 @@ void overLines(benchmark::State& state) {
         hits = 0;
         for (const auto& line : lines()) {
             st.HitList.clear();
-            hits += baht_tashkil(pattern, line, false, 1, 0, query.options, q, st);
+            hits += CountPatternHits(pattern, line, false, 1, 0, query.options, q, st);
         }
         benchmark::DoNotOptimize(hits);
     }
@@ -88,7 +88,7 @@ void overWholeText(benchmark::State& state) {
     int hits = 0;
     const double start = mizwar::bench::threadMilliseconds();
     for (auto _ : state) {
-        hits = baht_tashkil(pattern, wholeText(), false, 1, 0, query.options, q, st);
+        hits = CountPatternHits(pattern, wholeText(), false, 1, 0, query.options, q, st);
         benchmark::DoNotOptimize(hits);
     }
     const double oursMs = millisecondsSince(start, state.iterations());

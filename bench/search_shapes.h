@@ -24,10 +24,10 @@ struct Query {
     const char16_t* pcre2;
 };
 
-inline SearchOptions with(bool numbers, bool najma = false, bool ignoreSpaces = false) {
+inline SearchOptions with(bool numbers, bool starIsWordGroup = false, bool ignoreSpaces = false) {
     SearchOptions o;
     o.NumberSearch.set(numbers);
-    o.najma_kalimat = najma;
+    o.StarIsWordGroup = starIsWordGroup;
     o.IgnoreSpaces.set(ignoreSpaces);
     return o;
 }

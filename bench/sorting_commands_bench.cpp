@@ -31,12 +31,12 @@ void BM_SortingCommandAllVersesRoots(benchmark::State& state) {
     mizwar::Session& s = session();
     s.table().ShowAllVerses();
     if (!s.searchOptions().rootSearchState())
-        mizwar::BitBtn7Click(s);
+        mizwar::ToggleRootState(s);
     for (auto _ : state)
         benchmark::DoNotOptimize(
             mizwar::SortTableRows(s.sortingContext(), mizwar::FillMode::Summary));
     state.counters["rows"] = static_cast<double>(s.sorting().table.rows.size());
-    mizwar::BitBtn7Click(s);
+    mizwar::ToggleRootState(s);
 }
 BENCHMARK(BM_SortingCommandAllVersesRoots)->Unit(benchmark::kMillisecond);
 

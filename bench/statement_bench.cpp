@@ -26,20 +26,20 @@ mizwar::Session& session() {
     return *s;
 }
 
-void selectionOfOneWord(benchmark::State& state, bool bayna) {
+void selectionOfOneWord(benchmark::State& state, bool betweenVerses) {
     mizwar::Session& s = session();
-    s.searchOptions().bayna = bayna;
+    s.searchOptions().BetweenVerses = betweenVerses;
     const std::u16string& verse = s.table().display().text;
     // «ٱللَّهُ», the first word; with the between-verses pass the first two words, so that the
     // pass runs (it needs a space in the query).
     std::size_t end = verse.find(u' ');
-    if (bayna)
+    if (betweenVerses)
         end = verse.find(u' ', end + 1);
     for (auto _ : state) {
         auto st = mizwar::SelectionStatementOf(s.statementContext(), verse, 0, end, 262, true);
         benchmark::DoNotOptimize(st);
     }
-    s.searchOptions().bayna = false;
+    s.searchOptions().BetweenVerses = false;
 }
 
 void BM_SelectionStatementOneWord(benchmark::State& state) {

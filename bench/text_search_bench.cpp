@@ -46,7 +46,7 @@ void ignoreSpaces(SearchOptions& o) {
     o.IgnoreSpaces.set(true);
 }
 void anyElement(SearchOptions& o) {
-    o.ma3an_nokta = false;
+    o.AllElementsTogether = false;
 }
 
 const Query kQueries[] = {

@@ -185,7 +185,8 @@ int runCode(CommandContext& ctx) {
     CodeValueOptions options;
     options.distinctOnly = args->distinct || saved.repetitionOption;
     options.counting.rendering = renderingCode(args->corpus.rendering);
-    // Through the menu commands, so that `kubar` keeps the Nabra counted as alef maqsura.
+    // Through the menu commands, so that `OneOfTheGreatest` keeps the Nabra counted as alef
+    // maqsura.
     if (args->nabra)
         chooseNabraMode(options.counting, *args->nabra);
     if (args->alphabet)

@@ -48,7 +48,7 @@ std::vector<CountRow> countRows(std::u16string_view text, const CountingOptions&
         {"CountDistinctSunLetters", CountDistinctSunLetters(text)},
         {"CountLuminousLetters", luminous.count},
         {"CountDistinctLuminousLetters", CountLuminousLetters(luminous.distinctFolded).count},
-        {"jam3_hor", jam3_hor(text, o.chosenLetters, o)},
+        {"jam3_hor", CountChosenLetters(text, o.chosenLetters, o)},
         {"ColumnMeasure", ColumnMeasure(text, o)},
     };
 }

@@ -38,7 +38,7 @@ public:
 
     // The options read, for a text of `rendering` (which decides where an alef maqsura is a
     // Nabra). The Nabra and the alphabet are chosen as the menu commands choose them, so
-    // `kubar` keeps the Nabra counted as alef maqsura.
+    // `OneOfTheGreatest` keeps the Nabra counted as alef maqsura.
     CountingOptions options(char16_t rendering) const;
 
 private:

@@ -130,7 +130,7 @@ int runLetters(CommandContext& ctx) {
                 width = letterBoxWidth(TableMode::Verses, o.marksInLetterBox, true);
         }
     }
-    const LetterBoxLines lines = zumbil_6(text16, o, order, width);
+    const LetterBoxLines lines = BuildLetterBoxLines(text16, o, order, width);
 
     if (sum) {
         const LettersSumResult r = LettersSum(utf8ToUtf16(*sum), lines, o, resultOnly);

@@ -19,10 +19,10 @@ std::optional<T> lookUp(const std::string& value, const std::pair<const char*, T
 }
 
 inline constexpr std::pair<const char*, AlphabetMode> kAlphabets[] = {
-    {"hija", AlphabetMode::Hija},
+    {"hija", AlphabetMode::Alphabetical},
     {"abjad", AlphabetMode::Abjad},
     {"separated", AlphabetMode::AllSeparated},
-    {"kubar", AlphabetMode::Kubar},
+    {"kubar", AlphabetMode::OneOfTheGreatest},
 };
 inline constexpr std::pair<const char*, NabraMode> kNabras[] = {
     {"yaa", NabraMode::AsYaa},

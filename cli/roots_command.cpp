@@ -148,11 +148,11 @@ int runRoots(CommandContext& ctx) {
 
     NoticePrompts prompts;
     Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(corpusOptions));
-    if (!BitBtn7Click(session))
+    if (!ToggleRootState(session))
         return badUsage(ctx, "the root search needs the word division of the Uthmani text: "
                              "--rendering 1 to 4 and --ma 3");
     session.roots().chooseMode(mode);
-    session.searchOptions().bayna = between;
+    session.searchOptions().BetweenVerses = between;
     if (surahs)
         session.table().ShowAllSurahs();
 
@@ -167,7 +167,7 @@ int runRoots(CommandContext& ctx) {
     SearchOutcome outcome;
     for (std::size_t k = 0; k < searched; ++k) {
         session.searchState().searchBoxText = utf8ToUtf16(queries[k]);
-        outcome = al_ba7t(session, session.searchState().searchBoxText, k > 0, 0, 0, entryKind);
+        outcome = RunSearch(session, session.searchState().searchBoxText, k > 0, 0, 0, entryKind);
         if (!outcome.text.searched)
             return refused();
         if (session.table().isEmpty())

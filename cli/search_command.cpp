@@ -58,15 +58,15 @@ bool takeUnify(const std::string& list, std::vector<Click>& clicks, std::string&
         any = true;
         OptionControl box;
         if (name == "alefs")
-            box = OptionControl::ChBox6;
+            box = OptionControl::UnifyAlefs;
         else if (name == "hamzas")
-            box = OptionControl::ChBox8;
+            box = OptionControl::UnifyHamzas;
         else if (name == "yaas")
-            box = OptionControl::yaa;
+            box = OptionControl::UnifyYaas;
         else if (name == "haas")
-            box = OptionControl::haa;
+            box = OptionControl::UnifyHaas;
         else if (name == "waws")
-            box = OptionControl::ChBox7;
+            box = OptionControl::UnifyWaws;
         else {
             error = "--unify takes alefs, hamzas, yaas, haas and waws, not '" + name + "'";
             return false;
@@ -80,19 +80,19 @@ bool takeUnify(const std::string& list, std::vector<Click>& clicks, std::string&
 
 // The check boxes that a flag ticks (or, for the allowances, clears).
 const std::pair<const char*, OptionClick> kFlagClicks[] = {
-    {"--exact", {OptionControl::motabi, true}},
-    {"--no-shadda", {OptionControl::shad, false}},
-    {"--no-dagger-alef", {OptionControl::ChBox5, false}},
-    {"--ignore-spaces", {OptionControl::tajahol_masafat, true}},
-    {"--numbers", {OptionControl::ar9am, true}},
-    {"--word-group", {OptionControl::najma_kalimat, true}},
-    {"--any", {OptionControl::ma3an_nokta, false}},
-    {"--between", {OptionControl::bayna, true}},
+    {"--exact", {OptionControl::Exact, true}},
+    {"--no-shadda", {OptionControl::AllowShadda, false}},
+    {"--no-dagger-alef", {OptionControl::AllowDaggerAlef, false}},
+    {"--ignore-spaces", {OptionControl::IgnoreSpaces, true}},
+    {"--numbers", {OptionControl::NumberSearch, true}},
+    {"--word-group", {OptionControl::StarIsWordGroup, true}},
+    {"--any", {OptionControl::AllElementsTogether, false}},
+    {"--between", {OptionControl::BetweenVerses, true}},
 };
 
 // Why the panel does not allow a pair of clicks.
 std::string refusalReason(const Click& refused, const Click& by) {
-    const bool exact = by.click.control == OptionControl::motabi;
+    const bool exact = by.click.control == OptionControl::Exact;
     return refused.spelt + " cannot be used with " + by.spelt + ": " +
            (exact ? "ticking \"مطابق\" (exact) clears and disables the shadda, dagger-alef and "
                     "unification boxes"
@@ -161,7 +161,7 @@ int runSearch(CommandContext& ctx) {
         if (const auto refusal = ApplyOptionClicks(search, panel))
             return badUsage(ctx, refusalReason(clicks[refusal->click], clicks[refusal->by]));
     }
-    between = search.bayna;
+    between = search.BetweenVerses;
     if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
         return badUsage(ctx, problem);
 

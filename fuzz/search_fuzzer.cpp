@@ -43,7 +43,7 @@ mizwar::SearchOptions optionsFrom(std::uint16_t bits) {
     o.UnifyWaws.set(bits & 128);
     o.IgnoreSpaces.set(bits & 256);
     o.NumberSearch.set(bits & 512);
-    o.najma_kalimat = bits & 1024;
+    o.StarIsWordGroup = bits & 1024;
     o.IndependenceMode.set((bits >> 11) % 7);
     return o;
 }
@@ -119,14 +119,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mizwar::MatchState state;
     state.RecordHits = true;
     state.RecordPerHit = (bits & 0x8000) != 0;
-    mizwar::baht_tashkil(main, text, false, 1, 0, options, q, state);
+    mizwar::CountPatternHits(main, text, false, 1, 0, options, q, state);
     for (const auto& part : q.Parts)
-        mizwar::baht_tashkil(part.Pattern, text, false, 1, 0, options, q, state);
+        mizwar::CountPatternHits(part.Pattern, text, false, 1, 0, options, q, state);
     for (const auto& element : q.Elements)
-        mizwar::baht_tashkil(element.Pattern, text, true, 1, 0, options, q, state);
+        mizwar::CountPatternHits(element.Pattern, text, true, 1, 0, options, q, state);
     // The raw query as a pattern reaches shapes the compiler never writes.
-    mizwar::baht_tashkil(mizwar::CompilePattern(query, options), text, false, 1, 0, options, q,
-                         state);
+    mizwar::CountPatternHits(mizwar::CompilePattern(query, options), text, false, 1, 0, options, q,
+                             state);
     const int start = 1 + static_cast<int>(bits >> 12) % 4;
     std::vector<std::u16string> patterns = {main, mizwar::CompilePattern(query, options)};
     // One character alone, which the fast path counts on its own.
@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         compareWithPlainWalk(pattern, text, options, q, true, 1);
         compareWithPlainWalk(pattern, text, options, q, false, start);
     }
-    mizwar::baht_motabi9(query, text, false);
+    mizwar::CountWholeWordHits(query, text, false);
     checkConditions(query);
     (void)mizwar::PatternLetterCount(query, options);
     (void)mizwar::WordLengthPattern(query);

@@ -349,7 +349,7 @@ void LetterBoxView::clickLine(int index) {
     if (hits.empty())
         return;
     const auto& colours = session_.settings().appearance;
-    talween(*display, hits, toQColor(colours.hitColour), toQColor(colours.displayTextColour));
+    colourHits(*display, hits, toQColor(colours.hitColour), toQColor(colours.displayTextColour));
 }
 
 void LetterBoxView::lettersSum() {

@@ -112,8 +112,8 @@ void RootStateView::moveBoxes(bool intoModes) {
         auto* from = qobject_cast<QVBoxLayout*>(options_.layout());
         auto* to = qobject_cast<QVBoxLayout*>(modes_->layout());
         movedBoxes_.clear();
-        for (OptionControl c :
-             {OptionControl::nataij, OptionControl::bayna, OptionControl::_3aksi}) {
+        for (OptionControl c : {OptionControl::SearchInTable, OptionControl::BetweenVerses,
+                                OptionControl::ReverseCount}) {
             QCheckBox* box = options_.box(c);
             const int at = from->indexOf(box);
             from->removeWidget(box);
@@ -141,7 +141,7 @@ void RootStateView::moveBoxes(bool intoModes) {
 }
 
 void RootStateView::toggle() {
-    BitBtn7Click(session_);
+    ToggleRootState(session_);
     table_.refresh();
     syncLook();
     QLineEdit* box = frame_.searchBox();

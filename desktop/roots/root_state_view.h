@@ -33,7 +33,7 @@ public:
     RootStateView(MainFrame& frame, Session& session, VerseTableView& table,
                   SearchOptionsPanel& options);
 
-    // `BitBtn7Click`.
+    // `ToggleRootState`.
     void toggle();
     // Shows the state the engine is in.
     void syncLook();

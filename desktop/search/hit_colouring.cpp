@@ -100,16 +100,16 @@ HitOverlay* overlayOf(const QTextEdit& box) {
 
 } // namespace
 
-void talween(QTextEdit& box, const std::vector<HitRange>& hits, const QColor& hitColour,
-             const QColor& textColour) {
+void colourHits(QTextEdit& box, const std::vector<HitRange>& hits, const QColor& hitColour,
+                const QColor& textColour) {
     std::vector<ColouredHit> coloured;
     coloured.reserve(hits.size());
     for (const HitRange& h : hits)
         coloured.push_back({h, hitColour});
-    talweenColoured(box, coloured, textColour);
+    colourStretches(box, coloured, textColour);
 }
 
-void talweenColoured(QTextEdit& box, const std::vector<ColouredHit>& hits,
+void colourStretches(QTextEdit& box, const std::vector<ColouredHit>& hits,
                      const QColor& textColour) {
     QTextDocument* doc = box.document();
     const int end = doc->characterCount() - 1; // the document's last position is its end mark

@@ -9,7 +9,7 @@ class QTextEdit;
 
 namespace mizwar::desktop {
 
-// `talween`: shows the characters of each hit in the hit colour, and every other character in
+// `colourHits`: shows the characters of each hit in the hit colour, and every other character in
 // `textColour`, so the hits of an earlier row or search do not stay coloured. Ranges are 0-based
 // offsets and lengths in UTF-16 code units, as QTextDocument counts them.
 //
@@ -17,8 +17,8 @@ namespace mizwar::desktop {
 // Qt shape the two sides apart, so the letters on either side lose their joining forms. The
 // document keeps one format, and the hit glyphs, taken from the whole line as shaped, are drawn
 // again in the hit colour over the box.
-void talween(QTextEdit& box, const std::vector<HitRange>& hits, const QColor& hitColour,
-             const QColor& textColour);
+void colourHits(QTextEdit& box, const std::vector<HitRange>& hits, const QColor& hitColour,
+                const QColor& textColour);
 
 // A stretch drawn in a colour of its own (the words of a root search, each in its root colour).
 struct ColouredHit {
@@ -26,8 +26,8 @@ struct ColouredHit {
     QColor colour;
 };
 
-// As `talween`, with each stretch in its own colour.
-void talweenColoured(QTextEdit& box, const std::vector<ColouredHit>& hits,
+// As `colourHits`, with each stretch in its own colour.
+void colourStretches(QTextEdit& box, const std::vector<ColouredHit>& hits,
                      const QColor& textColour);
 
 // The colour the box shows the character at `position` in (0-based).

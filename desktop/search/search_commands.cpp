@@ -148,8 +148,8 @@ void SearchCommands::searchDisplayBox() {
         FlashLabel(u"لا يوجد نتائج"_s, *frame_.infoLabel(), false, 300);
         return;
     }
-    talween(*display, model.colouredHits(), toQColor(colours.hitColour),
-            toQColor(colours.displayTextColour));
+    colourHits(*display, model.colouredHits(), toQColor(colours.hitColour),
+               toQColor(colours.displayTextColour));
     frame_.infoLabel()->setText(qs(model.statusLine()));
 }
 
@@ -172,8 +172,8 @@ void SearchCommands::findNthOccurrence() {
     table_.refresh();
     QTextEdit* display = frame_.displayBox();
     const auto& colours = session_.settings().appearance;
-    talween(*display, {found.hit}, toQColor(colours.hitColour),
-            toQColor(colours.displayTextColour));
+    colourHits(*display, {found.hit}, toQColor(colours.hitColour),
+               toQColor(colours.displayTextColour));
     QTextCursor cursor(display->document());
     cursor.setPosition(found.hit.offset);
     cursor.setPosition(found.hit.offset + found.hit.length, QTextCursor::KeepAnchor);
@@ -195,7 +195,7 @@ void SearchCommands::colourCurrentRow() {
     }
     frame_.smallDisplayBox()->clear();
     const std::vector<HitRange> hits = ParseHitList(d.hits, static_cast<int>(d.text.size()));
-    talween(*display, hits, toQColor(colours.hitColour), toQColor(colours.displayTextColour));
+    colourHits(*display, hits, toQColor(colours.hitColour), toQColor(colours.displayTextColour));
 }
 
 void SearchCommands::colourRootWords() {
@@ -209,7 +209,7 @@ void SearchCommands::colourRootWords() {
     std::vector<ColouredHit> hits;
     for (const RootColouredRange& r : RootColouredWords(d.text, d.hits))
         hits.push_back({r.range, colourOf(r.letter)});
-    talweenColoured(*frame_.displayBox(), hits, toQColor(look.displayTextColour));
+    colourStretches(*frame_.displayBox(), hits, toQColor(look.displayTextColour));
 
     QTextEdit* small = frame_.smallDisplayBox();
     small->clear();

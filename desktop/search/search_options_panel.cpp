@@ -25,12 +25,22 @@ constexpr int kHintMilliseconds = 20000;
 // The boxes in the order they stand in the group, top to bottom: what is searched, how letters
 // and marks compare, then the options of particular commands.
 constexpr OptionControl kBoxOrder[] = {
-    OptionControl::nataij,        OptionControl::bayna,       OptionControl::motabi,
-    OptionControl::shad,          OptionControl::ChBox5,      OptionControl::ChBox6,
-    OptionControl::ChBox7,        OptionControl::ChBox8,      OptionControl::yaa,
-    OptionControl::haa,           OptionControl::ar9am,       OptionControl::tajahol_masafat,
-    OptionControl::najma_kalimat, OptionControl::ma3an_nokta, OptionControl::mawa9i3,
-    OptionControl::_3aksi,
+    OptionControl::SearchInTable,
+    OptionControl::BetweenVerses,
+    OptionControl::Exact,
+    OptionControl::AllowShadda,
+    OptionControl::AllowDaggerAlef,
+    OptionControl::UnifyAlefs,
+    OptionControl::UnifyWaws,
+    OptionControl::UnifyHamzas,
+    OptionControl::UnifyYaas,
+    OptionControl::UnifyHaas,
+    OptionControl::NumberSearch,
+    OptionControl::IgnoreSpaces,
+    OptionControl::StarIsWordGroup,
+    OptionControl::AllElementsTogether,
+    OptionControl::SumLetterPositions,
+    OptionControl::ReverseCount,
 };
 static_assert(std::size(kBoxOrder) == 16);
 
@@ -60,8 +70,8 @@ SearchOptionsPanel::SearchOptionsPanel(SearchOptions& options, QWidget* parent)
         connect(box, &QCheckBox::clicked, this,
                 [this, control](bool checked) { boxClicked(control, checked); });
         layout->addWidget(box);
-        if (control == OptionControl::bayna || control == OptionControl::haa ||
-            control == OptionControl::tajahol_masafat)
+        if (control == OptionControl::BetweenVerses || control == OptionControl::UnifyHaas ||
+            control == OptionControl::IgnoreSpaces)
             layout->addWidget(rule(this));
     }
     layout->addWidget(rule(this));
@@ -123,7 +133,7 @@ SearchOptionsPanel& installSearchOptionsPanel(MainFrame& frame, Session& session
     panel->bodyLayout()->addWidget(group);
     group->addClickHandler(
         [&frame, &session](std::optional<OptionControl> control, const ClickEffects&) {
-            if (control != OptionControl::nataij && control != OptionControl::bayna)
+            if (control != OptionControl::SearchInTable && control != OptionControl::BetweenVerses)
                 return;
             VerseTable& table = session.table();
             table.setSearchInTable(session.searchOptions().SearchInTable.chosen);

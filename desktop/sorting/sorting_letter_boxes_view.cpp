@@ -68,8 +68,8 @@ void SortingWindowView::letterClicked(QListWidget* list, int index) {
     const std::vector<HitRange> hits = w.letterBoxes.letterHits(
         box, static_cast<std::size_t>(index), w.displayText, session_->corpus().countingOptions());
     const Settings::Appearance& look = session_->settings().appearance;
-    talween(*displayBox_, hits, QColor::fromRgb(look.hitColour.toRgb()),
-            displayBox_->palette().color(QPalette::Text));
+    colourHits(*displayBox_, hits, QColor::fromRgb(look.hitColour.toRgb()),
+               displayBox_->palette().color(QPalette::Text));
 }
 
 void SortingWindowView::resetLetterSum() {

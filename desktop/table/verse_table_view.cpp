@@ -133,7 +133,7 @@ void VerseTableView::setDotlessDisplay(bool dotless) {
 
 void VerseTableView::goToLine() {
     // With reverse counting ticked the row number counts from the end of the table.
-    table_.GoToLine(prompts_, searchOptions_._3aksi);
+    table_.GoToLine(prompts_, searchOptions_.ReverseCount);
     showCurrentRow();
     showDisplay();
 }

@@ -57,7 +57,7 @@ std::string withoutLeadingZeros(std::string_view numeral) {
     return std::string(numeral.substr(first));
 }
 
-std::optional<NumeralDivision> div_mod_2(std::string_view numeral, int divisor) {
+std::optional<NumeralDivision> divideNumeral(std::string_view numeral, int divisor) {
     if (!isNumeral(numeral) || divisor < 2 || divisor > 255)
         return std::nullopt;
     // With a divisor below 256 the running remainder times ten plus a digit stays below 2,560,

@@ -28,7 +28,7 @@ struct NumeralDivision {
 
 // Schoolbook long division of a numeral by a one-byte divisor (2 to 255), digit by digit.
 // Gives nothing when the text is not a numeral or the divisor is out of range.
-std::optional<NumeralDivision> div_mod_2(std::string_view numeral, int divisor);
+std::optional<NumeralDivision> divideNumeral(std::string_view numeral, int divisor);
 
 // The exact binary form of a numeral: "0" and "1" digits, most significant first, no leading
 // zeros ("0" for zero). Gives nothing when the text is not a numeral.

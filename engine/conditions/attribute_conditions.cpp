@@ -111,7 +111,7 @@ std::optional<double> ConditionQuantity(char16_t key, const ConditionContext& x,
             return std::nullopt;
         return d(item.repetition);
     case u'ج':
-        return d(jam3_hor(t, o.chosenLetters, o));
+        return d(CountChosenLetters(t, o.chosenLetters, o));
     case u'ح':
         return d(CountLetters(t, o));
     case u'ر':
@@ -119,7 +119,7 @@ std::optional<double> ConditionQuantity(char16_t key, const ConditionContext& x,
     case u'ز':
         if (!x.surahMode)
             return std::nullopt;
-        return d(CorpusTables::tanzil(item.number));
+        return d(CorpusTables::RevelationOrder(item.number));
     case u'س':
         return d(x.surahMode ? item.number : CorpusTables::SurahOf(item.number));
     case u'ش':

@@ -111,7 +111,7 @@ struct ConditionContext {
     CodeValueFunction codeValue;
     ConditionScope scope = ConditionScope::Rows;
     bool surahMode = false;
-    // `ma3an_nokta`: every condition must hold; off: one is enough.
+    // `AllElementsTogether`: every condition must hold; off: one is enough.
     bool allMustHold = true;
     // The rows searched are the table's and it shows the repetition column: "ت" can be read.
     bool repetitionShown = false;

@@ -56,7 +56,7 @@ ConditionContext contextFor(SearchContext& s, ConditionScope scope, bool inTable
     ConditionContext x{s.corpus, s.corpus.countingOptions(), table.hooks().codeValue};
     x.scope = scope;
     x.surahMode = table.mode() == TableMode::Surahs;
-    x.allMustHold = s.options.ma3an_nokta;
+    x.allMustHold = s.options.AllElementsTogether;
     x.repetitionShown = inTable && table.repetitionShown();
     x.tableRows = inTable;
     x.wordsToMeasureRatio = table.options().percentageKind == PercentageKind::WordsToLetters;
@@ -65,22 +65,22 @@ ConditionContext contextFor(SearchContext& s, ConditionScope scope, bool inTable
 
 void writeRow(VerseTable& table, bool verses, int n, const ConditionRow& row) {
     if (verses)
-        table.Celula(n, row.number, row.text);
+        table.setVerseRow(n, row.number, row.text);
     else
-        table.Celulb(n, row.number);
+        table.setSurahRow(n, row.number);
 }
 
 void finish(VerseTable& table, int n, bool counts, bool archive) {
     if (n > 0) {
         if (counts)
-            table.addd();
+            table.showRepetitionColumn();
         else
-            table.dell();
-        table.zee(n, true);
+            table.hideRepetitionColumn();
+        table.keepRows(n, true);
     } else {
-        table.nigatif();
+        table.showNoResult();
     }
-    table.bit(n, archive);
+    table.finishFill(n, archive);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ namespace mizwar {
 TextSearchResult AttributeFilter(SearchContext session, std::u16string_view conditions,
                                  bool inTable);
 
-// `baht_kalima` in modes 1 and 3: `conditions` (the text after "==" or "===") tried on each word
+// The condition search in modes 1 and 3: `conditions` (the text after "==" or "===") tried on each
+// word
 // (`ConditionScope::Words`) or letter (`ConditionScope::Letters`) of each row; a row with at
 // least one item that satisfies them is kept with the number of such items as its repetition and
 // their places as its hit list (verse mode).

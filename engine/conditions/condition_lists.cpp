@@ -54,7 +54,7 @@ std::optional<ConditionElementList> gather(SearchContext s, std::u16string_view 
     ConditionContext x{corpus, counting, codeValue};
     x.scope = scope;
     x.surahMode = !verses;
-    x.allMustHold = s.options.ma3an_nokta;
+    x.allMustHold = s.options.AllElementsTogether;
     x.repetitionShown = table.repetitionShown();
     x.tableRows = true;
     x.wordsToMeasureRatio = table.options().percentageKind == PercentageKind::WordsToLetters;

@@ -35,9 +35,9 @@ struct ConditionElementList {
 // per occurrence in the order met.
 enum class ConditionListForm { Summarised, OneByOne };
 
-// `N18`: the words ("==") or letters ("===") of the table's rows that satisfy the conditions of
-// `query`. A query with another prefix, conditions that cannot be read or an empty table give
-// nothing and show their sentence.
+// «إحصاء الكلمات التي يوجد بها» (Ctrl+F5): the words ("==") or letters ("===") of the table's rows
+// that satisfy the conditions of `query`. A query with another prefix, conditions that cannot be
+// read or an empty table give nothing and show their sentence.
 std::optional<ConditionElementList>
 ConditionStatistics(SearchContext session, std::u16string_view query,
                     ConditionListForm form = ConditionListForm::Summarised);
@@ -48,7 +48,8 @@ ConditionStatistics(SearchContext session, std::u16string_view query,
 // the third, the last, every seventh and the prime-numbered places).
 std::u16string PlaceEntryConditions(std::u16string_view entry);
 
-// `N230`/`N231` (words) and `N236`/`N237` (letters): the items at the places of `entry`
+// The listings «ملخصة» (Ctrl+Alt+L) / «كلمة كلمة» (Ctrl+Alt+B) of words and «ملخصة»
+// (Ctrl+Alt+R) / «حرف حرف» (Ctrl+Alt+S) of letters: the items at the places of `entry`
 // (`PlaceEntryConditions`) in every row of the table.
 std::optional<ConditionElementList> PlaceList(SearchContext session, std::u16string_view entry,
                                               ConditionScope scope, ConditionListForm form);

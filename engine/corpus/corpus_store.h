@@ -59,15 +59,17 @@ struct RunningCountTable {
 
 // What an option change did, so the caller (the session and its windows) can refresh what it
 // shows: the verse table in place, the letter box, the between-verses view, the caption, the
-// roots statistics button `BitBtn7`.
+// root state button (F1).
 struct CorpusChange {
-    bool changed = false;              // false: the option already had that value, nothing was done
-    bool clearLetterBox = false;       // the letter box must be emptied
-    bool refreshVerseTable = false;    // the verse table must be refreshed in place
-    bool refreshBetweenVerses = false; // refresh the between-verses view if `bayna` is checked
-    bool captionChanged = false;       // window caption, display font, `RenderingAlphabet`
-    bool rootsStatisticsEnabled = false; // the state `BitBtn7` must take now
-    bool switchRootStateOff = false;     // `BitBtn7` was just disabled: leave the root state first
+    bool changed = false;           // false: the option already had that value, nothing was done
+    bool clearLetterBox = false;    // the letter box must be emptied
+    bool refreshVerseTable = false; // the verse table must be refreshed in place
+    bool refreshBetweenVerses =
+        false;                   // refresh the between-verses view if `BetweenVerses` is checked
+    bool captionChanged = false; // window caption, display font, `RenderingAlphabet`
+    bool rootsStatisticsEnabled = false; // the state the root state button must take now
+    bool switchRootStateOff =
+        false; // the root state button was just disabled: leave the state first
 };
 
 // The base line lists, 6,236 lines each, from which every rendering is made.
@@ -129,8 +131,8 @@ public:
     const RunningCountTable& RunningCounts() const { return runningCounts_; }
 
     // ---- Word data ---------------------------------------------------------------------------
-    const StringList& lw_dmj() const { return words_.lw_dmj(); }
-    const StringList& blw_dmj() const { return words_.blw_dmj(); }
+    const StringList& MergedTags() const { return words_.MergedTags(); }
+    const StringList& MergedRoots() const { return words_.MergedRoots(); }
     const StringList& SeparatedTags() const { return words_.SeparatedTags(); }
     const StringList& SeparatedRoots() const { return words_.SeparatedRoots(); }
     // The fixed per-verse variant of a waw mode (without the basmala).
@@ -158,11 +160,11 @@ public:
     // `RenderingAlphabet` of the current rendering.
     std::u16string_view RenderingAlphabet() const;
     std::u16string mainWindowCaption() const;
-    // The caption of the waw button `BitBtn5`: the action it will perform.
+    // The caption of the waw button (F2): the action it will perform.
     std::u16string wawButtonCaption() const;
     // The interrogative-ma items are offered only with the first-script and Uthmani renderings.
     bool interrogativeMaOffered() const { return !isStandardOrthography(options_.rendering); }
-    // `BitBtn7` (roots statistics) works only on the word division of the Uthmani text: enabled
+    // The root state button (F1) works only on the word division of the Uthmani text: enabled
     // when the text is as stored ('3') and the rendering is not a standard-orthography one.
     bool rootsStatisticsEnabled() const;
 

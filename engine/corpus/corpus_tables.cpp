@@ -294,7 +294,7 @@ std::u16string CorpusTables::UnitLabel(UnitKind kind, int number, UnitLabelForm 
     return digits(number, kind == UnitKind::Page ? 1 : 2);
 }
 
-std::u16string_view CorpusTables::maki_madani(SurahNo s) {
+std::u16string_view CorpusTables::SurahRevelationPlace(SurahNo s) {
     if (s < 1 || s > kSurahTotal)
         return {};
     const bool medinan =
@@ -302,7 +302,7 @@ std::u16string_view CorpusTables::maki_madani(SurahNo s) {
     return medinan ? u"2" : u"1";
 }
 
-int CorpusTables::tanzil(SurahNo s) {
+int CorpusTables::RevelationOrder(SurahNo s) {
     if (s < 1 || s > kSurahTotal)
         return 0;
     return kRevelationOrder[s - 1];
@@ -310,7 +310,7 @@ int CorpusTables::tanzil(SurahNo s) {
 
 char16_t CorpusTables::RevelationPlace(int n, RevelationUnit unit) {
     if (unit == RevelationUnit::Surah) {
-        const auto place = maki_madani(n);
+        const auto place = SurahRevelationPlace(n);
         return place.empty() ? char16_t{0} : place.front();
     }
     if (n < 1 || n > kVerseTotal)

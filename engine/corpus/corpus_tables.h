@@ -47,9 +47,10 @@ public:
     // digits, labelled = three digits + " - الجزء" / " - الحزب".
     static std::u16string UnitLabel(UnitKind kind, int number, UnitLabelForm form);
 
-    // `maki_madani`: "1" (Meccan) or "2" (Medinan) per surah; `tanzil`: the revelation order.
-    static std::u16string_view maki_madani(SurahNo s);
-    static int tanzil(SurahNo s);
+    // `SurahRevelationPlace`: "1" (Meccan) or "2" (Medinan) per surah; `RevelationOrder`: the
+    // revelation order.
+    static std::u16string_view SurahRevelationPlace(SurahNo s);
+    static int RevelationOrder(SurahNo s);
 
     // `RevelationPlace`: '1' (Meccan) or '2' (Medinan) of verse n or of surah n; 0 outside range.
     static char16_t RevelationPlace(int n, RevelationUnit unit);

@@ -28,8 +28,8 @@ public:
               const std::vector<std::u16string>& uthmaniSeparated)
         : WordLists(StringList(tags), StringList(roots), uthmaniMerged, uthmaniSeparated) {}
 
-    const StringList& lw_dmj() const { return tags_; }
-    const StringList& blw_dmj() const { return roots_; }
+    const StringList& MergedTags() const { return tags_; }
+    const StringList& MergedRoots() const { return roots_; }
     const StringList& SeparatedTags() const { return separatedTags_; }
     const StringList& SeparatedRoots() const { return separatedRoots_; }
 

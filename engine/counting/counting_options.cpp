@@ -7,11 +7,11 @@ namespace mizwar {
 namespace {
 
 constexpr std::array<AlphabetModeItem, 4> kAlphabetModeItems{{
-    {AlphabetMode::Hija, "hija",
+    {AlphabetMode::Alphabetical, "hija",
      u"الحروف الهجائية الـ 29 ( مثل الرسم الأول مع زيادة إحصاء الهمزة )", true},
     {AlphabetMode::Abjad, "abjad", u"الحروف الأبجدية الـ 28 ( احتساب الهمزة مع الألف )", true},
     {AlphabetMode::AllSeparated, "N274", u"كل الحروف مـفـصـلـة", true},
-    {AlphabetMode::Kubar, "kubar", u"معجزة إحدى الكُبَر", false},
+    {AlphabetMode::OneOfTheGreatest, "kubar", u"معجزة إحدى الكُبَر", false},
 }};
 
 constexpr std::array<NabraModeItem, 3> kNabraModeItems{{
@@ -62,7 +62,7 @@ std::u16string_view columnMeasureMenuCaption() {
 bool chooseAlphabetMode(CountingOptions& options, AlphabetMode mode) {
     const CountingOptions before = options;
     options.alphabetMode = mode;
-    if (mode == AlphabetMode::Kubar)
+    if (mode == AlphabetMode::OneOfTheGreatest)
         options.nabraMode = NabraMode::AsAlefMaqsura;
     return !(options == before);
 }
@@ -70,7 +70,7 @@ bool chooseAlphabetMode(CountingOptions& options, AlphabetMode mode) {
 bool chooseNabraMode(CountingOptions& options, NabraMode mode) {
     const CountingOptions before = options;
     options.nabraMode =
-        options.alphabetMode == AlphabetMode::Kubar ? NabraMode::AsAlefMaqsura : mode;
+        options.alphabetMode == AlphabetMode::OneOfTheGreatest ? NabraMode::AsAlefMaqsura : mode;
     return !(options == before);
 }
 
@@ -106,13 +106,13 @@ std::u16string_view MeasureLabel(ColumnMeasureChoice choice) {
 
 std::u16string alphabetModeSettingValue(AlphabetMode mode) {
     switch (mode) {
-    case AlphabetMode::Hija:
+    case AlphabetMode::Alphabetical:
         return u"1";
     case AlphabetMode::Abjad:
         return u"2";
     case AlphabetMode::AllSeparated:
         return u"3";
-    case AlphabetMode::Kubar:
+    case AlphabetMode::OneOfTheGreatest:
         return u"4";
     }
     return u"1";
@@ -124,8 +124,8 @@ AlphabetMode alphabetModeFromSetting(std::u16string_view value) {
     if (value == u"3")
         return AlphabetMode::AllSeparated;
     if (value == u"4")
-        return AlphabetMode::Kubar;
-    return AlphabetMode::Hija;
+        return AlphabetMode::OneOfTheGreatest;
+    return AlphabetMode::Alphabetical;
 }
 
 } // namespace mizwar

@@ -12,10 +12,10 @@ namespace mizwar {
 
 // Which letters count as one (radio group; saved under "Nhor2" as "1".."4").
 enum class AlphabetMode {
-    Hija,         // `hija`: the 29 letters of the alphabet (hamza counted on its own)
-    Abjad,        // `abjad`: the 28 letters (hamza counted with the alef)
-    AllSeparated, // `N274`: every written form is its own letter
-    Kubar,        // `kubar` (hidden item): the counting of "one of the greatest"
+    Alphabetical,     // `hija`: the 29 letters of the alphabet (hamza counted on its own)
+    Abjad,            // `abjad`: the 28 letters (hamza counted with the alef)
+    AllSeparated,     // `N274`: every written form is its own letter
+    OneOfTheGreatest, // `kubar` (hidden item): the counting of "one of the greatest"
 };
 
 // How an alef maqsura that is the seat of a letter (a Nabra) is counted (radio group).
@@ -37,7 +37,7 @@ enum class ColumnMeasureChoice {
 };
 
 struct CountingOptions {
-    AlphabetMode alphabetMode = AlphabetMode::Hija;
+    AlphabetMode alphabetMode = AlphabetMode::Alphabetical;
     NabraMode nabraMode = NabraMode::AsAlefMaqsura;
     bool hamzaAsHamza = false;      // `N307`
     bool daggerAlefIsMark = false;  // `N183`

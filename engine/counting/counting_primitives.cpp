@@ -104,10 +104,10 @@ private:
 bool distinctFolding(const CountingOptions& o) {
     const bool uthmani = o.rendering == u'3' || o.rendering == u'4';
     switch (o.alphabetMode) {
-    case AlphabetMode::Hija:
+    case AlphabetMode::Alphabetical:
     case AlphabetMode::Abjad:
         return uthmani;
-    case AlphabetMode::Kubar:
+    case AlphabetMode::OneOfTheGreatest:
         return o.rendering == u'3';
     case AlphabetMode::AllSeparated:
         return false;
@@ -146,7 +146,7 @@ std::int64_t columnMeasure(std::u16string_view text, const CountingOptions& o,
     case ColumnMeasureChoice::Code:
         return codeValue ? codeValue(text) : 0;
     case ColumnMeasureChoice::ChosenLettersSum:
-        return jam3_hor(text, o.chosenLetters, o);
+        return CountChosenLetters(text, o.chosenLetters, o);
     case ColumnMeasureChoice::DistinctLetters:
         return distinctAllowed ? CountDistinctLetters(text, o) : 0;
     }
@@ -212,7 +212,7 @@ char16_t LetterKey(std::u16string_view text, std::size_t p, const CountingOption
     if (preUnify.unifyWaws && InSet(WawSet, c))
         c = kWaw;
 
-    // The key of a Nabra under the Nabra mode; `otherwise` under `N305`.
+    // The key of a Nabra under the Nabra mode; `otherwise` under NabraMode::AsAlefMaqsura.
     auto nabraKey = [&](char16_t otherwise) {
         switch (o.nabraMode) {
         case NabraMode::AsYaa:
@@ -232,7 +232,7 @@ char16_t LetterKey(std::u16string_view text, std::size_t p, const CountingOption
             return nabraKey(c);
         return c;
 
-    case AlphabetMode::Kubar:
+    case AlphabetMode::OneOfTheGreatest:
         switch (c) {
         case kAlef:
         case kAlefHamzaAbove:
@@ -253,7 +253,7 @@ char16_t LetterKey(std::u16string_view text, std::size_t p, const CountingOption
             return c;
         }
 
-    case AlphabetMode::Hija:
+    case AlphabetMode::Alphabetical:
     case AlphabetMode::Abjad:
         break;
     }
@@ -331,7 +331,7 @@ LetterKeyTable::LetterKeyTable(const CountingOptions& options) : options_(&optio
 
 std::int64_t CountLetters(std::u16string_view text, const CountingOptions& o) {
     std::int64_t n = 0;
-    if (o.alphabetMode == AlphabetMode::Kubar) {
+    if (o.alphabetMode == AlphabetMode::OneOfTheGreatest) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char16_t c = text[i];
             if (c == kHamza)
@@ -498,8 +498,8 @@ std::int64_t CountWordsBySpaces(std::u16string_view text) {
     return n;
 }
 
-std::int64_t jam3_hor(std::u16string_view text, std::u16string_view chosen,
-                      const CountingOptions& o) {
+std::int64_t CountChosenLetters(std::u16string_view text, std::u16string_view chosen,
+                                const CountingOptions& o) {
     if (text.empty())
         return 0;
     std::u16string distinctChosen;
@@ -567,11 +567,11 @@ std::int64_t ColumnMeasureB(std::u16string_view text, const CountingOptions& o,
     return columnMeasure(text, o, codeValue, false);
 }
 
-std::u16string hijai(const CountingOptions& o, std::u16string_view current) {
-    if (o.alphabetMode == AlphabetMode::Abjad || o.alphabetMode == AlphabetMode::Kubar ||
+std::u16string LetterListAlphabet(const CountingOptions& o, std::u16string_view current) {
+    if (o.alphabetMode == AlphabetMode::Abjad || o.alphabetMode == AlphabetMode::OneOfTheGreatest ||
         o.rendering == u'1' || o.rendering == u'2')
         return std::u16string(Alphabet28);
-    if (o.alphabetMode == AlphabetMode::Hija)
+    if (o.alphabetMode == AlphabetMode::Alphabetical)
         return std::u16string(Alphabet29);
     return std::u16string(current);
 }

@@ -18,9 +18,9 @@
 
 namespace mizwar {
 
-// The key LetterKey gives a character that is no letter (a hamza that does not count in `kubar`
-// mode), and the key of a Nabra that is not counted as a letter (`N306`). Neither is a LetterChar,
-// so every letter count drops them.
+// The key LetterKey gives a character that is no letter (a hamza that does not count in
+// `OneOfTheGreatest` mode), and the key of a Nabra that is not counted as a letter («عدم احتساب
+// النبرة حرفا»). Neither is a LetterChar, so every letter count drops them.
 inline constexpr char16_t kNoLetterKey = 0;
 inline constexpr char16_t kUncountedNabraKey = u'8';
 
@@ -54,8 +54,8 @@ public:
 private:
     static constexpr char16_t kInContext = 0xFFFF;
     const CountingOptions* options_;
-    // The keys of the Arabic block; they depend only on the alphabet mode and `N307`, so the
-    // eight possible tables are made once and shared.
+    // The keys of the Arabic block; they depend only on the alphabet mode and `hamzaAsHamza`, so
+    // the eight possible tables are made once and shared.
     const char16_t* keys_;
 };
 
@@ -64,28 +64,30 @@ private:
 // rendering without marks ('4') directly by one of them. Never in the other renderings.
 bool IsNabra(std::u16string_view text, std::size_t p, char16_t rendering);
 
-// Whether the lone hamza at p counts as a letter in `kubar` mode.
+// Whether the lone hamza at p counts as a letter in `OneOfTheGreatest` mode.
 bool FloatingHamzaCounts(std::u16string_view text, std::size_t p);
 
-// Letters: LetterChars other than small yeh; a Nabra is dropped under `N306`; in `kubar` mode a
+// Letters: LetterChars other than small yeh; a Nabra is dropped under NabraMode::NotALetter; in
+// `OneOfTheGreatest` mode a
 // hamza counts only where FloatingHamzaCounts holds.
 std::int64_t CountLetters(std::u16string_view text, const CountingOptions& options);
 // LetterChars other than small yeh, with no option consulted.
 std::int64_t CountLettersPlain(std::u16string_view text);
 
-// Distinct letters. The letters are folded by LetterKey when (`hija` or `abjad`) and the rendering
-// is '3' or '4', or when `kubar` and the rendering is '3'; otherwise raw characters are compared.
+// Distinct letters. The letters are folded by LetterKey when (`Alphabetical` or `abjad`) and the
+// rendering is '3' or '4', or when `OneOfTheGreatest` and the rendering is '3'; otherwise raw
+// characters are compared.
 std::int64_t CountDistinctLetters(std::u16string_view text, const CountingOptions& options);
 // The distinct keys of the same walk that are LetterChars (small yeh included) or Marks10, in
 // order of first appearance.
 std::u16string DistinctLetterString(std::u16string_view text, const CountingOptions& options);
 
-// Marks8 characters; Marks9 (with the dagger alef) under `N183`.
+// Marks8 characters; Marks9 (with the dagger alef) with `daggerAlefIsMark`.
 std::int64_t CountDiacritics(std::u16string_view text, const CountingOptions& options);
 
-// The sum of DotValue; a Nabra adds 2 under `N304`.
+// The sum of DotValue; a Nabra adds 2 under NabraMode::AsYaa.
 std::int64_t CountDots(std::u16string_view text, const CountingOptions& options);
-// Characters of DottedLetters; a Nabra counts under `N304`.
+// Characters of DottedLetters; a Nabra counts under NabraMode::AsYaa.
 std::int64_t CountDottedLetters(std::u16string_view text, const CountingOptions& options);
 // CountLetters - CountDottedLetters.
 std::int64_t CountUndottedLetters(std::u16string_view text, const CountingOptions& options);
@@ -116,10 +118,11 @@ std::int64_t CountWords(std::u16string_view text);
 std::int64_t CountWordsBySpaces(std::u16string_view text);
 
 // The sum of the repetitions in `text` of the `chosen` letters. In letters mode both sides are
-// compared by LetterKey (chosen non-letters are ignored); in marks mode (`ttachkeel`) only the
-// chosen Marks10 characters count, raw. A letter chosen twice counts twice unless `onc` is on.
-std::int64_t jam3_hor(std::u16string_view text, std::u16string_view chosen,
-                      const CountingOptions& options);
+// compared by LetterKey (chosen non-letters are ignored); in marks mode (`marksInLetterBox`) only
+// the chosen Marks10 characters count, raw. A letter chosen twice counts twice unless
+// `chosenLettersOnce` is on.
+std::int64_t CountChosenLetters(std::u16string_view text, std::u16string_view chosen,
+                                const CountingOptions& options);
 
 // The code value of a text under the current code table (owned by the letter codes).
 using CodeValueFunction = std::function<std::int64_t(std::u16string_view)>;
@@ -132,9 +135,10 @@ std::int64_t ColumnMeasure(std::u16string_view text, const CountingOptions& opti
 std::int64_t ColumnMeasureB(std::u16string_view text, const CountingOptions& options,
                             const CodeValueFunction& codeValue = {});
 
-// The alphabet of letter lists: Alphabet28 with `abjad`, `kubar` or the first script ('1', '2');
-// otherwise Alphabet29 with `hija`; with `N274` the list stays `current`.
-std::u16string hijai(const CountingOptions& options, std::u16string_view current);
+// The alphabet of letter lists: Alphabet28 with `abjad`, `OneOfTheGreatest` or the first script
+// ('1', '2'); otherwise Alphabet29 with `Alphabetical`; with `AllSeparated` the list stays
+// `current`.
+std::u16string LetterListAlphabet(const CountingOptions& options, std::u16string_view current);
 
 bool HasLetter(std::u16string_view text);            // some LetterChar
 bool HasDiacritic(std::u16string_view text);         // some Marks8 character

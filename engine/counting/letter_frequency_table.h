@@ -21,8 +21,8 @@ public:
     };
 
     // In letters mode (MarksInLetterBox off) every position is tallied under its LetterKey; in
-    // marks mode (`ttachkeel` on) under the raw character. Spaces, digits and line breaks take
-    // keys of their own. The key 0 (a hamza that does not count) is tallied apart and never
+    // marks mode (`marksInLetterBox` on) under the raw character. Spaces, digits and line breaks
+    // take keys of their own. The key 0 (a hamza that does not count) is tallied apart and never
     // listed. There is no bound on the number of keys.
     static LetterFrequencyTable build(std::u16string_view text, const CountingOptions& options);
 

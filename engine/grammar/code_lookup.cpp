@@ -16,7 +16,7 @@ std::u16string_view textCell(const CodeEntry& e, int column) {
 
 } // namespace
 
-std::u16string tabdilShaRamz(std::u16string_view text, int fromColumn, int toColumn,
+std::u16string TranslateCode(std::u16string_view text, int fromColumn, int toColumn,
                              const CodeVocabulary& vocabulary) {
     if (fromColumn < 0 || fromColumn > 2 || toColumn < 0 || toColumn > 2)
         return std::u16string(text);

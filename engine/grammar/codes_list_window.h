@@ -15,17 +15,18 @@ namespace mizwar {
 // The columns of the codes window's grid.
 enum class CodesColumn { Number = 0, Description = 1, Code = 2 };
 
-// How a code goes to the search box: the Tag of the radio buttons `Rad1` … `Rad4`.
+// How a code goes to the search box: the Tag of the four transfer radio buttons.
 enum class CodeTransfer {
-    Replace = 1,  // Rad1 "الاستبدال"
-    FullStop = 2, // Rad2 "إضافة بعلامة النقطة": both codes in one word
-    Space = 3,    // Rad3 "إضافة بمسافة": a second search item
-    Minus = 4, // Rad4 "إضافة بعلامة الناقص": the first code without the second in one word
+    Replace = 1,  // "الاستبدال"
+    FullStop = 2, // "إضافة بعلامة النقطة": both codes in one word
+    Space = 3,    // "إضافة بمسافة": a second search item
+    Minus = 4, // "إضافة بعلامة الناقص": the first code without the second in one word
 };
 
-// The codes window `kaimat_jodour`: the 599 grammatical codes with their descriptions, a filter
-// over one of the two columns, and the transfer of a code to the main search box. This is the
-// window's state and commands; the desktop view shows the state and calls the commands.
+// The codes window «قـائـمـة كل الـرمـوز اللغوية في البرنامج»: the 599 grammatical codes with their
+// descriptions, a filter over one of the two columns, and the transfer of a code to the main search
+// box. This is the window's state and commands; the desktop view shows the state and calls the
+// commands.
 class CodesListWindow {
 public:
     // One grid row. The row left when the filter matches nothing has number 0 and empty cells.
@@ -46,7 +47,7 @@ public:
     static constexpr std::u16string_view kTransferLabel = u"النقل إلى مربع البحث عن طريق";
     static constexpr std::u16string_view kColumnLabel =
         u"اختر العمود الذي تريد البحث فيه وهذا بتحديد أي سطر منه";
-    // The captions of Rad1 … Rad4.
+    // The captions of the four transfer buttons.
     static constexpr std::array<std::u16string_view, 4> kTransferCaptions = {
         u"الاستبدال", u"إضافة بعلامة النقطة", u"إضافة بمسافة", u"إضافة بعلامة الناقص"};
 
@@ -65,7 +66,7 @@ public:
     CodeTransfer transferMode() const { return transfer_; }
 
     // ---- Commands -------------------------------------------------------------------------------
-    // A key released in the filter box `Edit1`: the rows whose description (when the selected
+    // A key released in the filter box: the rows whose description (when the selected
     // cell is in the description column) or code (any other column) holds the text at least once
     // under loose matching, in table order; all rows when the text is empty. The first row is
     // selected; the column stays.
@@ -75,7 +76,7 @@ public:
     void setTransferMode(CodeTransfer mode) { transfer_ = mode; }
 
     // Double click or Enter: the search box's text once the selected row's code is put into it
-    // (`box` is the text it holds now). Replaces it with Rad1 or when it holds nothing but
+    // (`box` is the text it holds now). Replaces it with "الاستبدال" or when it holds nothing but
     // spaces; otherwise the code follows the trimmed text after ".", " " or "-". Nothing when the
     // selected row holds no code (the filter left no row).
     std::optional<std::u16string> transferred(std::u16string_view box) const;

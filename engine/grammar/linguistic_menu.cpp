@@ -106,11 +106,11 @@ constexpr LinguisticMenuItem kParticles[] = {
 };
 
 constexpr LinguisticSubmenuTable kSubmenus[] = {
-    {LinguisticSubmenu::Prefixes, "LinguisticPrefixes", "N102Click", u"سوابق", kPrefixes},
-    {LinguisticSubmenu::Suffixes, "LinguisticSuffixes", "N171Click", u"لواحق", kSuffixes},
-    {LinguisticSubmenu::Nouns, "LinguisticNouns", "N316Click", u"أسماء", kNouns},
-    {LinguisticSubmenu::Verbs, "LinguisticVerbs", "N364Click", u"أفعال", kVerbs},
-    {LinguisticSubmenu::Particles, "LinguisticParticles", "N382Click", u"حروف وأدوات", kParticles},
+    {LinguisticSubmenu::Prefixes, "LinguisticPrefixes", u"سوابق", kPrefixes},
+    {LinguisticSubmenu::Suffixes, "LinguisticSuffixes", u"لواحق", kSuffixes},
+    {LinguisticSubmenu::Nouns, "LinguisticNouns", u"أسماء", kNouns},
+    {LinguisticSubmenu::Verbs, "LinguisticVerbs", u"أفعال", kVerbs},
+    {LinguisticSubmenu::Particles, "LinguisticParticles", u"حروف وأدوات", kParticles},
 };
 
 } // namespace

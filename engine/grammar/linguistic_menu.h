@@ -6,27 +6,27 @@
 
 namespace mizwar {
 
-// One item of the menu `N395` "إحصائيات لغوية مهمة": its Tag, the query it writes into the search
-// box and its caption (the description of its code; for a compound query, the words it finds).
+// One item of the menu «إحصائيات لغوية مهمة» (linguistic statistics): its Tag, the query it writes
+// into the search box and its caption (the description of its code; for a compound query, the words
+// it finds).
 struct LinguisticMenuItem {
     int tag;
     std::u16string_view query;
     std::u16string_view caption;
 };
 
-// The five submenus of `N395`, in their order in the menu.
+// The five submenus of the linguistic statistics menu, in their order in the menu.
 enum class LinguisticSubmenu {
-    Prefixes,  // "سوابق", handler N102Click
-    Suffixes,  // "لواحق", N171Click
-    Nouns,     // "أسماء", N316Click
-    Verbs,     // "أفعال", N364Click
-    Particles, // "حروف وأدوات", N382Click
+    Prefixes,  // "سوابق"
+    Suffixes,  // "لواحق"
+    Nouns,     // "أسماء"
+    Verbs,     // "أفعال"
+    Particles, // "حروف وأدوات"
 };
 
 struct LinguisticSubmenuTable {
     LinguisticSubmenu which;
-    std::string_view name;    // the objectName of the submenu in the desktop
-    std::string_view handler; // the click handler its items share
+    std::string_view name; // the objectName of the submenu in the desktop
     std::u16string_view caption;
     std::span<const LinguisticMenuItem> items;
 };

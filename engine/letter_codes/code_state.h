@@ -14,9 +14,10 @@ class CodeLibrary;
 struct CodeState {
     CodeTable table;
     CodeScheme scheme;      // [F9] IS
-    bool featureOn = false; // `N99` "تفعيل الشيفـرة" ([F9] n99)
-    bool numericOrder = false; // `CB1F9` "الترتيب الرقـمـي", mirrored by `N160` ([F9] cb1)
-    bool distinctOnly = false; // `Dtikrar` "دون تكرار" ([F9] dtik)
+    bool featureOn = false; // "تفعيل الشيفـرة" ([F9] n99)
+    // "الترتيب الرقـمـي", mirrored by the display box menu's "تفعيل الترتيب الرقمي" ([F9] cb1)
+    bool numericOrder = false;
+    bool distinctOnly = false; // "دون تكرار" ([F9] dtik)
 };
 
 // The code state at start: the table in use from "shifro" (46 zeros when it is missing or

@@ -13,19 +13,19 @@
 
 namespace mizwar {
 
-// The code window `TForm9` ("جـدول الشيفرات"), opened from `N122` (Ctrl+B): the grid of the 46
-// letter and mark values, the list of saved tables and the three switches. This is the window's
-// state and commands; the desktop view shows the state and calls the commands.
+// The code window ("جـدول الشيفرات"), opened from the main menu item «شيفـرة الـحـروف» (Ctrl+B):
+// the grid of the 46 letter and mark values, the list of saved tables and the three switches. This
+// is the window's state and commands; the desktop view shows the state and calls the commands.
 class CodeTableWindow {
 public:
     // What the window asks of the main window when its switches or the table change.
     struct Host {
-        // `N280` "الشيفرة", the code measure item, is offered (visible) or not.
+        // "الشيفرة", the code measure item of the letters column, is offered (visible) or not.
         std::function<void(bool offered)> offerCodeMeasure;
         // The code feature went off: if the code is the letters-column measure, the measure
-        // returns to letters (`N302`).
+        // returns to letters («الحروف»).
         std::function<void()> codeFeatureOff;
-        // `N160` "تفعيل الترتيب الرقمي" follows `CB1F9`.
+        // The display box menu's "تفعيل الترتيب الرقمي" follows the «الترتيب الرقـمـي» box.
         std::function<void(bool on)> numericOrderChanged;
         // The statement shown in the statement panel is computed again.
         std::function<void()> recomputeStatement;
@@ -52,38 +52,38 @@ public:
     std::optional<std::size_t> selectedName() const { return selected_; }
     const std::u16string& listHint() const { return listHint_; }
     static std::u16string_view gridHint();
-    bool featureEnabled() const { return featureEnabled_; } // `N99`
+    bool featureEnabled() const { return featureEnabled_; } // «تفعيل الشيفـرة»
     bool featureChecked() const { return state_.featureOn; }
-    bool numericOrderEnabled() const { return numericOrderEnabled_; } // `CB1F9`
+    bool numericOrderEnabled() const { return numericOrderEnabled_; } // «الترتيب الرقـمـي»
     bool numericOrderChecked() const { return state_.numericOrder; }
-    bool distinctChecked() const { return state_.distinctOnly; } // `Dtikrar`
+    bool distinctChecked() const { return state_.distinctOnly; } // «دون تكرار»
 
     // ---- Commands -------------------------------------------------------------------------------
-    // FormCreate: the value column from "shifro", the list, the caption.
+    // On creation: the value column from "shifro", the list, the caption.
     void create();
-    // FormShow: the list refilled, its hint, which switches are enabled.
+    // On showing: the list refilled, its hint, which switches are enabled.
     void show();
     // An edit of a value cell (row 1..46).
     void setValue(int row, std::u16string value);
     void setCurrentRow(int row);
     void selectName(std::size_t index);
 
-    // `BitBtn1` "حفظ الشيفـرة (+)" or the plus key.
+    // "حفظ الشيفـرة (+)" or the plus key.
     void save();
-    // `BitBtn2` "إضافة شيفرة جديدة (-)" or the minus key.
+    // "إضافة شيفرة جديدة (-)" or the minus key.
     void startNew();
-    // `BitBtn3` "نسخ الجدول": the text for the clipboard, or nothing when a value is not a number
+    // "نسخ الجدول": the text for the clipboard, or nothing when a value is not a number
     // (the notice is shown).
     std::optional<std::u16string> copyText();
     // Double click on the list, or Enter: the selected table becomes the one in use.
     void loadSelected();
     // The Delete key on the list.
     void deleteSelected();
-    // `N99Click`, `CB1F9Click`, `DtikrarClick`.
+    // The three switches «تفعيل الشيفـرة», «الترتيب الرقـمـي» and «دون تكرار».
     void setFeatureOn(bool on);
     void setNumericOrder(bool on);
     void setDistinctOnly(bool on);
-    // FormClose.
+    // On closing.
     void close();
 
 private:

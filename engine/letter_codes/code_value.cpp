@@ -443,18 +443,18 @@ LongInteger letterSum(std::u16string_view text, const CodeTable& table,
         distinct = DistinctLetterString(text, options.counting);
         text = distinct;
     }
-    const bool kubar = options.counting.alphabetMode == AlphabetMode::Kubar;
+    const bool oneOfTheGreatest = options.counting.alphabetMode == AlphabetMode::OneOfTheGreatest;
     // Each value is a 32-bit number and a text has fewer than 2^31 characters, so the sum fits.
     std::int64_t sum = 0;
     for (std::size_t k = 0; k < text.size(); ++k) {
         const char16_t c = text[k];
         const std::size_t p = k + 1; // 1-based position, as the primitives take it
         if (c == kHamza) {
-            sum += kubar && FloatingHamzaCounts(text, p) ? 1 : table.row(kRowHamza);
+            sum += oneOfTheGreatest && FloatingHamzaCounts(text, p) ? 1 : table.row(kRowHamza);
         } else if (c == kAlefMaqsura) {
             if (!IsNabra(text, p, options.counting.rendering))
                 sum += table.row(kRowAlefMaqsura);
-            else if (kubar)
+            else if (oneOfTheGreatest)
                 sum += 6;
             else if (options.counting.nabraMode == NabraMode::AsYaa)
                 sum += table.row(kRowYa);

@@ -16,10 +16,10 @@
 namespace mizwar {
 
 struct CodeValueOptions {
-    // `Dtikrar` "دون تكرار": the letter sum counts each distinct letter once.
+    // "دون تكرار": the letter sum counts each distinct letter once.
     bool distinctOnly = false;
-    // The counting options read by the letter sum: the `kubar` alphabet mode, the Nabra mode and
-    // the rendering (which decides where an alef maqsura is a Nabra).
+    // The counting options read by the letter sum: the `OneOfTheGreatest` alphabet mode, the Nabra
+    // mode and the rendering (which decides where an alef maqsura is a Nabra).
     CountingOptions counting;
 };
 

@@ -10,11 +10,11 @@
 
 namespace mizwar {
 
-// The window `TForm14` "الترتيب الرقمي للآيات باستخدام الشيفرة", opened from the verse table's
-// context menu item `N161`: the numeric order of all the table's verses or of the selected one,
-// with the full stops taken out and put back on request, copied or saved whole. This is the
-// window's state and commands; the desktop view shows the box (read-only, in lines of bounded
-// length, see NumericOrderLines) and the buttons.
+// The numeric order window "الترتيب الرقمي للآيات باستخدام الشيفرة", opened from the verse table's
+// context menu item «الترتيب الرقمي لآيات الجدول ...»: the numeric order of all the table's verses
+// or of the selected one, with the full stops taken out and put back on request, copied or saved
+// whole. This is the window's state and commands; the desktop view shows the box (read-only, in
+// lines of bounded length, see NumericOrderLines) and the buttons.
 class NumericOrderWindow {
 public:
     static constexpr std::u16string_view kCaption = u"الترتيب الرقمي للآيات باستخدام الشيفرة";
@@ -28,19 +28,21 @@ public:
     explicit NumericOrderWindow(const CodeTable& table) : table_(table) {}
 
     // ---- What the view shows --------------------------------------------------------------------
-    const std::u16string& text() const { return text_; }               // `RichEdit1`, "0" at first
-    const std::u16string& dotsCaption() const { return dotsCaption_; } // `BitBtn3`
-    bool clearEnabled() const { return !text_.empty(); }               // `BitBtn6`, select all
+    const std::u16string& text() const { return text_; }               // the box, "0" at first
+    const std::u16string& dotsCaption() const { return dotsCaption_; } // the full-stops button
+    bool clearEnabled() const { return !text_.empty(); }               // «مسح», select all
 
     // ---- Commands -------------------------------------------------------------------------------
-    // `BitBtn4`: the verse texts of all the table's rows, one verse per line; the line breaks add
-    // nothing, so each verse's first value follows the last value of the one before with a ".".
+    // «الترتيب الرقمي لكل آيات الجدول»: the verse texts of all the table's rows, one verse per
+    // line; the line breaks add nothing, so each verse's first value follows the last value of the
+    // one before with a ".".
     void orderAll(const std::vector<std::u16string>& verseTexts);
-    // `BitBtn5`: the verse of the top row of the selection.
+    // «الترتيب الرقمي للآية المحددة»: the verse of the top row of the selection.
     void orderOne(std::u16string_view verseText);
-    // `BitBtn3`: takes the full stops out (keeping the dotted text) or puts the kept text back.
+    // «حذف النقط» / «استعادة النقط»: takes the full stops out (keeping the dotted text) or puts the
+    // kept text back.
     void toggleDots();
-    // `BitBtn6`.
+    // «مسح».
     void clear() { text_.clear(); }
     // Writes the whole text (UTF-8) to `path`, replacing the file at once; a failure is said in
     // one sentence and leaves any earlier file as it was.

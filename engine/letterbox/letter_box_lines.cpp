@@ -64,11 +64,11 @@ std::u16string LetterBoxAlphabet(const CountingOptions& options) {
     }
     if (options.alphabetMode == AlphabetMode::AllSeparated)
         return std::u16string(RenderingAlphabet(options.rendering));
-    return hijai(options, {});
+    return LetterListAlphabet(options, {});
 }
 
-LetterBoxLines zumbil_6(std::u16string_view text, const CountingOptions& options, LetterOrder how,
-                        int width) {
+LetterBoxLines BuildLetterBoxLines(std::u16string_view text, const CountingOptions& options,
+                                   LetterOrder how, int width) {
     if (text.empty())
         return {};
     const bool marks = options.marksInLetterBox;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The lines of the letter box «مربع الحروف» (`zumbil_6`) and how its commands read them back.
+// The lines of the letter box «مربع الحروف» (`BuildLetterBoxLines`) and how its commands read them
+// back.
 //
 // Layout, q being the number of entries and s = 1 in marks mode:
 //   0      "الحروف " q                (marks mode: "الحركات " q)
@@ -28,9 +29,9 @@ namespace mizwar {
 
 using LetterBoxLines = std::vector<std::u16string>;
 
-// The characters the box lists, in the order of its "0 = " lines: in marks mode (`ttachkeel`)
-// Marks8, then the dagger alef with `N183`; with `N274` the letters of the rendering; otherwise
-// `hijai` (Alphabet28 or Alphabet29).
+// The characters the box lists, in the order of its "0 = " lines: in marks mode
+// (`marksInLetterBox`) Marks8, then the dagger alef with `daggerAlefIsMark`; with `AllSeparated`
+// the letters of the rendering; otherwise `LetterListAlphabet` (Alphabet28 or Alphabet29).
 std::u16string LetterBoxAlphabet(const CountingOptions& options);
 
 // The box filled from `text`: every member of the box's alphabet that occurs, with its count
@@ -40,8 +41,8 @@ std::u16string LetterBoxAlphabet(const CountingOptions& options);
 //
 // Counts are ordered as numbers, ties by the rest of the line in code-point order (the descending
 // order reverses the whole list, ties too); the alphabetical order uses the Arabic locale's order.
-LetterBoxLines zumbil_6(std::u16string_view text, const CountingOptions& options, LetterOrder order,
-                        int width);
+LetterBoxLines BuildLetterBoxLines(std::u16string_view text, const CountingOptions& options,
+                                   LetterOrder order, int width);
 
 // The lines [first, last) of the entry block; an empty range when the box has none.
 std::pair<std::size_t, std::size_t> entryBlock(const LetterBoxLines& lines);
@@ -49,11 +50,11 @@ std::pair<std::size_t, std::size_t> entryBlock(const LetterBoxLines& lines);
 // The name part of an entry or "0 = " line (what follows its " = " or "= "), empty for other lines.
 std::u16string_view entryName(std::u16string_view line);
 
-// `N80`: the entry block in the reverse order, the other lines as they were.
+// «عكس الترتيب الحالي»: the entry block in the reverse order, the other lines as they were.
 void reverseEntries(LetterBoxLines& lines);
 
 // The characters of the entries, in box order: the letters of each entry line, or in marks mode
-// the mark named by it (for `N345` and `N408`).
+// the mark named by it (for «وضع الحروف في مربع البحث» and «وضع الحروف في مربع جمع الحروف»).
 std::u16string entryCharacters(const LetterBoxLines& lines, bool marksMode);
 
 } // namespace mizwar

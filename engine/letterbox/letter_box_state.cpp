@@ -55,7 +55,7 @@ void LetterBoxState::fill(std::u16string_view text, const CountingOptions& optio
         return;
     lastText_.assign(text);
     lastWidth_ = width;
-    setLines(zumbil_6(text, options, order_, width));
+    setLines(BuildLetterBoxLines(text, options, order_, width));
 }
 
 void LetterBoxState::clear() {
@@ -69,7 +69,7 @@ void LetterBoxState::refill(const CountingOptions& options) {
     // A count over several rows keeps their wider padding, which differs for marks.
     if (lastWidth_ >= 5)
         lastWidth_ = options.marksInLetterBox ? 6 : 5;
-    setLines(zumbil_6(lastText_, options, order_, lastWidth_));
+    setLines(BuildLetterBoxLines(lastText_, options, order_, lastWidth_));
 }
 
 void LetterBoxState::countTableRows(const StatementContext& ctx) {

@@ -1,9 +1,9 @@
 #pragma once
 
-// The letter box «مربع الحروف» of the main window (`ListBox15` in the options column, or the wide
-// `ListBox16` under the display box) with its menu `PopupMenu2`, and the letters-sum box `Ed2F1`:
-// the lines the box shows, its order and placement, and the commands of both. The session holds
-// one; the verse table and the statements fill it through their hooks.
+// The letter box «مربع الحروف» of the main window (the vertical box in the options column, or the
+// wide box under the display box) with its menu, and the letters-sum box «جمع الحروف»: the lines
+// the box shows, its order and placement, and the commands of both. The session holds one; the
+// verse table and the statements fill it through their hooks.
 
 #include "counting/counting_options.h"
 #include "letterbox/letter_box_lines.h"
@@ -28,13 +28,15 @@ class CorpusStore;
 // several rows 5 (letters) or 6 (marks).
 int letterBoxWidth(TableMode mode, bool marksMode, bool severalRows);
 
-// Which items of `PopupMenu2` show, and how.
+// Which items of the letter box's menu show, and how.
 struct LetterBoxMenuState {
-    bool tableHasRows = false;       // the order, copy, count-all and to-search-box items show
-    bool marksMode = false;          // the order captions say "حركات"; `N269` is disabled
-    bool oneColumnShown = false;     // `N24` shows only while the vertical box is used
-    std::u16string countAllCaption;  // `N217`
-    std::u16string placementCaption; // `N397`
+    bool tableHasRows = false; // the order, copy, count-all and to-search-box items show
+    // The order captions say "حركات"; the alphabetical order «ترتيب ألـفبائي» is disabled.
+    bool marksMode = false;
+    // «عرض قائمة الحروف على شكل عمود واحد» shows only while the vertical box is used.
+    bool oneColumnShown = false;
+    std::u16string countAllCaption; // «إحصاء حروف كل ( الآيات/السُور ) الموجودة في الجدول»
+    std::u16string placementCaption; // «جعل مربع الحروف أفقيا فوق جدول ...» or its opposite
 };
 
 class LetterBoxState {
@@ -44,11 +46,11 @@ public:
 
     const LetterBoxLines& lines() const { return lines_; }
     LetterOrder order() const { return order_; }
-    // The wide box `ListBox16` under the display box is used (settings [lis] box).
+    // The wide box under the display box is used (settings [lis] box).
     bool belowDisplay() const { return belowDisplay_; }
-    // `N24`: the vertical box in one column.
+    // «عرض قائمة الحروف على شكل عمود واحد»: the vertical box in one column.
     bool oneColumn() const { return oneColumn_; }
-    // `N343`: the letters-sum box shows only the result.
+    // «إظهار النتيجة فقط»: the letters-sum box shows only the result.
     bool resultOnly() const { return resultOnly_; }
     // How many columns the box in use lays its lines out in: ⌈lines ÷ 6⌉ for the wide box, 1 or
     // 2 for the vertical one.
@@ -65,35 +67,36 @@ public:
     void clear();
     // The counting options or the order changed: the text the box last counted is counted again.
     void refill(const CountingOptions& options);
-    // `N217` and a double click on the box: all selected rows, or all rows when one is selected.
+    // «إحصاء حروف كل ( الآيات/السُور ) ...» and a double click on the box: all selected rows, or all
+    // rows when one is selected.
     void countTableRows(const StatementContext& ctx);
 
     // ---- the menu ------------------------------------------------------------------------------
     LetterBoxMenuState menuState(const StatementContext& ctx) const;
     // A LetterOrder item: stored, and the box counted again in that order.
     void chooseOrder(LetterOrder order, const CountingOptions& options);
-    // `N80`: the entries in the reverse order.
+    // «عكس الترتيب الحالي»: the entries in the reverse order.
     void reverse();
-    // `N24`.
+    // «عرض قائمة الحروف على شكل عمود واحد».
     void setOneColumn(bool on);
     // The measure of the letters column changed: it sets the vertical box's columns (2 for
-    // letters, 1 for marks) while `N24` is off.
+    // letters, 1 for marks) while the one-column item is off.
     void measureChanged(ColumnMeasureChoice choice);
-    // `N397`: the other box is used from now on.
+    // «جعل مربع الحروف أفقيا ...»: the other box is used from now on.
     void switchPlacement() { belowDisplay_ = !belowDisplay_; }
-    // `N81`: the lines joined by line breaks.
+    // «نسخ ما في مربع الحروف»: the lines joined by line breaks.
     std::u16string copyText() const;
-    // `N345`: the entries' letters (marks) joined by "." for the search box.
+    // «وضع الحروف في مربع البحث»: the entries' letters (marks) joined by "." for the search box.
     std::u16string lettersForSearchBox(bool marksMode) const;
-    // `N408`: the same joined by spaces for the letters-sum box.
+    // «وضع الحروف في مربع جمع الحروف»: the same joined by spaces for the letters-sum box.
     std::u16string lettersForSumBox(bool marksMode) const;
-    // `N343`.
+    // «إظهار النتيجة فقط».
     void setResultOnly(bool on) { resultOnly_ = on; }
 
-    // ---- the box
-    // --------------------------------------------------------------------------------- A click on
-    // line `index`: `Label2` shows the prime factors of its number + " = " + the number; a line
-    // without a number (head, separators, absent letters) gives the row's information line.
+    // ---- the box --------------------------------------------------------------------------------
+    // A click on line `index`: the information label shows the prime factors of its number + " = "
+    // + the number; a line without a number (head, separators, absent letters) gives the row's
+    // information line.
     void clickLine(const StatementContext& ctx, std::size_t index);
     // A character typed in the box: the first line from index 2 on that holds "=" and it.
     std::optional<std::size_t> lineOfTypedCharacter(char16_t c) const;
@@ -102,10 +105,10 @@ public:
     std::vector<HitRange> letterHits(std::size_t index, std::u16string_view text,
                                      const CountingOptions& options) const;
 
-    // ---- the letters-sum box `Ed2F1` -----------------------------------------------------------
-    // Its text changed: it becomes the chosen letters of the counting options; while the letters
-    // column measures them (`N341`) the column is recomputed (and a sort by it forgotten). True
-    // when the table changed.
+    // ---- the letters-sum box «جمع الحروف»
+    // --------------------------------------------------------- Its text changed: it becomes the
+    // chosen letters of the counting options; while the letters column measures them («جمع تكرار
+    // الحروف») the column is recomputed (and a sort by it forgotten). True when the table changed.
     bool setChosenLetters(CorpusStore& corpus, VerseTable& table, std::u16string_view text);
     // LettersSum on the information label (the row's line when nothing is to be summed).
     LettersSumResult lettersSum(const StatementContext& ctx);

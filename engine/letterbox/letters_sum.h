@@ -1,6 +1,6 @@
 #pragma once
 
-// The letters-sum box `Ed2F1` «جمع الحروف» (LettersSum): the sum of the counts that the letter box
+// The letters-sum box «جمع الحروف» (LettersSum): the sum of the counts that the letter box
 // gives the typed letters (or marks), or the prime factors of a typed number.
 
 #include "counting/counting_options.h"
@@ -32,11 +32,11 @@ struct LettersSumResult {
 // - only digits (ASCII or Arabic-Indic): PrimeFactorString of the number + " = " + the text, or
 //   "لا يمكنك تجاوز 14 رقما" beyond 14 digits;
 // - otherwise, for each letter of the text in order (each mark of Marks10 in marks mode), once
-//   with `onc`: its count from the first line of the box from index 2 on whose name is the
-//   letter's LetterKey (the mark's name); a letter without such a line adds nothing. The label is
-//   the letters, ": ", the counts joined by "+" and " = " when there are two or more, the total,
-//   " = " and its prime factors; with `resultOnly` (`N343`) the prime factors, " = " and the
-//   total. "ال" with ل 4 times and ا 3 times gives "ا ل : 3+4 = 7 = 7".
+//   with `chosenLettersOnce`: its count from the first line of the box from index 2 on whose name
+//   is the letter's LetterKey (the mark's name); a letter without such a line adds nothing. The
+//   label is the letters, ": ", the counts joined by "+" and " = " when there are two or more, the
+//   total, " = " and its prime factors; with `resultOnly` («إظهار النتيجة فقط») the prime factors,
+//   " = " and the total. "ال" with ل 4 times and ا 3 times gives "ا ل : 3+4 = 7 = 7".
 LettersSumResult LettersSum(std::u16string_view chosen, const LetterBoxLines& lines,
                             const CountingOptions& options, bool resultOnly);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// How the words a root search took are shown: coloured in the display box `RichEdit1` by their
-// colour letters, and listed in the small display box `RichEdit3`.
+// How the words a root search took are shown: coloured in the display box by their
+// colour letters, and listed in the small display box beside it.
 
 #include "search/hit_list.h"
 
@@ -48,7 +48,8 @@ struct ColouredPiece {
 };
 using ColouredLine = std::vector<ColouredPiece>;
 
-// What `RichEdit3` shows for a row of a root search. In the modes 5 to 8 one line per block:
+// What the small display box shows for a row of a root search. In the modes 5 to 8 one line per
+// block:
 // "- " and the block's words, each followed by a space. In the other modes one group per run of
 // equal letters: a line "-- " + the item (or "عدد الكلمات" when the query has more than fifteen
 // distinct items) + " " + the number of words of the run, then those words one per line.

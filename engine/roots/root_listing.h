@@ -1,6 +1,8 @@
 #pragma once
 
-// The word listings of the root state (`N400`, `N213`, `N262`): instead of verses, the words (or
+// The word listings of the root state (the search box menu's «فرز الكلمات/العبارات التي تحتوي على
+// (الجذور/المتعلقات)» and «فرز الجذور التي تحتوي على (الجذور/المتعلقات)», the display box menu's
+// «فرز الكلمات التي من نفس جذر الكلمات المحددة»): instead of verses, the words (or
 // roots, or tag strings) that a root query takes, each with its number of occurrences, in order
 // of first occurrence. The sorting window shows them as its element table; the command line
 // prints them.
@@ -21,8 +23,8 @@ class CorpusStore;
 
 // What an element is taken from, at the words the query took.
 enum class RootListingKind {
-    Words = 1, // the words of the verse text (`N400`, `N262`; Tag 1)
-    Roots = 2, // the root entries (`N213`; Tag 2)
+    Words = 1, // the words of the verse text (the words items; Tag 1)
+    Roots = 2, // the root entries (the roots item; Tag 2)
     Tags = 3,  // the tag strings
 };
 
@@ -54,7 +56,8 @@ RootListing RunRootListing(const CorpusStore& corpus, std::u16string_view query,
 
 // The root entries of the words of `displayText` that the selection [start, start + length)
 // touches, joined by single spaces. Words are counted at spaces; `rootEntries` are the row's
-// entries in word order. (`N262`, and the search box taking the focus in the root state.)
+// entries in word order. (The same-root words item, and the search box taking the focus in the root
+// state.)
 std::u16string RootsOfSelectedWords(std::u16string_view displayText, std::size_t start,
                                     std::size_t length,
                                     const std::vector<std::u16string_view>& rootEntries);

@@ -11,17 +11,17 @@ namespace mizwar {
 
 // The modes by the Tag of their button.
 namespace root_mode {
-inline constexpr int AtLeastOne = 1;                  // N309
-inline constexpr int AllTogether = 2;                 // N311
-inline constexpr int InOrder = 3;                     // N325
-inline constexpr int InOrderFirstPositions = 4;       // sab9
-inline constexpr int Consecutive = 5;                 // N327
-inline constexpr int ConsecutiveNoOverlap = 6;        // mdoun
-inline constexpr int ConsecutiveOrdered = 7;          // N326
-inline constexpr int ConsecutiveOrderedNoOverlap = 8; // MMdoun
-inline constexpr int AllTogetherPositionOnce = 9;     // Ra
-inline constexpr int AtLeastOnePositionOnce = 10;     // Ra3l
-inline constexpr int AtLeastOneRootOnce = 12;         // Radi
+inline constexpr int AtLeastOne = 1;  // «جذر على الأقل»
+inline constexpr int AllTogether = 2; // «الجذور معا»
+inline constexpr int InOrder = 3;     // «الجذور مرتبة لا يهم السبق»
+inline constexpr int InOrderFirstPositions = 4; // «الجذور مرتبة مع السبق»
+inline constexpr int Consecutive = 5;           // «الجذور متتالية»
+inline constexpr int ConsecutiveNoOverlap = 6;  // «الجذور متتالية دون تداخل»
+inline constexpr int ConsecutiveOrdered = 7;    // «الجذور متتالية مرتبة»
+inline constexpr int ConsecutiveOrderedNoOverlap = 8; // «الجذور متتالية مرتبة دون تداخل»
+inline constexpr int AllTogetherPositionOnce = 9; // «الجذور معا : الموضع مرة واحدة»
+inline constexpr int AtLeastOnePositionOnce = 10; // «جذر على الأقل : الموضع مرة واحدة»
+inline constexpr int AtLeastOneRootOnce = 12; // «جذر على الأقل : الجذر مرة واحدة»
 } // namespace root_mode
 
 bool isRootMode(int tag);

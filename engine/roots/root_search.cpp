@@ -346,7 +346,7 @@ TextSearchResult RootSearch(SearchContext session, RootSearchState& roots,
     RootQueryOptions options;
     options.mode = modeTag;
     options.entries = entries;
-    options.betweenVerses = session.options.bayna;
+    options.betweenVerses = session.options.BetweenVerses;
     RootRows rows;
     rows.unit = table.mode();
     if (inTable) {
@@ -379,9 +379,9 @@ TextSearchResult RootSearch(SearchContext session, RootSearchState& roots,
     for (const RootQueryRow& row : r.rows) {
         ++n;
         if (verses)
-            table.Celula(n, row.number, std::u16string(session.corpus.ActiveLine(row.number)));
+            table.setVerseRow(n, row.number, std::u16string(session.corpus.ActiveLine(row.number)));
         else
-            table.Celulb(n, row.number);
+            table.setSurahRow(n, row.number);
         if (r.countShown) {
             table.setRepetition(n, row.count);
             table.setHitList(n, row.hits);
@@ -392,17 +392,17 @@ TextSearchResult RootSearch(SearchContext session, RootSearchState& roots,
     result.rowsAdded = n;
     if (n > 0) {
         if (r.countShown)
-            table.addd();
+            table.showRepetitionColumn();
         else
-            table.dell();
-        table.zee(n, true);
+            table.hideRepetitionColumn();
+        table.keepRows(n, true);
         table.setSmallDisplayBoxShown(r.countShown && r.query.items.size() < 16);
     } else {
-        table.nigatif();
+        table.showNoResult();
     }
-    table.bit(n, true);
+    table.finishFill(n, true);
 
-    if (session.options.bayna && isRootBlockMode(r.mode)) {
+    if (session.options.BetweenVerses && isRootBlockMode(r.mode)) {
         st.betweenVerses.rows = BetweenVersesRows(session.corpus, r.betweenVerses);
         result.betweenVerses = static_cast<int>(r.betweenVerses.size());
     }

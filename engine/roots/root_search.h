@@ -39,7 +39,7 @@ struct RootQueryOptions {
     // The word listings and the display-box search keep the mode for a query of one item (the
     // search box takes mode 1 for it, except in mode 10) and keep repeated items in every mode.
     bool listing = false;
-    // `bayna`: in the modes 5 to 8, also look for blocks that run across verses (surahs).
+    // `BetweenVerses`: in the modes 5 to 8, also look for blocks that run across verses (surahs).
     bool betweenVerses = false;
 };
 

@@ -23,7 +23,7 @@ struct BetweenVersesRow {
 // What the last search left for the between-verses window.
 struct BetweenVersesResult {
     std::vector<BetweenVersesRow> rows;
-    // The caption of the window's top panel `Panel1`: "النتائج " and the number of rows.
+    // The caption of the window's top panel: "النتائج " and the number of rows.
     std::u16string caption() const;
 };
 

@@ -15,10 +15,10 @@ namespace mizwar {
 
 // The enabled states of the four history buttons of the main window.
 struct HistoryButtonStates {
-    bool first = false;    // `SpeedButton3` (Tag 1) "أول بحث"
-    bool next = false;     // `SpeedButton4` (Tag 2) "البحث الموالي"
-    bool last = false;     // `SpeedButton1` (Tag 3) "آخر بحث"
-    bool previous = false; // `SpeedButton2` (Tag 4) "البحث السابق"
+    bool first = false;    // Tag 1 "أول بحث"
+    bool next = false;     // Tag 2 "البحث الموالي"
+    bool last = false;     // Tag 3 "آخر بحث"
+    bool previous = false; // Tag 4 "البحث السابق"
     bool operator==(const HistoryButtonStates&) const = default;
 };
 
@@ -72,9 +72,10 @@ private:
     HistoryButtonStates saved_;
 };
 
-// `N145`: the selection of the display box turned into a general pattern. It is trimmed; every
-// letter but the small yeh becomes "؟"; marks, spaces and the small yeh stay. So a selected word
-// gives a pattern for the words with the same marks in the same places.
+// «تحويل النص المحدد إلى صيغة عامة»: the selection of the display box turned into a general
+// pattern. It is trimmed; every letter but the small yeh becomes "؟"; marks, spaces and the small
+// yeh stay. So a selected word gives a pattern for the words with the same marks in the same
+// places.
 std::u16string GeneralForm(std::u16string_view selection);
 
 } // namespace mizwar

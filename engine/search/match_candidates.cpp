@@ -332,7 +332,7 @@ std::unique_ptr<MatchCandidates> MatchCandidates::build(std::u16string_view patt
     // by word, and the first later word that begins (marks passed over) with a character the
     // first of R accepts decides it: R must match there, for a mismatch after R's first
     // character has no star to go back to. The spaces before such a word are looked at as one.
-    if (o.najma_kalimat && !o.IgnoreSpaces.effective && pattern.size() > 3 &&
+    if (o.StarIsWordGroup && !o.IgnoreSpaces.effective && pattern.size() > 3 &&
         pattern.substr(0, 3) == u" * ") {
         const std::u16string_view rest = pattern.substr(3);
         std::u16string skipped(Marks8);

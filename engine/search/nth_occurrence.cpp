@@ -87,7 +87,7 @@ NthOccurrence FindNthOccurrence(SearchContext session) {
         prompts.showNotice(std::u16string(kBeyondPhrases));
         return result;
     }
-    const std::int64_t t = options._3aksi ? b - *a + 1 : *a;
+    const std::int64_t t = options.ReverseCount ? b - *a + 1 : *a;
 
     // Walk the rows adding up their hits until the t-th is reached.
     std::int64_t before = 0;
@@ -136,7 +136,7 @@ NthOccurrence FindNthOccurrence(SearchContext session) {
         eW += DigitsToInt(table.cell(r, col::Words));
     std::int64_t L = lettersAbove + gL;
     std::int64_t W = wordsAbove + gW;
-    if (options._3aksi) {
+    if (options.ReverseCount) {
         L = eL - lettersAbove - gL + hL;
         W = eW - wordsAbove - gW + 1;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
-// `N170` (Ctrl+U): the phrase of the search box with a given number among all its occurrences in
-// the verse table, taken in table order; its row becomes the current row and the information
-// line tells where it stands as a share of the table's letters and words.
+// «البحث عن حرف أو كلمة أو عبارة معينة ذات رقم معين في جدول الآيات ...» (Ctrl+U): the phrase of the
+// search box with a given number among all its occurrences in the verse table, taken in table
+// order; its row becomes the current row and the information line tells where it stands as a share
+// of the table's letters and words.
 
 #include "search/hit_list.h"
 #include "search/search_context.h"
@@ -28,8 +29,8 @@ struct NthOccurrence {
     std::u16string label; // the information line, also written to the table's label
 };
 
-// Asks the number with the text box, finds that occurrence (counted from the end with `_3aksi`)
-// and makes its row current. Refusals show their sentence and change nothing.
+// Asks the number with the text box, finds that occurrence (counted from the end with
+// `ReverseCount`) and makes its row current. Refusals show their sentence and change nothing.
 NthOccurrence FindNthOccurrence(SearchContext session);
 
 } // namespace mizwar

@@ -15,7 +15,7 @@ namespace mizwar {
 // One click: a check box left checked or not, or (with `independence` set) the independence
 // radio button whose Tag is `mode`.
 struct OptionClick {
-    OptionControl control = OptionControl::motabi;
+    OptionControl control = OptionControl::Exact;
     bool checked = false;
     bool independence = false;
     int mode = 0;

@@ -517,7 +517,7 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
     const bool ignoreSpaces = opt.IgnoreSpaces.effective;
     const bool numberSearch = opt.NumberSearch.effective &&
                               (numberPart_ == nullptr || !numberPart_->NumberSignature.empty());
-    const bool najma = opt.najma_kalimat;
+    const bool starIsWordGroup = opt.StarIsWordGroup;
     const bool inWholeText = state.WholeTextMode && wholeText != nullptr;
 
     const std::u16string& P = pattern_;
@@ -883,11 +883,11 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
 
             // A mismatch: step over a first character that could not begin a hit; go back to a
             // star two places back, unless it was followed by a space (a star between spaces
-            // stands for one word, or for several with najma_kalimat) or gives back instead.
+            // stands for one word, or for several with StarIsWordGroup) or gives back instead.
             if (t == 1)
                 ++b;
             if (started && Pat(t - 2) == u'*' && !tb.elements[t - 3].givesBack &&
-                (Pat(t - 1) != u' ' || (najma && Pat(t - 3) == u' '))) {
+                (Pat(t - 1) != u' ' || (starIsWordGroup && Pat(t - 3) == u' '))) {
                 t -= 2;
                 continue;
             }
@@ -921,9 +921,9 @@ int PatternMatcher::count(std::u16string_view text, bool stopAtFirst, int start,
     return tally.count;
 }
 
-int baht_tashkil(std::u16string_view pattern, std::u16string_view text, bool stopAtFirst, int start,
-                 int initialCount, const SearchOptions& options, const CompiledQuery& query,
-                 MatchState& state, WholeTextPass* wholeText) {
+int CountPatternHits(std::u16string_view pattern, std::u16string_view text, bool stopAtFirst,
+                     int start, int initialCount, const SearchOptions& options,
+                     const CompiledQuery& query, MatchState& state, WholeTextPass* wholeText) {
     // A long text (a surah, the whole text) is worth a fresh matcher, and keeping its working
     // memory in the cache would hold megabytes for nothing.
     constexpr std::size_t kCachedTextLimit = 16384;
@@ -971,7 +971,7 @@ int baht_tashkil(std::u16string_view pattern, std::u16string_view text, bool sto
     return matcher->count(text, stopAtFirst, start, initialCount, state, wholeText);
 }
 
-int baht_motabi9(std::u16string_view word, std::u16string_view text, bool first) {
+int CountWholeWordHits(std::u16string_view word, std::u16string_view text, bool first) {
     const int n = static_cast<int>(word.size());
     const int L = static_cast<int>(text.size());
     if (n == 0 || L < 1)

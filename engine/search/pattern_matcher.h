@@ -68,7 +68,7 @@ public:
     PatternMatcher(const PatternMatcher&) = delete;
     PatternMatcher& operator=(const PatternMatcher&) = delete;
 
-    // baht_tashkil on this pattern.
+    // CountPatternHits on this pattern.
     int count(std::u16string_view text, bool stopAtFirst, int start, int initialCount,
               MatchState& state, WholeTextPass* wholeText = nullptr);
 
@@ -111,13 +111,14 @@ private:
 // starting at `initialCount`, under the current options. With stopAtFirst it returns at the
 // first counted hit: 1 when that hit begins the text, else 0. Writes `state`; in
 // state.WholeTextMode (with `wholeText` given) it runs the between-verses pass instead.
-int baht_tashkil(std::u16string_view pattern, std::u16string_view text, bool stopAtFirst, int start,
-                 int initialCount, const SearchOptions& options, const CompiledQuery& query,
-                 MatchState& state, WholeTextPass* wholeText = nullptr);
+int CountPatternHits(std::u16string_view pattern, std::u16string_view text, bool stopAtFirst,
+                     int start, int initialCount, const SearchOptions& options,
+                     const CompiledQuery& query, MatchState& state,
+                     WholeTextPass* wholeText = nullptr);
 
 // Counts the whole-word occurrences of `word` in `text`, character for character, with no
 // option and no normalisation; a word followed directly by a mark is not whole. With `first`,
 // returns 1 at the first occurrence.
-int baht_motabi9(std::u16string_view word, std::u16string_view text, bool first);
+int CountWholeWordHits(std::u16string_view word, std::u16string_view text, bool first);
 
 } // namespace mizwar

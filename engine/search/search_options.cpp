@@ -67,27 +67,27 @@ ForcedOption<bool>* SearchOptions::optionOf(OptionControl control) {
 
 const ForcedOption<bool>* SearchOptions::optionOf(OptionControl control) const {
     switch (control) {
-    case OptionControl::nataij:
+    case OptionControl::SearchInTable:
         return &SearchInTable;
-    case OptionControl::motabi:
+    case OptionControl::Exact:
         return &Exact;
-    case OptionControl::shad:
+    case OptionControl::AllowShadda:
         return &AllowShadda;
-    case OptionControl::ChBox5:
+    case OptionControl::AllowDaggerAlef:
         return &AllowDaggerAlef;
-    case OptionControl::ChBox6:
+    case OptionControl::UnifyAlefs:
         return &UnifyAlefs;
-    case OptionControl::ChBox7:
+    case OptionControl::UnifyWaws:
         return &UnifyWaws;
-    case OptionControl::ChBox8:
+    case OptionControl::UnifyHamzas:
         return &UnifyHamzas;
-    case OptionControl::yaa:
+    case OptionControl::UnifyYaas:
         return &UnifyYaas;
-    case OptionControl::haa:
+    case OptionControl::UnifyHaas:
         return &UnifyHaas;
-    case OptionControl::ar9am:
+    case OptionControl::NumberSearch:
         return &NumberSearch;
-    case OptionControl::tajahol_masafat:
+    case OptionControl::IgnoreSpaces:
         return &IgnoreSpaces;
     default:
         return nullptr;
@@ -98,16 +98,16 @@ bool SearchOptions::checked(OptionControl control) const {
     if (const auto* option = optionOf(control))
         return option->chosen;
     switch (control) {
-    case OptionControl::bayna:
-        return bayna;
-    case OptionControl::najma_kalimat:
-        return najma_kalimat;
-    case OptionControl::ma3an_nokta:
-        return ma3an_nokta;
-    case OptionControl::mawa9i3:
-        return mawa9i3;
-    case OptionControl::_3aksi:
-        return _3aksi;
+    case OptionControl::BetweenVerses:
+        return BetweenVerses;
+    case OptionControl::StarIsWordGroup:
+        return StarIsWordGroup;
+    case OptionControl::AllElementsTogether:
+        return AllElementsTogether;
+    case OptionControl::SumLetterPositions:
+        return SumLetterPositions;
+    case OptionControl::ReverseCount:
+        return ReverseCount;
     default:
         return false;
     }
@@ -115,16 +115,16 @@ bool SearchOptions::checked(OptionControl control) const {
 
 bool SearchOptions::enabled(OptionControl control) const {
     switch (control) {
-    case OptionControl::shad:
-    case OptionControl::ChBox5:
-    case OptionControl::ChBox6:
-    case OptionControl::ChBox7:
-    case OptionControl::ChBox8:
-    case OptionControl::yaa:
-    case OptionControl::haa:
+    case OptionControl::AllowShadda:
+    case OptionControl::AllowDaggerAlef:
+    case OptionControl::UnifyAlefs:
+    case OptionControl::UnifyWaws:
+    case OptionControl::UnifyHamzas:
+    case OptionControl::UnifyYaas:
+    case OptionControl::UnifyHaas:
         return unificationBoxesEnabled_;
-    case OptionControl::nataij:
-        return !bayna;
+    case OptionControl::SearchInTable:
+        return !BetweenVerses;
     default:
         return true;
     }
@@ -133,7 +133,8 @@ bool SearchOptions::enabled(OptionControl control) const {
 std::optional<OptionControl> SearchOptions::disabledBy(OptionControl control) const {
     if (enabled(control))
         return std::nullopt;
-    return control == OptionControl::nataij ? OptionControl::bayna : OptionControl::motabi;
+    return control == OptionControl::SearchInTable ? OptionControl::BetweenVerses
+                                                   : OptionControl::Exact;
 }
 
 void SearchOptions::setRootSearchState(bool on) {
@@ -143,10 +144,10 @@ void SearchOptions::setRootSearchState(bool on) {
 }
 
 std::u16string_view SearchOptions::hint(OptionControl control) const {
-    if (control == OptionControl::bayna && rootSearchState_)
-        return kBaynaHintRootState;
-    if (control == OptionControl::bayna && leftRootSearchState_)
-        return kBaynaHintOrdinaryState;
+    if (control == OptionControl::BetweenVerses && rootSearchState_)
+        return kBetweenVersesHintRootState;
+    if (control == OptionControl::BetweenVerses && leftRootSearchState_)
+        return kBetweenVersesHintOrdinaryState;
     return kCheckBoxes[static_cast<int>(control)].hint;
 }
 
@@ -154,7 +155,7 @@ ClickEffects SearchOptions::click(OptionControl control, bool isChecked) {
     ClickEffects effects;
     effects.rerunSortingSearch = true;
     switch (control) {
-    case OptionControl::motabi: {
+    case OptionControl::Exact: {
         Exact.set(isChecked);
         // Exact matching leaves no room for the allowances: switching it on clears them,
         // switching it off gives back the shadda and dagger alef allowances but no unification.
@@ -169,31 +170,31 @@ ClickEffects SearchOptions::click(OptionControl control, bool isChecked) {
         unificationBoxesEnabled_ = loose;
         break;
     }
-    case OptionControl::ar9am:
+    case OptionControl::NumberSearch:
         NumberSearch.set(isChecked);
         effects.clearNumberSignature = true;
         break;
-    case OptionControl::bayna:
-        bayna = isChecked;
+    case OptionControl::BetweenVerses:
+        BetweenVerses = isChecked;
         if (isChecked) {
             SearchInTable.set(false); // the whole text is searched, never only the table
             effects.rebuildRootBetweenVerses = true;
         }
         break;
-    case OptionControl::ma3an_nokta:
-        ma3an_nokta = isChecked;
+    case OptionControl::AllElementsTogether:
+        AllElementsTogether = isChecked;
         break;
     // These boxes are read where they are used; clicking them runs nothing.
-    case OptionControl::najma_kalimat:
-        najma_kalimat = isChecked;
+    case OptionControl::StarIsWordGroup:
+        StarIsWordGroup = isChecked;
         effects.rerunSortingSearch = false;
         break;
-    case OptionControl::mawa9i3:
-        mawa9i3 = isChecked;
+    case OptionControl::SumLetterPositions:
+        SumLetterPositions = isChecked;
         effects.rerunSortingSearch = false;
         break;
-    case OptionControl::_3aksi:
-        _3aksi = isChecked;
+    case OptionControl::ReverseCount:
+        ReverseCount = isChecked;
         effects.rerunSortingSearch = false;
         break;
     default:
@@ -220,7 +221,7 @@ bool SearchOptions::statisticsMenusEnabled(bool verseTableEmpty) const {
 
 // ---- forced scopes ------------------------------------------------------------------------------
 
-void SearchOptions::Fardh_motabik(bool withIndependence, bool* overlapBox) {
+void SearchOptions::forceExact(bool withIndependence, bool* overlapBox) {
     Exact.effective = true;
     AllowShadda.effective = false;
     AllowDaggerAlef.effective = false;
@@ -238,7 +239,7 @@ void SearchOptions::Fardh_motabik(bool withIndependence, bool* overlapBox) {
         IndependenceMode.effective = 3;
 }
 
-void SearchOptions::Fardh_motabik_i3ada(bool withIndependence, bool* overlapBox) {
+void SearchOptions::restoreExact(bool withIndependence, bool* overlapBox) {
     Exact.restore();
     AllowShadda.restore();
     AllowDaggerAlef.restore();
@@ -254,7 +255,7 @@ void SearchOptions::Fardh_motabik_i3ada(bool withIndependence, bool* overlapBox)
         IndependenceMode.restore();
 }
 
-void SearchOptions::motabik_mostakil_false() {
+void SearchOptions::forceLoose() {
     Exact.effective = false;
     AllowDaggerAlef.effective = true;
     AllowShadda.effective = true;
@@ -264,7 +265,7 @@ void SearchOptions::motabik_mostakil_false() {
     ModeLock = true;
 }
 
-void SearchOptions::motabik_mostakil_i3ada() {
+void SearchOptions::restoreLoose() {
     Exact.restore();
     IndependenceMode.restore();
     NumberSearch.restore();
@@ -277,19 +278,19 @@ void SearchOptions::motabik_mostakil_i3ada() {
 
 ForcedExactScope::ForcedExactScope(SearchOptions& options, bool withIndependence, bool* overlapBox)
     : options_(options), withIndependence_(withIndependence), overlapBox_(overlapBox) {
-    options_.Fardh_motabik(withIndependence_, overlapBox_);
+    options_.forceExact(withIndependence_, overlapBox_);
 }
 
 ForcedExactScope::~ForcedExactScope() {
-    options_.Fardh_motabik_i3ada(withIndependence_, overlapBox_);
+    options_.restoreExact(withIndependence_, overlapBox_);
 }
 
 ForcedLooseScope::ForcedLooseScope(SearchOptions& options) : options_(options) {
-    options_.motabik_mostakil_false();
+    options_.forceLoose();
 }
 
 ForcedLooseScope::~ForcedLooseScope() {
-    options_.motabik_mostakil_i3ada();
+    options_.restoreLoose();
 }
 
 // ---- letter comparison --------------------------------------------------------------------------

@@ -15,7 +15,7 @@ namespace mizwar {
 
 // An option that a command may force for its own duration: `effective` is what the matcher
 // reads, `chosen` what the user last set with the control. They differ only inside a forced
-// scope (Fardh_motabik, motabik_mostakil_false); the click handlers write both.
+// scope (forceExact, forceLoose); the click handlers write both.
 template <typename T> struct ForcedOption {
     T effective{};
     T chosen{};
@@ -26,29 +26,29 @@ template <typename T> struct ForcedOption {
     void restore() { effective = chosen; }
 };
 
-// The controls of the search options panel, by their component names.
+// The check boxes of the search options panel, named after the option each one sets.
 enum class OptionControl {
-    nataij,          // search in the table
-    motabi,          // exact
-    shad,            // allow shadda
-    ChBox5,          // dagger alef
-    ChBox6,          // unify alefs
-    ChBox7,          // unify waws
-    ChBox8,          // unify hamzas
-    yaa,             // unify yas
-    haa,             // unify has
-    ar9am,           // search by numbers
-    tajahol_masafat, // ignore spaces
-    bayna,           // between verses / surahs
-    najma_kalimat,   // star = group of words
-    ma3an_nokta,     // all elements together
-    mawa9i3,         // add up letter positions
-    _3aksi,          // reverse count
+    SearchInTable,       // «البحث في الجدول»: search in the table
+    Exact,               // «مطابق»: exact
+    AllowShadda,         // «السماح بالشدة»
+    AllowDaggerAlef,     // «الألف الخنجرية»
+    UnifyAlefs,          // «توحيد الألفات»
+    UnifyWaws,           // «توحيد الواوات»
+    UnifyHamzas,         // «توحيد الهمزات»
+    UnifyYaas,           // «توحيد الياءات»
+    UnifyHaas,           // «توحيد الهاءات»
+    NumberSearch,        // «البحث بالأرقام»: search by numbers
+    IgnoreSpaces,        // «تجاهل المسافات»
+    BetweenVerses,       // «بين الآيات/السور»: between verses / surahs
+    StarIsWordGroup,     // «* مجموعة كلمات»: the star stands for a group of words
+    AllElementsTogether, // «معا عند البحث بالنقطة»: all elements together
+    SumLetterPositions,  // «جمع مواقع الحروف»: add up letter positions
+    ReverseCount,        // «العد العكسي»: count from the end
 };
 
 // Caption and hint of one check box or radio button of the panel.
 struct OptionControlText {
-    std::u16string_view name; // component name (objectName in the desktop)
+    std::u16string_view name; // the box's object name in the desktop
     std::u16string_view caption;
     std::u16string_view hint; // empty: the control has none
 };
@@ -58,9 +58,10 @@ std::span<const OptionControlText> OptionCheckBoxes();
 // The seven independence radio buttons; the index is the button's Tag (the mode number).
 std::span<const OptionControlText> IndependenceButtons();
 
-// The hint of `bayna` in the root-search state and back in the ordinary state.
-inline constexpr std::u16string_view kBaynaHintRootState = u"يعمل مع الخيارات الأربعة الأخيرة فقط";
-inline constexpr std::u16string_view kBaynaHintOrdinaryState =
+// The hint of `BetweenVerses` in the root-search state and back in the ordinary state.
+inline constexpr std::u16string_view kBetweenVersesHintRootState =
+    u"يعمل مع الخيارات الأربعة الأخيرة فقط";
+inline constexpr std::u16string_view kBetweenVersesHintOrdinaryState =
     u"تفعيل البحث بين كل (آيات/سُور) القرآن الكريم";
 
 // What a click asks of the rest of the program besides the options themselves.
@@ -97,25 +98,26 @@ public:
     bool ModeLock = false;
 
     // Options read straight from their check boxes (one copy).
-    bool bayna = false;
-    bool najma_kalimat = false;
-    bool ma3an_nokta = true;
-    bool mawa9i3 = false;
-    bool _3aksi = false;
+    bool BetweenVerses = false;
+    bool StarIsWordGroup = false;
+    bool AllElementsTogether = true;
+    bool SumLetterPositions = false;
+    bool ReverseCount = false;
 
     // ---- the panel ------------------------------------------------------------------------
 
     // The check state of a box as the panel shows it (the chosen copy for forced options).
     bool checked(OptionControl control) const;
     // Whether a box can be clicked: exact mode disables the shadda, dagger alef and unification
-    // boxes; `bayna` disables `nataij`.
+    // boxes; `BetweenVerses` disables `SearchInTable`.
     bool enabled(OptionControl control) const;
-    // The box whose state disables `control` (motabi or bayna), or nothing when it is enabled.
+    // The box whose state disables `control` (Exact or BetweenVerses), or nothing when it is
+    // enabled.
     std::optional<OptionControl> disabledBy(OptionControl control) const;
 
-    // The panel shows the root modes instead of this group in the root-search state; `bayna`
-    // then says it works only with the last four root modes, and on the way back takes a
-    // shorter form of its first hint.
+    // The panel shows the root modes instead of this group in the root-search state;
+    // `BetweenVerses` then says it works only with the last four root modes, and on the way back
+    // takes a shorter form of its first hint.
     void setRootSearchState(bool on);
     bool rootSearchState() const { return rootSearchState_; }
     // The hint a box shows (empty when it has none).
@@ -127,7 +129,8 @@ public:
     // A click on the independence radio button with this Tag (0..6; others are ignored).
     ClickEffects clickIndependence(int tag);
 
-    // The menu items N7 and N8 (verse statistics, word and letter statistics) are enabled
+    // The main menus «إحصاء الآيات» and «إحصاء الكلمات والحروف» (verse statistics, word and
+    // letter statistics) are enabled
     // unless the search is confined to the table and the table is empty.
     bool statisticsMenusEnabled(bool verseTableEmpty) const;
 
@@ -137,15 +140,15 @@ public:
     // or dagger alef allowance, no unification, spaces count; with `withIndependence` also
     // whole words. `overlapBox`, when given, is the element-list window's overlap check box:
     // its state is remembered and it is cleared. The controls are not changed.
-    void Fardh_motabik(bool withIndependence, bool* overlapBox = nullptr);
-    // Puts back what Fardh_motabik changed, from the chosen copies.
-    void Fardh_motabik_i3ada(bool withIndependence, bool* overlapBox = nullptr);
+    void forceExact(bool withIndependence, bool* overlapBox = nullptr);
+    // Puts back what forceExact changed, from the chosen copies.
+    void restoreExact(bool withIndependence, bool* overlapBox = nullptr);
 
     // Loose matching for a fixed query: exact off, shadda and dagger alef allowed, no number
     // search, spaces count, mode 0, and the mode locked.
-    void motabik_mostakil_false();
+    void forceLoose();
     // Puts the effective options back from the chosen copies and unlocks the mode.
-    void motabik_mostakil_i3ada();
+    void restoreLoose();
 
 private:
     ForcedOption<bool>* optionOf(OptionControl control);
@@ -157,7 +160,7 @@ private:
     bool leftRootSearchState_ = false;
 };
 
-// Fardh_motabik for the lifetime of the object.
+// forceExact for the lifetime of the object.
 class ForcedExactScope {
 public:
     ForcedExactScope(SearchOptions& options, bool withIndependence, bool* overlapBox = nullptr);
@@ -171,7 +174,7 @@ private:
     bool* overlapBox_;
 };
 
-// motabik_mostakil_false for the lifetime of the object.
+// forceLoose for the lifetime of the object.
 class ForcedLooseScope {
 public:
     explicit ForcedLooseScope(SearchOptions& options);

@@ -16,7 +16,7 @@ namespace mizwar {
 
 class Session;
 
-// The kinds of search that `al_ba7t` hands to other modules. A module that is not there leaves
+// The kinds of search that `RunSearch` hands to other modules. A module that is not there leaves
 // its entry empty, and the dispatcher then refuses the query with one sentence.
 struct SearchHandlers {
     // The root search (the root state is on); the session sets it.
@@ -26,7 +26,7 @@ struct SearchHandlers {
 };
 
 struct SearchState {
-    // The text of the search box `Edit1`, kept in step by the window.
+    // The text of the search box, kept in step by the window.
     std::u16string searchBoxText;
     // The text of the last search (from the box, or the query when it came from elsewhere); the
     // search archive and history read it.

@@ -125,7 +125,7 @@ RowVerdict TextSearcher::test(std::u16string_view text, MatchState& state) {
         } else {
             v.accepted = true; // a query that begins with "-": only the exclusions decide
         }
-    } else if (options_.ma3an_nokta) {
+    } else if (options_.AllElementsTogether) {
         v.accepted = true;
         for (Part& p : elements_) {
             const std::int64_t c = countPart(p, text, state);
@@ -151,7 +151,7 @@ RowVerdict TextSearcher::test(std::u16string_view text, MatchState& state) {
 }
 
 bool TextSearcher::wantsBetweenVersesPass() const {
-    if (!options_.bayna || !main_)
+    if (!options_.BetweenVerses || !main_)
         return false;
     return options_.IgnoreSpaces.effective ||
            (query_.Pattern.find(u' ') != std::u16string::npos && query_.Pattern != u" ");
@@ -293,9 +293,9 @@ TextSearchResult TextSearch(SearchContext session, std::u16string_view query, bo
             continue;
         ++n;
         if (verses)
-            table.Celula(n, row.number, row.text);
+            table.setVerseRow(n, row.number, row.text);
         else
-            table.Celulb(n, row.number);
+            table.setSurahRow(n, row.number);
         if (v.count > 0) {
             table.setRepetition(n, v.count);
             table.setHitList(n, state.HitList);
@@ -306,14 +306,14 @@ TextSearchResult TextSearch(SearchContext session, std::u16string_view query, bo
     result.rowsAdded = n;
     if (n > 0) {
         if (result.countWritten)
-            table.addd();
+            table.showRepetitionColumn();
         else
-            table.dell();
-        table.zee(n, true);
+            table.hideRepetitionColumn();
+        table.keepRows(n, true);
     } else {
-        table.nigatif();
+        table.showNoResult();
     }
-    table.bit(n, archive);
+    table.finishFill(n, archive);
 
     if (searcher.wantsBetweenVersesPass()) {
         const auto pairs = searcher.betweenVersesPass(session.corpus, !verses);

@@ -59,8 +59,8 @@ public:
     // (it is cleared first).
     RowVerdict test(std::u16string_view text, MatchState& state);
 
-    // Whether the between-verses pass runs: `bayna` is checked and spaces are ignored or the
-    // main pattern holds a space (and is not a lone space).
+    // Whether the between-verses pass runs: `BetweenVerses` is checked and spaces are ignored or
+    // the main pattern holds a space (and is not a lone space).
     bool wantsBetweenVersesPass() const;
     // Counts the main pattern over the whole text; returns the first and last verse of each hit
     // that runs across a verse boundary (across a surah boundary in surah mode).

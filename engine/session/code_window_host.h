@@ -10,9 +10,10 @@ class Session;
 
 // The parts of the main window that the code window reaches and that only the desktop has.
 struct CodeWindowViewHooks {
-    // `N280` "الشيفرة", the code measure item, is shown or hidden.
+    // "الشيفرة", the code measure item of the letters column, is shown or hidden.
     std::function<void(bool offered)> offerCodeMeasure;
-    // `N160` "تفعيل الترتيب الرقمي" takes the state of `CB1F9`.
+    // The display box menu's "تفعيل الترتيب الرقمي" takes the state of the code window's
+    // "الترتيب الرقـمـي" box.
     std::function<void(bool on)> numericOrderChanged;
     // The statement shown in the statement panel is computed again.
     std::function<void()> recomputeStatement;
@@ -21,7 +22,7 @@ struct CodeWindowViewHooks {
 };
 
 // The code window's host over the session: when the code feature goes off while the code is the
-// letters-column measure, the measure returns to letters (`N302`); when the table in use or the
+// letters-column measure, the measure returns to letters («الحروف»); when the table in use or the
 // distinct option changes, the letters column is computed again if it shows code values (the
 // other measures do not read the code state). The rest goes to the view's hooks.
 CodeTableWindow::Host codeWindowHost(Session& session, CodeWindowViewHooks view);

@@ -101,9 +101,10 @@ CountingMenuState CorpusSwitches::countingMenuState() const {
     const CountingOptions& c = counting();
     CountingMenuState state;
     state.alphabetItemsEnabled = !c.marksInLetterBox;
-    state.nabraItemsEnabled = !c.marksInLetterBox && c.alphabetMode != AlphabetMode::Kubar;
+    state.nabraItemsEnabled =
+        !c.marksInLetterBox && c.alphabetMode != AlphabetMode::OneOfTheGreatest;
     state.hamzaItemEnabled =
-        c.alphabetMode == AlphabetMode::Hija || c.alphabetMode == AlphabetMode::Abjad;
+        c.alphabetMode == AlphabetMode::Alphabetical || c.alphabetMode == AlphabetMode::Abjad;
     return state;
 }
 

@@ -10,7 +10,8 @@ namespace mizwar {
 class Session;
 
 // Which items of the letter box menu can be chosen: the alphabet items not while the box counts
-// marks; the Nabra items neither then nor in `kubar` mode; `N307` only with `hija` or `abjad`.
+// marks; the Nabra items neither then nor in `OneOfTheGreatest` mode; the hamza item («احتساب
+// الحروف ( أ إ آ ئ ؤ ء ) همزة ...») only with `Alphabetical` or `Abjad`.
 struct CountingMenuState {
     bool alphabetItemsEnabled = true;
     bool nabraItemsEnabled = true;
@@ -18,7 +19,7 @@ struct CountingMenuState {
 };
 
 // The switches of the text and of the counting options as the main window offers them (the
-// rendering items, the waw button `BitBtn5`, the basmala item, the interrogative-ma items, the
+// rendering items, the waw button (F2), the basmala item, the interrogative-ma items, the
 // alphabet, Nabra and counting check items, the measure of the letters column). Each command
 // changes the corpus, refreshes the verse table, keeps the settings in step, and tells the
 // windows what else to refresh. What the windows show of the options is read from here too.
@@ -30,7 +31,7 @@ public:
     // Each answers the corpus's account of what changed (nothing when the option already had
     // that value or is not offered); the verse table has already been refreshed in place.
     CorpusChange chooseRendering(TextRendering rendering);
-    CorpusChange switchWaw(); // `BitBtn5`, F2
+    CorpusChange switchWaw(); // the waw button, F2
     CorpusChange setBasmala(bool on);
     CorpusChange chooseInterrogativeMa(InterrogativeMaMode mode);
 
@@ -47,8 +48,8 @@ public:
     const CountingOptions& counting() const;
     std::u16string windowCaption() const; // "Mizwar - إصدار الإعراب 4.4.3 - " + rendering
     std::u16string wawButtonCaption() const; // the action the waw button will perform
-    bool rootsStatisticsEnabled() const;     // `BitBtn7`
-    bool interrogativeMaEnabled() const;     // the three items, when `N44` opens
+    bool rootsStatisticsEnabled() const;     // the root state button (F1)
+    bool interrogativeMaEnabled() const;     // the three items, when the rendering menu opens
     // Letters are drawn without their dots (rendering '2'); the text itself keeps them.
     bool dotlessDisplay() const;
     CountingMenuState countingMenuState() const;

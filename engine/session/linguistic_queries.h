@@ -7,12 +7,13 @@ namespace mizwar {
 
 class Session;
 
-// Whether the items of the menu `N395` can run their queries: the root search is there.
+// Whether the items of the menu «إحصائيات لغوية مهمة» can run their queries: the root search is
+// there.
 bool linguisticQueriesAvailable(const Session& session);
 
-// `N102Click`, `N171Click`, `N316Click`, `N364Click`, `N382Click`: the query of the item with
+// A click on an item of one of its five submenus: the query of the item with
 // `tag` goes into the search box and is searched by the root search with mode 1, over the rows of
-// the table when `nataij` is ticked, else over every verse. A Tag the submenu does not hold
+// the table when `SearchInTable` is ticked, else over every verse. A Tag the submenu does not hold
 // changes nothing.
 SearchOutcome RunLinguisticQuery(Session& session, LinguisticSubmenu which, int tag);
 

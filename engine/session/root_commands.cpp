@@ -14,7 +14,7 @@ void switchState(Session& session, bool on) {
     SearchState& st = session.searchState();
     if (st.displayBox.active())
         st.displayBox.end();
-    table.dell();
+    table.hideRepetitionColumn();
     table.options().rootSearchResult = false;
     session.roots().resultShown = false;
     if (!table.isEmpty())
@@ -25,7 +25,7 @@ void switchState(Session& session, bool on) {
 
 } // namespace
 
-bool BitBtn7Click(Session& session) {
+bool ToggleRootState(Session& session) {
     const bool on = session.searchOptions().rootSearchState();
     if (!on && !session.corpus().rootsStatisticsEnabled())
         return false;

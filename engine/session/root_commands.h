@@ -1,7 +1,7 @@
 #pragma once
 
-// The root state of the main window: `BitBtn7` (F1) switches it, and while it is on the search
-// box runs the root search.
+// The root state of the main window: the root state button (F1) switches it, and while it is on the
+// search box runs the root search.
 
 #include "search/text_search.h"
 
@@ -13,11 +13,11 @@ namespace mizwar {
 
 class Session;
 
-// `BitBtn7Click` (F1): hides the count column and the hit lists, ends the per-hit mode of the
+// `ToggleRootState` (F1): hides the count column and the hit lists, ends the per-hit mode of the
 // display box, recomputes the information line, and switches the root state on or off. Does
 // nothing while the button is disabled (the text is not of the Uthmani word division) unless
 // the state is on, so that it can always be left. Returns whether the state changed.
-bool BitBtn7Click(Session& session);
+bool ToggleRootState(Session& session);
 
 // Leaves the root state if it is on (a rendering or an interrogative-ma mode without word data
 // was chosen).

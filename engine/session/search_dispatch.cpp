@@ -30,8 +30,8 @@ SearchOutcome fromText(SearchKind kind, TextSearchResult r) {
 
 } // namespace
 
-SearchOutcome al_ba7t(Session& session, std::u16string_view query, bool inTable, int rootModeTag,
-                      int caller, int value) {
+SearchOutcome RunSearch(Session& session, std::u16string_view query, bool inTable, int rootModeTag,
+                        int caller, int value) {
     SearchState& st = session.searchState();
     SearchOptions& options = session.searchOptions();
     if (inTable && session.table().isEmpty()) {
@@ -104,7 +104,7 @@ SearchOutcome SearchButton(Session& session, bool forceInTable, int rootModeTag)
             SearchKind::FloatingHamza,
             TextSearch(session.searchContext(), kFloatingHamzaQuery, inTable, true, true));
     }
-    return al_ba7t(session, box, inTable, rootModeTag, 0, 0);
+    return RunSearch(session, box, inTable, rootModeTag, 0, 0);
 }
 
 } // namespace mizwar

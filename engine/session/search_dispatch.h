@@ -37,15 +37,15 @@ inline constexpr std::u16string_view kSearchKindMissing =
 // The query of the floating hamza: a joining letter, then ء, then any letter.
 inline constexpr std::u16string_view kFloatingHamzaQuery = u"/(ء)؟";
 
-// `al_ba7t`: dispatches `query` by its prefix. `inTable` limits the search to the table's rows;
+// `RunSearch`: dispatches `query` by its prefix. `inTable` limits the search to the table's rows;
 // `rootModeTag` is the Tag of the checked root-mode button; `caller` is 0 for the search box and
 // 1 or 2 for the begins/ends searches; `value` selects the root search's word entries.
-SearchOutcome al_ba7t(Session& session, std::u16string_view query, bool inTable, int rootModeTag,
-                      int caller, int value);
+SearchOutcome RunSearch(Session& session, std::u16string_view query, bool inTable, int rootModeTag,
+                        int caller, int value);
 
-// `BitBtn1Click` (the search button, Enter): the search box's text (the session's search state)
+// The search button (Enter): the search box's text (the session's search state)
 // is searched. `forceInTable` (Ctrl+Enter) searches the table's rows for this one search,
-// whatever `nataij` says, and leaves the option as it was.
+// whatever `SearchInTable` says, and leaves the option as it was.
 SearchOutcome SearchButton(Session& session, bool forceInTable = false, int rootModeTag = 0);
 
 } // namespace mizwar

@@ -59,7 +59,7 @@ public:
     // The statement panel «بيانات» and the statements on the information label.
     StatementState& statements() { return statements_; }
     const StatementState& statements() const { return statements_; }
-    // The letter box «مربع الحروف» and the letters-sum box `Ed2F1`.
+    // The letter box «مربع الحروف» and the letters-sum box «جمع الحروف».
     LetterBoxState& letterBox() { return letterBox_; }
     const LetterBoxState& letterBox() const { return letterBox_; }
     // The sorting window «فرز الكلمات والحروف»: its table and caption.

@@ -72,8 +72,9 @@ void startSession(Session& session, const std::filesystem::path& codeValuesFile)
     const Settings::Main& main = session.settings().main;
     VerseTable& table = session.table();
     table.setVerseTextColumnWidth(main.verseColumnWidth);
-    // AA and AS stay in the settings for `N266`; the table keeps them too, as the rows to write
-    // back for the mode it does not list at exit. The first fill starts at row 1.
+    // AA and AS stay in the settings for the table menu's «عرض آخر ...» item; the table keeps them
+    // too, as the rows to write back for the mode it does not list at exit. The first fill starts
+    // at row 1.
     table.setRememberedRows(storedRow(main.lastVerse, kVerseTotal),
                             storedRow(main.lastSurah, kSurahTotal));
     table.ShowAllVerses();
@@ -112,7 +113,7 @@ void writeSessionAtExit(Session& session, IniFile& ini) {
     const VerseTable& table = session.table();
     const Settings& settings = session.settings();
     settings.writeAtExit(ini, table.mode() == TableMode::Verses, table.isEmpty());
-    // The letter box's place (`N397`).
+    // The letter box's place (vertical, or wide under the display box).
     settings.writeKey(ini, u"lis", u"box");
     // The row of the mode not listed was taken when the table left that mode; it is written
     // when it changed during this run.

@@ -19,7 +19,8 @@ class Session;
 // at exit the state the user left goes back into the settings file.
 
 // The counting options that the stored settings ask for: the alphabet mode ([F1] Nhor2, any other
-// value gives `hija`). The other counting options are not stored and start at their defaults.
+// value gives `Alphabetical`). The other counting options are not stored and start at their
+// defaults.
 CountingOptions countingOptionsFrom(const Settings::Main& main);
 
 // The text in memory at start: the carried data, with "j.txt" and "b.txt" from `overrideFolder`

@@ -34,7 +34,7 @@ ListingOutcome SortRootListing(SortingContext ctx, std::u16string_view query,
     ListingOutcome outcome;
     const RootListing listing = RunRootListing(
         ctx.search.corpus, query, ctx.roots.modeTag, kind, rootRowsOf(ctx.search.table),
-        ctx.search.options.bayna, ctx.search.corpus.countingOptions(), ctx.codeValue);
+        ctx.search.options.BetweenVerses, ctx.search.corpus.countingOptions(), ctx.codeValue);
     if (!listing.refusal.empty()) {
         ctx.search.prompts.showNotice(listing.refusal);
         outcome.focusSearchBox = listing.focusSearchBox;

@@ -47,7 +47,7 @@ void ShowFilledTable(SortingWindowState& w, std::u16string caption, bool forceIn
     c.headerMarkImage = 1;
     if (codesInTable(t) && c.explainCodes)
         for (ElementRow& row : t.rows)
-            row.element = tabdilShaRamz(row.element, kCodeColumn, kDescriptionColumn);
+            row.element = TranslateCode(row.element, kCodeColumn, kDescriptionColumn);
     t.adopted = t.rows;
     w.filled(std::move(caption));
     SelectElementRow(w, 0);
@@ -91,8 +91,8 @@ void SelectElementRow(SortingWindowState& w, int row) {
     const std::u16string& element = t.rows[static_cast<std::size_t>(w.currentRow)].element;
     if (codesInTable(t))
         w.displayText = w.controls.explainCodes
-                            ? tabdilShaRamz(element, kDescriptionColumn, kCodeColumn)
-                            : tabdilShaRamz(element, kCodeColumn, kDescriptionColumn);
+                            ? TranslateCode(element, kDescriptionColumn, kCodeColumn)
+                            : TranslateCode(element, kCodeColumn, kDescriptionColumn);
     else
         w.displayText = element;
     w.controls.adoptEnabled = elementsDifferFromAdopted(t);
@@ -159,7 +159,7 @@ bool RemeasureSortingWindow(SortingWindowState& w, const ElementMeasure& measure
         codesInTable(w.table) && w.controls.explainCodes
             ? RemeasureElements(w.table, measure,
                                 [](std::u16string_view shown) {
-                                    return tabdilShaRamz(shown, kDescriptionColumn, kCodeColumn);
+                                    return TranslateCode(shown, kDescriptionColumn, kCodeColumn);
                                 })
             : RemeasureElements(w.table, measure);
     if (selectionOnBar)

@@ -65,7 +65,8 @@ void addPlace(StatementLines& lines, std::u16string first, std::u16string_view u
 }
 
 void addRevelationPlace(StatementLines& lines, int surah) {
-    addText(lines, CorpusTables::maki_madani(surah) == u"1" ? u"السورة مـكية" : u"السورة مـدنية");
+    addText(lines,
+            CorpusTables::SurahRevelationPlace(surah) == u"1" ? u"السورة مـكية" : u"السورة مـدنية");
 }
 
 std::optional<std::int64_t> repetitionOf(const VerseTable& table, const ResultRow& row) {

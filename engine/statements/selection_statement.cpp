@@ -159,9 +159,9 @@ void addRepetitionAndOrder(StatementLines& lines, const StatementContext& ctx,
         if (static_cast<int>(i + 1) < a)
             mushafBefore += perUnit[i + 1];
     }
-    // With `bayna`, the occurrences that run across a verse (surah) end count in the whole text,
-    // and those that begin before the row's unit count before the selection.
-    if (ctx.search.bayna && q.find(u' ') != std::u16string::npos) {
+    // With `BetweenVerses`, the occurrences that run across a verse (surah) end count in the whole
+    // text, and those that begin before the row's unit count before the selection.
+    if (ctx.search.BetweenVerses && q.find(u' ') != std::u16string::npos) {
         const auto across = texts.marked ? searcher.betweenVersesPass(*texts.verses, !verses)
                                          : searcher.betweenVersesPass(ctx.corpus, !verses);
         for (const auto& [first, last] : across) {

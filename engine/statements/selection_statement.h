@@ -1,7 +1,7 @@
 #pragma once
 
-// The statement of a selection in the display box (`selectrich`): the information line on
-// `Label2` and, for the panel, the counts of the selected text, the number of its last word and
+// The statement of a selection in the display box: the information line on the information
+// label and, for the panel, the counts of the selected text, the number of its last word and
 // last letter in the whole text, the table, the surah and the verse, and how often the selected
 // text occurs there and which of those occurrences it is.
 
@@ -19,7 +19,7 @@ namespace mizwar {
 struct SelectionStatement {
     // The selected text s.
     std::u16string selected;
-    // The information line for `Label2`.
+    // The information line for the information label.
     std::u16string infoLine;
     // The word number of the selection's end within the display text (wU), which the display box
     // keeps.

@@ -20,7 +20,7 @@ void addTextCounts(StatementLines& lines, const StatementContext& ctx, std::u16s
     addNumber(lines, u"حروف نورانية ", luminous.count);
     addNumber(lines, u"الحروف دون تكرار ", CountDistinctLetters(text, o));
     addNumber(lines, u"حروف نورانية ", CountLuminousLetters(luminous.distinctFolded).count);
-    addNumber(lines, u"جمع الحروف ", jam3_hor(text, o.chosenLetters, o));
+    addNumber(lines, u"جمع الحروف ", CountChosenLetters(text, o.chosenLetters, o));
     if (repetition)
         addNumber(lines, std::u16string(repetitionLabel), *repetition);
     addNumber(lines, u"الحركات ", CountDiacritics(text, o));

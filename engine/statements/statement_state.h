@@ -1,8 +1,9 @@
 #pragma once
 
-// The statement panel «بيانات» (`CategoryPanel5`, its list `LiBB`) and the information label
-// `Label2` as the statements write them: which statement the panel shows, and the commands that
-// write one. The session holds one; the verse table's hooks and the display box call it.
+// The statement panel «بيانات» (a collapsible panel holding the statement list) and the
+// information label under the table as the statements write them: which statement the panel shows,
+// and the commands that write one. The session holds one; the verse table's hooks and the display
+// box call it.
 
 #include "statements/statement_context.h"
 #include "statements/statement_line.h"
@@ -33,7 +34,8 @@ public:
     const StatementLines& lines() const { return lines_; }
     // The lines as the list shows them.
     std::vector<std::u16string> lineTexts() const;
-    // `N120`: every line of the list joined with line breaks, for the clipboard.
+    // «نسخ ما في قائمة البيانات»: every line of the list joined with line breaks, for the
+    // clipboard.
     std::u16string copyText() const;
     Kind kind() const { return kind_; }
     // The panel is expanded: only then are the lists written.
@@ -52,22 +54,23 @@ public:
 
     // ---- commands ------------------------------------------------------------------------------
     // The display box's selection changed to [start, end) of the text it shows for the current
-    // row. With a letter or mark selected: the selection's information line on `Label2`, its
+    // row. With a letter or mark selected: the selection's information line on the label, its
     // statement while expanded, and the letter box over it (true). Otherwise the row's line comes
-    // back on `Label2`, the letter box counts the row, and the row (or rows) statement is written
+    // back on the label, the letter box counts the row, and the row (or rows) statement is written
     // while expanded (false).
     bool selectionChanged(const StatementContext& ctx, std::size_t start, std::size_t end);
     // The display box's hint when it is clicked at `caret` (0-based): in the exact mode the word
     // there as the marked text writes it; empty otherwise (the box keeps its usual hint).
     std::u16string displayHintAt(const StatementContext& ctx, std::size_t caret) const;
-    // `CategoryPanel5` expanded or collapsed. Expanding writes what the panel should show now.
+    // The statement panel expanded or collapsed. Expanding writes what the panel should show now.
     void setExpanded(const StatementContext& ctx, bool expanded);
-    // `LiBB` double click and `N344`: the statement of the whole table; row 1 becomes current.
+    // A double click on the statement list and «عرض بيانات كل الجدول»: the statement of the whole
+    // table; row 1 becomes current.
     void showWholeTable(const StatementContext& ctx);
     // A counting option, the measure or the code state changed: the statement shown is computed
     // again (and the rows summary on the label for a selection of several rows).
     void recompute(const StatementContext& ctx);
-    // A double click on `Label2`: the row's information line again.
+    // A double click on the information label: the row's information line again.
     void showRowInfoLine(const StatementContext& ctx);
 
 private:

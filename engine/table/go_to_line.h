@@ -37,7 +37,7 @@ GoToAnswer parseGoToAnswer(std::u16string_view answer, bool mainTable, TableMode
 std::u16string goToPrompt(bool mainTable, TableMode mode);
 
 // The go-to-line box of the grids of other windows (sorting, grouping): asks for a row number
-// among `rows` rows (counted from the end with reverse counting, `_3aksi`) and answers the
+// among `rows` rows (counted from the end with reverse counting, `ReverseCount`) and answers the
 // 1-based row to make current, or nothing (cancelled, or a message was shown). Grids of fewer
 // than two rows do not ask.
 std::optional<int> goToGridLine(Prompts& prompts, int rows, bool reverseCounting);

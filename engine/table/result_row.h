@@ -13,7 +13,7 @@ enum class TableMode { Verses, Surahs };
 //    0   VerseNo (hidden)               position of the row (1..n)
 //    1   position of the row (1..n)     SurahNo
 //    2   SurahLabel "002-البقرة"         surah name
-//    3   VerseInSurah                   revelation order (`tanzil`)
+//    3   VerseInSurah                   revelation order (`RevelationOrder`)
 //    4   verse text                     verse count of the surah
 //    5   words                          words of the surah
 //    6   letters-column measure         the same over the surah text

@@ -32,7 +32,8 @@ struct SortState {
 // kNoSort.
 std::u16string_view sortLabel(TableMode mode, int column);
 
-// Whether a column sorts in the direction of `N179` (numeric columns) rather than ascending.
+// Whether a column sorts in the direction of «ترتيب تنـازلـي للأعمدة التي بها أرقام فقط» (numeric
+// columns) rather than ascending.
 bool sortsByNumericDirection(TableMode mode, int column);
 
 // The key line of each row for a sort by `column` (or kVerseEndingsSort), made of the row's

@@ -155,7 +155,7 @@ void VerseTable::ShowAllVerses() {
     const bool firstFill = rows_.empty();
     if (const auto n = currentRowNumber())
         (mode_ == TableMode::Verses ? rememberedVerse_ : rememberedSurah_) = *n;
-    dell();
+    hideRepetitionColumn();
     if (!firstFill)
         controls_.tableHint = u"هذا جدول الآيات : لتفحص الخيارات اضغط زر الفأرة الأيمن";
     controls_.searchInTableHint = u"تفعيل البحث في آيات الجدول فقط";
@@ -176,9 +176,10 @@ void VerseTable::ShowAllVerses() {
     const auto& lines = corpus_.ActiveLines();
     rows_.resize(static_cast<std::size_t>(kVerseTotal));
     for (int v = 1; v <= kVerseTotal; ++v) {
-        Celula(v, v,
-               static_cast<std::size_t>(v) <= lines.size() ? lines[static_cast<std::size_t>(v - 1)]
-                                                           : std::u16string());
+        setVerseRow(v, v,
+                    static_cast<std::size_t>(v) <= lines.size()
+                        ? lines[static_cast<std::size_t>(v - 1)]
+                        : std::u16string());
         rows_[static_cast<std::size_t>(v - 1)][1] = dec(v);
     }
     resetModeState();
@@ -198,7 +199,7 @@ void VerseTable::ShowAllVerses() {
 void VerseTable::ShowAllSurahs() {
     if (const auto n = currentRowNumber())
         (mode_ == TableMode::Verses ? rememberedVerse_ : rememberedSurah_) = *n;
-    dell();
+    hideRepetitionColumn();
     controls_.tableHint = u"هذا جدول السور : لتفحص الخيارات اضغط زر الفأرة الأيمن";
     controls_.searchInTableHint = u"تفعيل البحث في سُور الجدول فقط والإحصاء في السورة المحددة فقط";
     controls_.goToCaption = u"الانتقال لسُورة\nF5";
@@ -214,7 +215,7 @@ void VerseTable::ShowAllSurahs() {
     rows_.assign(static_cast<std::size_t>(kSurahTotal), ResultRow{});
     for (int s = 1; s <= kSurahTotal; ++s) {
         rows_[static_cast<std::size_t>(s - 1)][0] = dec(s);
-        Celulb(s, s);
+        setSurahRow(s, s);
     }
     currentRow_ = 1;
     selectionTop_ = selectionBottom_ = 1;
@@ -236,7 +237,7 @@ void VerseTable::RefreshTexts() {
         return;
     }
     const int keep = currentRow_;
-    dell();
+    hideRepetitionColumn();
     const std::u16string_view label = MeasureLabel(corpus_.countingOptions().columnMeasure);
     if (mode_ == TableMode::Verses) {
         for (ResultRow& r : rows_) {

@@ -16,11 +16,12 @@ namespace mizwar {
 
 class CorpusStore;
 
-// Which ratio the percentage column shows (menu `N288`, items by their Tag).
+// Which ratio the percentage column shows (the table menu's submenu «اختيار نوع النسبة المئوية»,
+// items by their Tag).
 enum class PercentageKind {
-    RepetitionToLetters = 1, // `N289`
-    RepetitionToWords = 2,   // `N290`
-    WordsToLetters = 3,      // `N291` (default)
+    RepetitionToLetters = 1, // «نسبة التكرار إلى الحروف»
+    RepetitionToWords = 2,   // «نسبة التكرار إلى الكلمات»
+    WordsToLetters = 3,      // «نسبة الكلمات إلى الحروف» (default)
 };
 
 // The word data that `ScopeText` and `TableText` may read instead of the text.
@@ -29,13 +30,14 @@ enum class WordData { None, Roots, Tags };
 // Options of other windows and menus that the table reads when it works. The session keeps them
 // in step with their menu items and check boxes.
 struct TableOptions {
-    bool numericDescending = true;                                  // `N179`
-    PercentageKind percentageKind = PercentageKind::WordsToLetters; // `N289`..`N291`
-    bool percentageShown = false;                                   // `N322`
-    bool surahInDisplayBox = true;                                  // `N6`
-    bool verseNumbersInDisplayBox = false;                          // `ar9am_ayat`
-    bool searchInTable = false;                                     // `nataij`
-    bool manualArchive = false;                                     // `arch_yadawi`
+    // «ترتيب تنـازلـي للأعمدة التي بها أرقام فقط»: numeric columns sort descending.
+    bool numericDescending = true;
+    PercentageKind percentageKind = PercentageKind::WordsToLetters; // the percentage kind items
+    bool percentageShown = false; // «إظهار عمود النسبة المئوية»
+    bool surahInDisplayBox = true; // «السماح بعرض السُورة المحددة في مربع العرض»
+    bool verseNumbersInDisplayBox = false; // «عرض أرقام الآيات في مربع العرض (خاص بالسور)»
+    bool searchInTable = false;    // the search option «البحث في الجدول»
+    bool manualArchive = false;    // the search archive is added to by hand only
     bool rootSearchResult = false; // the rows come from a root search (root colours)
 };
 
@@ -43,15 +45,18 @@ struct TableOptions {
 struct TableHooks {
     std::function<void(std::u16string_view text)> fillLetterBox; // the letter box (letters of t)
     std::function<void()> clearLetterBox;
-    std::function<void()> clearStatement; // the statement list `LiBB`
+    std::function<void()> clearStatement; // the statement panel's list
     std::function<void()> rowShown;       // the row statement, if its panel is open
     std::function<void()> offerToArchive; // the search box text to the search archive
-    std::function<void()> resetGauges;    // hide `Gauge1`, zero it and the other windows' gauges
-    std::function<void(bool shown)> showGauge; // show or hide `Gauge1` for a long scope text
-    std::function<void()> refreshChart;        // the chart of the table
-    std::function<void()> focusTable;          // focus and repaint the grid
-    std::function<void()> focusSearchBox;      // after a notice about a header click
-    std::function<void()> modeChanged; // archive buttons, `ListBox1`/`ListBox2`, `ayat_souar`
+    std::function<void()> resetGauges; // hide the progress bar, zero it and the other windows' bars
+    std::function<void(bool shown)>
+        showGauge;                        // show or hide the progress bar for a long scope text
+    std::function<void()> refreshChart;   // the chart of the table
+    std::function<void()> focusTable;     // focus and repaint the grid
+    std::function<void()> focusSearchBox; // after a notice about a header click
+    // The table changed between verses and surahs: the archive buttons, the verse or surah
+    // archive list and the element-list window's scope caption «آيات»/«سُور» follow.
+    std::function<void()> modeChanged;
     std::function<void()> refreshChoiceLists; // the go-to dialog's list, the saved-lists window
     // ColumnRepetition of a column (a header click while a key is held); whether the column is
     // the sort column and, if so, whether it is descending.
@@ -62,7 +67,7 @@ struct TableHooks {
     std::function<std::int64_t(std::u16string_view)> codeValue;
 };
 
-// What the display box `RichEdit1` shows for the current row.
+// What the display box shows for the current row.
 struct DisplayBoxState {
     std::u16string text;
     // The hit list of the row (pairs "length.offset."), or of a root search ("index letter"…).
@@ -75,27 +80,28 @@ struct DisplayBoxState {
 
 // The enabled state, captions and hints of the controls that follow the table.
 struct TableControls {
-    bool showAllSurahsEnabled = true;  // `BitBtn2`
-    bool showAllVersesEnabled = false; // `BitBtn3`
-    bool goToEnabled = true;           // `BitBtn4`
-    std::u16string goToCaption;        // `BitBtn4` caption (two lines)
+    bool showAllSurahsEnabled = true;  // the all-surahs button (F4)
+    bool showAllVersesEnabled = false; // the all-verses button (F3)
+    bool goToEnabled = true;           // the go-to button (F5)
+    std::u16string goToCaption;        // its caption (two lines)
     std::u16string goToHint;
-    std::u16string tableHint;              // hint of `StringGrid1`
-    std::u16string searchInTableHint;      // hint of `nataij`
-    bool verseStatisticsEnabled = true;    // `N8`
-    bool wordStatisticsEnabled = true;     // `N7`
-    std::u16string verseStatisticsCaption; // caption of `N8`
-    bool smallDisplayBoxShown = false;     // `RichEdit3`
+    std::u16string tableHint;           // hint of the verse table
+    std::u16string searchInTableHint;   // hint of the «البحث في الجدول» box
+    bool verseStatisticsEnabled = true; // the main menu «إحصاء الآيات»
+    bool wordStatisticsEnabled = true; // the main menu «إحصاء الكلمات والحروف»
+    std::u16string verseStatisticsCaption; // caption of «إحصاء الآيات»
+    bool smallDisplayBoxShown = false;     // the small display box beside the display box
 };
 
-// The verse table `StringGrid1`: its rows in both modes, the helpers every filling command uses,
-// the commands of the table (show all verses and surahs, go to a line, sort by a column, reverse)
-// and the texts it gives to other commands. Rows are numbered from 1 as in the grid (row 0 is
-// the header); the row vector is indexed from 0, so grid row r is rows()[r - 1].
+// The verse table of the main window: its rows in both modes, the helpers every filling command
+// uses, the commands of the table (show all verses and surahs, go to a line, sort by a column,
+// reverse) and the texts it gives to other commands. Rows are numbered from 1 as in the grid (row 0
+// is the header); the row vector is indexed from 0, so grid row r is rows()[r - 1].
 //
-// Fill protocol: write rows 1..n with `Celula` or `Celulb` (then their repetition and hit list);
-// if n > 0, `addd` when a count was written and `dell` otherwise, then `zee`(n, true); if n = 0,
-// `nigatif`; in both cases `bit`(n, archive) last.
+// Fill protocol: write rows 1..n with `setVerseRow` or `setSurahRow` (then their repetition and
+// hit list); if n > 0, `showRepetitionColumn` when a count was written and `hideRepetitionColumn`
+// otherwise, then `keepRows(n, true)`; if n = 0, `showNoResult`; in both cases
+// `finishFill(n, archive)` last.
 class VerseTable {
 public:
     VerseTable(const CorpusStore& corpus, TableHooks hooks = {});
@@ -133,7 +139,7 @@ public:
     const SortState& sortState() const { return sort_; }
     std::u16string_view sortLabel() const;
     const std::u16string& rowInfoLine() const { return rowInfoLine_; }
-    // The text of the information label `Label2`.
+    // The text of the information label under the table.
     const std::u16string& infoLabel() const { return infoLabel_; }
     void setInfoLabel(std::u16string text) { infoLabel_ = std::move(text); }
     const DisplayBoxState& display() const { return display_; }
@@ -163,31 +169,31 @@ public:
     // Write a verse row (a new row beyond the end is created with its position cell). The
     // repetition becomes "0" and the percentage, spare, word-data and hit cells are cleared, so
     // write the count and the hit list after it.
-    void Celula(int r, int verseNo, std::u16string text);
-    // Write a surah row (as Celula for the cells after column 6).
-    void Celulb(int r, int surahNo);
+    void setVerseRow(int r, int verseNo, std::u16string text);
+    // Write a surah row (as setVerseRow for the cells after column 6).
+    void setSurahRow(int r, int surahNo);
     void setRepetition(int r, std::int64_t count);
     void setHitList(int r, std::u16string hits);
     void setCell(int r, int column, std::u16string text);
     void setHeader(int column, std::u16string text);
 
     // Show the repetition column.
-    void addd();
-    // Show or hide the small display box `RichEdit3` beside the display box (a root search
+    void showRepetitionColumn();
+    // Show or hide the small display box beside the display box (a root search
     // shows it for a query of fewer than sixteen items).
     void setSmallDisplayBoxShown(bool shown) { controls_.smallDisplayBoxShown = shown; }
     // Hide the repetition column, the small display box and every hit list.
-    void dell();
+    void hideRepetitionColumn();
     // n rows, row 1 current; the information line (also kept as RowInfoLine) is returned.
-    std::u16string zee(int n, bool resetSort);
+    std::u16string keepRows(int n, bool resetSort);
     // The empty result.
-    void nigatif();
+    void showNoResult();
     // Finish a fill.
-    void bit(int n, bool archive);
+    void finishFill(int n, bool archive);
 
     // ---- Commands ---------------------------------------------------------------------------
-    void ShowAllVerses(); // `BitBtn3`, F3
-    void ShowAllSurahs(); // `BitBtn2`, F4
+    void ShowAllVerses(); // the all-verses button, F3
+    void ShowAllSurahs(); // the all-surahs button, F4
     // Re-read the rows' texts after a change of the corpus options.
     void RefreshTexts();
     // Make row r current and show it in the display box and its dependants.
@@ -197,7 +203,8 @@ public:
 
     // The go-to-line box on this table (a double click, Shift+numeric-pad minus).
     void GoToLine(Prompts& prompts, bool reverseCounting);
-    // `N266`: the row of the VerseNo (AA) or SurahNo (AS) stored at the previous exit.
+    // The table menu's «عرض آخر ...» item: the row of the VerseNo (AA) or SurahNo (AS) stored at
+    // the previous exit.
     void showLastRowOfPreviousRun(Prompts& prompts, std::u16string_view storedVerse,
                                   std::u16string_view storedSurah);
 
@@ -216,11 +223,12 @@ public:
     // A measure item or a counting option changed.
     void MeasureChange();
     void PercentageKindChange(PercentageKind kind);
-    // `N322`: show or hide the percentage column.
+    // «إظهار عمود النسبة المئوية»: show or hide the percentage column.
     void setPercentageShown(bool shown);
-    // `nataij` changed.
+    // The «البحث في الجدول» option changed.
     void setSearchInTable(bool on);
-    // `N6` or `ar9am_ayat` changed: the surah is shown again.
+    // The display box menu's surah items («السماح بعرض السُورة المحددة في مربع العرض», «عرض
+    // أرقام الآيات في مربع العرض») changed: the surah is shown again.
     void setSurahDisplay(bool surahInDisplayBox, bool verseNumbers);
 
     // ---- Texts for other commands ------------------------------------------------------------

@@ -24,7 +24,7 @@ void VerseTable::ensureRows(int r) {
     }
 }
 
-void VerseTable::Celula(int r, int verseNo, std::u16string text) {
+void VerseTable::setVerseRow(int r, int verseNo, std::u16string text) {
     if (r < 1)
         return;
     ensureRows(r);
@@ -55,14 +55,14 @@ void VerseTable::Celula(int r, int verseNo, std::u16string text) {
     row[col::Hits].clear();
 }
 
-void VerseTable::Celulb(int r, int surahNo) {
+void VerseTable::setSurahRow(int r, int surahNo) {
     if (r < 1)
         return;
     ensureRows(r);
     ResultRow& row = rows_[static_cast<std::size_t>(r - 1)];
     row[col::SurahNo] = dec(surahNo);
     row[col::Label] = std::u16string(CorpusTables::surahName(surahNo));
-    row[col::VerseInSurah] = dec(CorpusTables::tanzil(surahNo));
+    row[col::VerseInSurah] = dec(CorpusTables::RevelationOrder(surahNo));
     row[col::Text] = dec(CorpusTables::VerseCount(surahNo));
     const auto& counts = corpus_.CorpusCounts().surahs;
     const auto& texts = corpus_.SurahTexts();
@@ -105,11 +105,11 @@ void VerseTable::setHeader(int column, std::u16string text) {
         headers_[static_cast<std::size_t>(column)] = std::move(text);
 }
 
-void VerseTable::addd() {
+void VerseTable::showRepetitionColumn() {
     repetitionShown_ = true;
 }
 
-void VerseTable::dell() {
+void VerseTable::hideRepetitionColumn() {
     repetitionShown_ = false;
     controls_.smallDisplayBoxShown = false;
     if (!rows_.empty())
@@ -119,9 +119,9 @@ void VerseTable::dell() {
     display_.hits.clear();
 }
 
-std::u16string VerseTable::zee(int n, bool resetSort) {
+std::u16string VerseTable::keepRows(int n, bool resetSort) {
     if (n <= 0) {
-        nigatif();
+        showNoResult();
         return rowInfoLine_;
     }
     ensureRows(n);
@@ -138,7 +138,7 @@ std::u16string VerseTable::zee(int n, bool resetSort) {
     return line;
 }
 
-void VerseTable::nigatif() {
+void VerseTable::showNoResult() {
     rows_.resize(1);
     rows_[0] = ResultRow{};
     rows_[0][positionColumn(mode_)] = u"1";
@@ -151,7 +151,7 @@ void VerseTable::nigatif() {
     selectionTop_ = selectionBottom_ = 1;
 }
 
-void VerseTable::bit(int n, bool archive) {
+void VerseTable::finishFill(int n, bool archive) {
     if (archive && n > 0 && !options_.manualArchive)
         call(hooks_.offerToArchive);
     call(hooks_.resetGauges);

@@ -17,9 +17,9 @@ enum class NumberAnalysisMode { Factors = 1, Divisors = 2 };
 
 // The texts and the input limit of one mode.
 struct NumberAnalysisModeTexts {
-    std::u16string_view tabName;      // the page of `PageControl1`
+    std::u16string_view tabName;      // the object name of the mode's tab page
     std::u16string_view tabCaption;   // its caption
-    std::u16string_view instruction;  // `Label1`
+    std::u16string_view instruction;  // the line above the number box
     std::u16string_view baseTitle;    // the window caption without the digit count
     std::u16string_view limitMessage; // shown when the typed number is beyond the limit
     std::size_t maxCharacters;        // the longest number the mode takes

@@ -45,15 +45,16 @@ private:
     std::atomic<int> percent_{0};
 };
 
-// The window `TForm6` "تحليل عدد طبيعي": the prime factors (mode 1) or all the divisors (mode 2)
-// of one natural number typed into `Edit1`. This is the window's state and commands; the desktop
-// view shows them, and runs a long factorisation (job()) off the user-interface thread.
+// The natural-number analysis window "تحليل عدد طبيعي": the prime factors (mode 1) or all the
+// divisors (mode 2) of one natural number typed into its number box. This is the window's state and
+// commands; the desktop view shows them, and runs a long factorisation (job()) off the
+// user-interface thread.
 class NumberAnalysisWindow {
 public:
-    static constexpr std::u16string_view kNote = // `Label3`
+    static constexpr std::u16string_view kNote = // the note under the number box
         u"يمكن أن يطول الوقت اللازم لتحليل العدد الذي يفوق 14 رقما";
-    static constexpr std::u16string_view kClearCaption = u"إلغاء العملية (+)"; // `SpeedButton1`
-    static constexpr std::u16string_view kStandingCaption = u"--->";           // `SpeedButton2`
+    static constexpr std::u16string_view kClearCaption = u"إلغاء العملية (+)"; // the clear button
+    static constexpr std::u16string_view kStandingCaption = u"--->"; // the move-aside button
     static constexpr std::u16string_view kAsideCaption = u"<---";
 
     explicit NumberAnalysisWindow(Prompts& prompts);
@@ -63,32 +64,35 @@ public:
 
     // ---- What the view shows --------------------------------------------------------------------
     NumberAnalysisMode mode() const { return mode_; }
-    const NumberAnalysisModeTexts& texts() const { return ModeTexts(mode_); } // tab, `Label1`
+    const NumberAnalysisModeTexts& texts() const { return ModeTexts(mode_); } // tab, instruction
     const std::u16string& title() const { return title_; }
-    const std::u16string& number() const { return number_; }         // `Edit1`
-    const std::u16string& factorText() const { return factorText_; } // `Label2` and its hint
-    const std::u16string& memoText() const { return memoText_; }     // `Memo1`
+    const std::u16string& number() const { return number_; } // the number box
+    const std::u16string& factorText() const {
+        return factorText_;
+    }                                                            // the factors label and its hint
+    const std::u16string& memoText() const { return memoText_; } // the divisors list
     bool memoVisible() const { return mode_ == NumberAnalysisMode::Divisors; }
     // A factorisation is under way; its progress from 0 to 100.
     bool running() const { return job_ != nullptr; }
     int percent() const { return job_ ? job_->percent() : 0; }
     // The factorisation under way, for the view to run; null when none is.
     const std::shared_ptr<FactorisationJob>& job() const { return job_; }
-    // `SpeedButton2`'s caption: the window stands where it was put, or is pushed aside.
+    // The move-aside button's caption: the window stands where it was put, or is pushed aside.
     std::u16string_view moveCaption() const { return aside_ ? kAsideCaption : kStandingCaption; }
     bool pushedAside() const { return aside_; }
 
     // ---- Commands -------------------------------------------------------------------------------
-    // `N242` (factors) and `N243` (divisors): the mode's texts, a cleared window, the base title.
+    // The main menu items «التحليل إلى جداء عوامل أولية» (Ctrl+F12, factors) and «قواسم عدد
+    // طبيعي» (Ctrl+F10, divisors): the mode's texts, a cleared window, the base title.
     void applyMode(NumberAnalysisMode mode);
     // A click on the other tab: as applyMode, but the typed number stays, and the title counts
     // its digits.
     void switchTab(NumberAnalysisMode mode);
-    // The user changed `Edit1` to `text` (typed, pasted or dropped). Digits only: any other
+    // The user changed the number box to `text` (typed, pasted or dropped). Digits only: any other
     // character refuses the whole change with a notice, keeps the number as it was and returns
     // false. Arabic-Indic digits are taken as the same digits. The title counts the digits.
     bool editNumber(std::u16string_view text);
-    // `SpeedButton1` and "+": empties the box and the results, the base title, stops a run.
+    // The clear button and "+": empties the box and the results, the base title, stops a run.
     void clear();
     // Enter: analyses the number. A running factorisation is stopped first. A factorisation that
     // does not end within its first slice is left running: the view runs job() and calls
@@ -97,7 +101,8 @@ public:
     // The view's word that `job` is over. The factors of the current job, when complete, are
     // shown; a stopped or replaced job changes nothing.
     void jobEnded(const FactorisationJob& job);
-    // `SpeedButton2`: the view centres the window or pushes it aside, as pushedAside() then says.
+    // The move-aside button: the view centres the window or pushes it aside, as pushedAside() then
+    // says.
     void toggleAside() { aside_ = !aside_; }
 
 private:

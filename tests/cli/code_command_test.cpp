@@ -87,7 +87,7 @@ TEST_F(CodeCommand, WordsAndJson) {
 
 TEST_F(CodeCommand, CountingOptionsReachTheLetterSum) {
     // A Nabra (alef maqsura, dagger alef, kaf) in the Uthmani rendering: its own row (0 here) by
-    // default, the value of ya (28) when the Nabra counts as ya, 6 in `kubar` mode.
+    // default, the value of ya (28) when the Nabra counts as ya, 6 in `OneOfTheGreatest` mode.
     EXPECT_EQ(run({"--text", "ىٰك"}).out, "22\t2.11\n");
     EXPECT_EQ(run({"--text", "ىٰك", "--nabra", "yaa"}).out, "50\t2.5.5\n");
     EXPECT_EQ(run({"--text", "ىٰك", "--nabra", "yaa", "--rendering", "5"}).out, "22\t2.11\n");

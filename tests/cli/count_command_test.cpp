@@ -69,8 +69,9 @@ TEST(CountCommand, CountingOptionsChangeTheCounts) {
     EXPECT_EQ(letters({}), "5/0");
     EXPECT_EQ(letters({"--nabra", "yaa"}), "5/2");
     EXPECT_EQ(letters({"--nabra=none"}), "4/0");
-    EXPECT_EQ(letters({"--nabra", "none", "--rendering", "5"}), "5/0");    // no Nabra there
-    EXPECT_EQ(letters({"--nabra", "none", "--alphabet", "kubar"}), "5/0"); // kubar keeps N305
+    EXPECT_EQ(letters({"--nabra", "none", "--rendering", "5"}), "5/0"); // no Nabra there
+    EXPECT_EQ(letters({"--nabra", "none", "--alphabet", "kubar"}),
+              "5/0"); // kubar keeps the Nabra as alef maqsura
 
     const CliRun marks =
         runCli({"count", "--text", kBasmala, "--measure", "marks", "--dagger-alef-mark"});

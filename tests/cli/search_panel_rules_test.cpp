@@ -447,10 +447,10 @@ TEST(SearchPanelRules, TheCommandLineAndTheTickedPanelGiveTheSameRows) {
         std::vector<OptionControl> clears;
     };
     const PanelCase panelCases[] = {
-        {{"search", "رَبِ", "--exact"}, {OptionControl::motabi}, {}},
-        {{"search", "رحمن", "--no-dagger-alef"}, {}, {OptionControl::ChBox5}},
+        {{"search", "رَبِ", "--exact"}, {OptionControl::Exact}, {}},
+        {{"search", "رحمن", "--no-dagger-alef"}, {}, {OptionControl::AllowDaggerAlef}},
         {{"search", "أمر", "--unify", "alefs,hamzas"},
-         {OptionControl::ChBox6, OptionControl::ChBox8},
+         {OptionControl::UnifyAlefs, OptionControl::UnifyHamzas},
          {}},
     };
     for (const PanelCase& c : panelCases) {

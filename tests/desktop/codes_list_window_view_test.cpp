@@ -238,7 +238,7 @@ private slots:
 
     void codeFromTheWindowFindsEveryPresentTenseVerb() {
         Window w;
-        QVERIFY(BitBtn7Click(w.session));
+        QVERIFY(ToggleRootState(w.session));
         w.commands.applyRootState();
         w.frame.searchBox()->setFocus();
         QTest::keyClick(w.frame.searchBox(), Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
@@ -273,7 +273,7 @@ private slots:
 
     void verbsItemOfTheMenuListsEveryVerb() {
         Window w;
-        QVERIFY(BitBtn7Click(w.session));
+        QVERIFY(ToggleRootState(w.session));
         w.commands.applyRootState();
         auto* item = w.frame.findChild<QAction*>(u"LinguisticVerbs1"_s);
         QVERIFY(item);

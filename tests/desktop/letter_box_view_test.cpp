@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(sum->text(), text.left(firstSpace));
 
         // The root state: the first word's entry of the verse's root line.
-        QVERIFY(BitBtn7Click(*run.session));
+        QVERIFY(ToggleRootState(*run.session));
         const std::u16string roots = run.session->corpus().RootsOfVerse(1);
         const QString firstRoot = QString::fromStdU16String(roots.substr(0, roots.find(u' ')));
         display->setTextCursor(select);

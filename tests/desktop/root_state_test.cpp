@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(w.frame.button(7)->text(), QStringLiteral("الإحصاء العادي\nF1"));
         QVERIFY(!w.roots.modesGroup()->isHidden());
         QVERIFY(w.options.isHidden());
-        QCOMPARE(w.options.box(OptionControl::nataij)->parent(), w.roots.modesGroup());
+        QCOMPARE(w.options.box(OptionControl::SearchInTable)->parent(), w.roots.modesGroup());
         QVERIFY(w.frame.categoryPanel(1)->isVisible());
         QCOMPARE(w.frame.findChildren<QRadioButton*>().size() >= 11 + 8, true);
         QVERIFY(w.roots.modeButton(1)->isChecked());
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(w.frame.button(7)->text(), QStringLiteral("إحصاء الجذور\nF1"));
         QVERIFY(!w.options.isHidden());
         QVERIFY(w.roots.modesGroup()->isHidden());
-        QCOMPARE(w.options.box(OptionControl::nataij)->parent(), &w.options);
+        QCOMPARE(w.options.box(OptionControl::SearchInTable)->parent(), &w.options);
         QVERIFY(!w.frame.categoryPanel(1)->isVisible());
         w.type(QStringLiteral("الرحمن"));
         QVERIFY(!w.session.table().options().rootSearchResult);

@@ -315,7 +315,7 @@ private slots:
 
     void betweenVersesWindowShowsTheHitsAcrossVerseEnds() {
         Window w;
-        w.session.searchOptions().click(OptionControl::bayna, true);
+        w.session.searchOptions().click(OptionControl::BetweenVerses, true);
         w.type(QStringLiteral("الرحيم الحمد"));
         QVERIFY(w.between.isVisible());
         QVERIFY(w.between.grid()->rowCount() >= 1);

@@ -72,7 +72,7 @@ private slots:
         QVERIFY(options.NumberSearch.effective);
         QVERIFY(told.back().clearNumberSignature);
         boxNamed(panel, "najma_kalimat")->click();
-        QVERIFY(options.najma_kalimat);
+        QVERIFY(options.StarIsWordGroup);
 
         // Exact clears and disables the allowances and unifications; off again gives back the
         // allowances only.
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(told.size(), std::size_t{6});
     }
 
-    void theHintOfBaynaFollowsTheRootSearchState() {
+    void theHintOfBetweenVersesFollowsTheRootSearchState() {
         SearchOptions options;
         SearchOptionsPanel panel(options);
         panel.setRootSearchState(true);

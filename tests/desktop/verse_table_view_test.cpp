@@ -281,7 +281,7 @@ private slots:
         Session session(Settings{}, prompts, corpus());
         MainFrame frame;
         VerseTableView& view = installVerseTable(frame, session);
-        session.searchOptions()._3aksi = true;
+        session.searchOptions().ReverseCount = true;
         const struct {
             std::u16string answer;
             int row;

@@ -27,14 +27,14 @@ std::string decimalOfBinary(const std::string& bits) {
     return std::string(dec.rbegin(), dec.rend());
 }
 
-// The halving algorithm: divide by two with div_mod_2 and collect the remainders.
+// The halving algorithm: divide by two with divideNumeral and collect the remainders.
 std::string binaryByHalving(const std::string& numeral) {
     std::string bits;
     std::string q = withoutLeadingZeros(numeral);
     if (q == "0")
         return "0";
     while (q != "0") {
-        const auto d = div_mod_2(q, 2);
+        const auto d = divideNumeral(q, 2);
         bits.insert(bits.begin(), d->remainder[0]);
         q = d->quotient;
     }
@@ -58,7 +58,7 @@ TEST(DivMod2, LongDivisionByOneByte) {
         {"18446744073709551616", 2, "9223372036854775808", "0"},
     };
     for (const auto& c : cases) {
-        const auto d = div_mod_2(c.numeral, c.divisor);
+        const auto d = divideNumeral(c.numeral, c.divisor);
         ASSERT_TRUE(d) << c.numeral;
         EXPECT_EQ(d->quotient, c.quotient) << c.numeral << " / " << c.divisor;
         EXPECT_EQ(d->remainder, c.remainder) << c.numeral << " / " << c.divisor;
@@ -66,11 +66,11 @@ TEST(DivMod2, LongDivisionByOneByte) {
 }
 
 TEST(DivMod2, RefusesWhatIsNotANumeralOrAByteDivisor) {
-    EXPECT_FALSE(div_mod_2("", 2));
-    EXPECT_FALSE(div_mod_2("12a", 2));
-    EXPECT_FALSE(div_mod_2("-12", 2));
-    EXPECT_FALSE(div_mod_2("12", 1));
-    EXPECT_FALSE(div_mod_2("12", 256));
+    EXPECT_FALSE(divideNumeral("", 2));
+    EXPECT_FALSE(divideNumeral("12a", 2));
+    EXPECT_FALSE(divideNumeral("-12", 2));
+    EXPECT_FALSE(divideNumeral("12", 1));
+    EXPECT_FALSE(divideNumeral("12", 256));
 }
 
 TEST(NumeralToBinary, SmallNumeralsAndLeadingZeros) {

@@ -143,7 +143,7 @@ TEST_F(ConditionSearchFixture, SurahModeRevelationOrder) {
     search(u"=ز<10");
     std::map<int, std::int64_t> expected;
     for (int s = 1; s <= kSurahTotal; ++s)
-        if (CorpusTables::tanzil(s) < 10)
+        if (CorpusTables::RevelationOrder(s) < 10)
             expected[s] = 0;
     EXPECT_EQ(expected.size(), 9u);
     EXPECT_EQ(tableRows(), expected);
@@ -281,7 +281,7 @@ TEST_F(ConditionSearchFixture, RootStateTriesWordConditionsOnTheRootEntries) {
 }
 
 TEST_F(ConditionSearchFixture, AnyConditionListsEveryVerseWithItsWordCount) {
-    session.searchOptions().ma3an_nokta = false;
+    session.searchOptions().AllElementsTogether = false;
     search(u"==ح=3");
     EXPECT_EQ(tableRows(),
               expectedVerses(

@@ -47,8 +47,8 @@ TEST_F(CarriedCorpus, MergeWawGivesTheWordCountsOfOurData) {
     EXPECT_EQ(wordsOf(s.baseLines(BaseLineList::StandardMerged)), 77797);
     EXPECT_EQ(wordsOf(s.baseLines(BaseLineList::StandardSeparated)), 87332);
     // One tag string and one root per merged Uthmani word.
-    EXPECT_EQ(s.lw_dmj().size(), 77430u);
-    EXPECT_EQ(s.blw_dmj().size(), 77430u);
+    EXPECT_EQ(s.MergedTags().size(), 77430u);
+    EXPECT_EQ(s.MergedRoots().size(), 77430u);
     EXPECT_EQ(s.WholeText().size(), 688363u);
 }
 

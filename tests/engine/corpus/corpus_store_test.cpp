@@ -98,7 +98,7 @@ TEST(CorpusStore, CountsAndRunningCounts) {
     EXPECT_EQ(counts.verses[7].surahLabel, u"002-البقرة");
     EXPECT_EQ(counts.verses[7].verseInSurah, 1);
     EXPECT_EQ(counts.verses[6235].verseInSurah, 6);
-    // "هَدَىٰكُمْ رَبُّكُمْ": 2 words, 5 + 4 letters (the Nabra counts under `N305`).
+    // "هَدَىٰكُمْ رَبُّكُمْ": 2 words, 5 + 4 letters (the Nabra counts as alef maqsura).
     EXPECT_EQ(counts.verses[test::kNabraVerse - 1].words, 2);
     EXPECT_EQ(counts.verses[test::kNabraVerse - 1].letters, 9);
 

@@ -120,14 +120,14 @@ TEST(CorpusTables, RevelationPlaceOfVersesAndSurahs) {
     std::set<int> order;
     for (int s = 1; s <= 114; ++s) {
         medinanSurahs += CorpusTables::RevelationPlace(s, RevelationUnit::Surah) == u'2';
-        EXPECT_EQ(CorpusTables::maki_madani(s).size(), 1u);
-        order.insert(CorpusTables::tanzil(s));
+        EXPECT_EQ(CorpusTables::SurahRevelationPlace(s).size(), 1u);
+        order.insert(CorpusTables::RevelationOrder(s));
     }
     EXPECT_EQ(medinanSurahs, 28);
     EXPECT_EQ(order.size(), 114u); // the revelation order is a permutation of 1..114
     EXPECT_EQ(*order.begin(), 1);
     EXPECT_EQ(*order.rbegin(), 114);
-    EXPECT_EQ(CorpusTables::tanzil(96), 1);
+    EXPECT_EQ(CorpusTables::RevelationOrder(96), 1);
 
     // Meccan verses inside Medinan surahs, and a Medinan verse inside a Meccan surah.
     const auto verse = [](int s, int v) { return CorpusTables::FirstVerseOf(s) + v - 1; };

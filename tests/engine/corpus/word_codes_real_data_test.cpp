@@ -147,14 +147,14 @@ std::u16string bare(const std::u16string& word) {
 // is written نا; لعلّ is written لعل so the code «لعل.مت» finds it: as many words as the text
 // has words that begin with لعل (after a conjunction).
 TEST_F(CarriedCodes, HeadsAreClean) {
-    int la3alla = 0, naAfterInna = 0, la3allaInText = 0;
+    int laallaHeads = 0, naAfterInna = 0, laallaWordsInText = 0;
     for (VerseNo v = 1; v <= 6236; ++v) {
         for (const auto& word : split(store().ActiveLine(v), u' ')) {
             // لَعَلَّ: its second lam doubled.
             const std::u16string b = bare(word);
             const bool begins =
                 b.starts_with(u"لعل") || b.starts_with(u"ولعل") || b.starts_with(u"فلعل");
-            la3allaInText +=
+            laallaWordsInText +=
                 begins && word.find(u"\u0639\u064E\u0644\u0651") != std::u16string::npos ? 1 : 0;
         }
         for (const auto& tag : split(store().TagsOfVerse(v), u' ')) {
@@ -165,12 +165,12 @@ TEST_F(CarriedCodes, HeadsAreClean) {
                 EXPECT_FALSE((seg[0] >= 0x064B && seg[0] <= 0x0652) || seg[0] == 0x0670) << v;
             }
             const std::u16string head = tag.substr(0, dot + 1);
-            la3alla += head.find(u"/لعل/") != std::u16string::npos ? 1 : 0;
+            laallaHeads += head.find(u"/لعل/") != std::u16string::npos ? 1 : 0;
             naAfterInna += head.find(u"/إنّ/نا/") != std::u16string::npos ? 1 : 0;
             EXPECT_EQ(head.find(u"/لعلّ/"), std::u16string::npos);
         }
     }
-    EXPECT_EQ(la3alla, la3allaInText);
+    EXPECT_EQ(laallaHeads, laallaWordsInText);
     EXPECT_GT(naAfterInna, 100); // إِنَّا
 }
 

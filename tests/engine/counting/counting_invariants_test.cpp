@@ -22,8 +22,8 @@ std::u16string randomText(std::mt19937& rng, std::size_t length) {
 
 std::vector<CountingOptions> everyOptionCombination() {
     std::vector<CountingOptions> all;
-    for (auto alphabet :
-         {AlphabetMode::Hija, AlphabetMode::Abjad, AlphabetMode::AllSeparated, AlphabetMode::Kubar})
+    for (auto alphabet : {AlphabetMode::Alphabetical, AlphabetMode::Abjad,
+                          AlphabetMode::AllSeparated, AlphabetMode::OneOfTheGreatest})
         for (auto nabra : {NabraMode::AsYaa, NabraMode::AsAlefMaqsura, NabraMode::NotALetter})
             for (bool hamza : {false, true})
                 for (bool marks : {false, true})
@@ -76,7 +76,7 @@ TEST(CountingInvariants, CountsAgreeUnderEveryOptionCombination) {
                     expected += table.countOf(LetterKey(std::u16string_view(alone, 1), 1, o));
                 }
             }
-            ASSERT_EQ(jam3_hor(text, chosen, o), expected);
+            ASSERT_EQ(CountChosenLetters(text, chosen, o), expected);
         }
     }
 }

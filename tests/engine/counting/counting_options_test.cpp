@@ -9,7 +9,7 @@ namespace {
 
 TEST(CountingOptions, Defaults) {
     const CountingOptions o;
-    EXPECT_EQ(o.alphabetMode, AlphabetMode::Hija);
+    EXPECT_EQ(o.alphabetMode, AlphabetMode::Alphabetical);
     EXPECT_EQ(o.nabraMode, NabraMode::AsAlefMaqsura);
     EXPECT_FALSE(o.hamzaAsHamza);
     EXPECT_FALSE(o.daggerAlefIsMark);
@@ -34,8 +34,8 @@ TEST(CountingOptions, MenuItemsNameEveryChoiceOnce) {
     EXPECT_EQ(alphabetModeItems()[0].name, "hija");
     EXPECT_EQ(alphabetModeItems()[0].caption,
               u"الحروف الهجائية الـ 29 ( مثل الرسم الأول مع زيادة إحصاء الهمزة )");
-    EXPECT_FALSE(alphabetModeItems()[3].visible); // kubar is hidden
-    EXPECT_FALSE(nabraModeItems()[2].visible);    // N306 is hidden
+    EXPECT_FALSE(alphabetModeItems()[3].visible); // «معجزة إحدى الكُبَر» is hidden
+    EXPECT_FALSE(nabraModeItems()[2].visible); // «عدم احتساب النبرة حرفا» is hidden
     EXPECT_EQ(countingCheckItems()[3].caption, u"عدم تكرار الحروف  :  لحساب مجموع تكرار الحروف");
 }
 
@@ -49,14 +49,14 @@ TEST(CountingOptions, CheckItemsAreBoundToTheirFields) {
     EXPECT_EQ(countingCheckItems()[1].field, &CountingOptions::daggerAlefIsMark);
 }
 
-TEST(CountingOptions, KubarKeepsTheNabraAsAlefMaqsura) {
+TEST(CountingOptions, OneOfTheGreatestKeepsTheNabraAsAlefMaqsura) {
     CountingOptions o;
     EXPECT_TRUE(chooseNabraMode(o, NabraMode::AsYaa));
-    EXPECT_TRUE(chooseAlphabetMode(o, AlphabetMode::Kubar));
+    EXPECT_TRUE(chooseAlphabetMode(o, AlphabetMode::OneOfTheGreatest));
     EXPECT_EQ(o.nabraMode, NabraMode::AsAlefMaqsura);
     EXPECT_FALSE(chooseNabraMode(o, NabraMode::NotALetter));
     EXPECT_EQ(o.nabraMode, NabraMode::AsAlefMaqsura);
-    EXPECT_FALSE(chooseAlphabetMode(o, AlphabetMode::Kubar)); // already chosen
+    EXPECT_FALSE(chooseAlphabetMode(o, AlphabetMode::OneOfTheGreatest)); // already chosen
     EXPECT_TRUE(chooseAlphabetMode(o, AlphabetMode::Abjad));
     EXPECT_TRUE(chooseNabraMode(o, NabraMode::NotALetter));
     EXPECT_EQ(o.nabraMode, NabraMode::NotALetter);
@@ -99,10 +99,10 @@ TEST(CountingOptions, MeasureCaptions) {
 TEST(CountingOptions, AlphabetModeSetting) {
     for (const auto& item : alphabetModeItems())
         EXPECT_EQ(alphabetModeFromSetting(alphabetModeSettingValue(item.mode)), item.mode);
-    EXPECT_EQ(alphabetModeSettingValue(AlphabetMode::Kubar), u"4");
+    EXPECT_EQ(alphabetModeSettingValue(AlphabetMode::OneOfTheGreatest), u"4");
     EXPECT_EQ(alphabetModeFromSetting(u"3"), AlphabetMode::AllSeparated);
     for (std::u16string_view bad : {u"", u"0", u"5", u"12", u"abjad"})
-        EXPECT_EQ(alphabetModeFromSetting(bad), AlphabetMode::Hija);
+        EXPECT_EQ(alphabetModeFromSetting(bad), AlphabetMode::Alphabetical);
 }
 
 } // namespace

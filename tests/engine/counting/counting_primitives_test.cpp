@@ -7,7 +7,7 @@ namespace {
 
 CountingOptions uthmani() {
     return CountingOptions{};
-} // the defaults: hija, N305, rendering 3
+} // the defaults: the alphabetical mode, the Nabra as alef maqsura, rendering 3
 
 CountingOptions withRendering(char16_t code) {
     CountingOptions o;
@@ -59,7 +59,7 @@ TEST(CountDots, AgreesWithDotValueOverTheArabicBlock) {
     EXPECT_EQ(expected, 10 * 1 + 4 * 2 + 2 * 3);
 }
 
-TEST(CountLetters, DaggerAlefCountsAsAMarkOnlyWithN183AndNeverAsALetter) {
+TEST(CountLetters, DaggerAlefCountsAsAMarkOnlyWhenChosenAndNeverAsALetter) {
     CountingOptions o = uthmani();
     EXPECT_EQ(CountLetters(kRahman, o), 6);
     EXPECT_EQ(CountDiacritics(kRahman, o), 5);
@@ -130,11 +130,11 @@ TEST(LetterKey, FoldsByAlphabetAndHamzaOptions) {
         std::u16string_view out; // its key
     };
     const Case cases[] = {
-        {AlphabetMode::Hija, false, u"اأإآٱىئؤةءبي", u"اااااييوهءبي"},
+        {AlphabetMode::Alphabetical, false, u"اأإآٱىئؤةءبي", u"اااااييوهءبي"},
         {AlphabetMode::Abjad, false, u"اأإآٱىئؤةء", u"اااااييوها"},
         {AlphabetMode::AllSeparated, false, u"اأإآٱىئؤةء", u"اأإآٱىئؤةء"},
-        {AlphabetMode::Kubar, false, u"اأإٱآئؤةى", u"ااااآيوها"},
-        {AlphabetMode::Hija, true, u"اأإآٱىئؤةء", u"اءءءااءءهء"},
+        {AlphabetMode::OneOfTheGreatest, false, u"اأإٱآئؤةى", u"ااااآيوها"},
+        {AlphabetMode::Alphabetical, true, u"اأإآٱىئؤةء", u"اءءءااءءهء"},
         {AlphabetMode::Abjad, true, u"اأإآٱىئؤةء", u"ااااااااها"},
     };
     for (const Case& c : cases) {
@@ -154,15 +154,15 @@ TEST(LetterKey, NabraKeysAndPreUnification) {
         char16_t key;
     };
     const Case cases[] = {
-        {AlphabetMode::Hija, false, NabraMode::AsYaa, u'ي'},
-        {AlphabetMode::Hija, false, NabraMode::AsAlefMaqsura, u'ي'},
-        {AlphabetMode::Hija, false, NabraMode::NotALetter, kUncountedNabraKey},
-        {AlphabetMode::Hija, true, NabraMode::AsAlefMaqsura, u'ا'},
-        {AlphabetMode::Hija, true, NabraMode::AsYaa, u'ي'},
+        {AlphabetMode::Alphabetical, false, NabraMode::AsYaa, u'ي'},
+        {AlphabetMode::Alphabetical, false, NabraMode::AsAlefMaqsura, u'ي'},
+        {AlphabetMode::Alphabetical, false, NabraMode::NotALetter, kUncountedNabraKey},
+        {AlphabetMode::Alphabetical, true, NabraMode::AsAlefMaqsura, u'ا'},
+        {AlphabetMode::Alphabetical, true, NabraMode::AsYaa, u'ي'},
         {AlphabetMode::AllSeparated, false, NabraMode::AsAlefMaqsura, u'ى'},
         {AlphabetMode::AllSeparated, false, NabraMode::AsYaa, u'ي'},
         {AlphabetMode::AllSeparated, false, NabraMode::NotALetter, kUncountedNabraKey},
-        {AlphabetMode::Kubar, false, NabraMode::AsAlefMaqsura, u'ي'},
+        {AlphabetMode::OneOfTheGreatest, false, NabraMode::AsAlefMaqsura, u'ي'},
     };
     for (const Case& c : cases) {
         CountingOptions o = withAlphabet(c.mode, c.hamzaAsHamza);
@@ -202,15 +202,15 @@ TEST(FloatingHamza, EachRuleDecides) {
             << std::string(c.text.begin(), c.text.end()).size() << " at " << c.p;
 }
 
-TEST(FloatingHamza, DecidesTheHamzaCountInKubarModeOnly) {
-    const CountingOptions kubar = withAlphabet(AlphabetMode::Kubar);
-    const CountingOptions hija = uthmani();
-    EXPECT_EQ(CountLetters(u"شَىْءٌ", kubar), 2);
-    EXPECT_EQ(CountLetters(u"شَىْءٌ", hija), 3);
-    EXPECT_EQ(CountLetters(u"جَاءَ", kubar), 3);
-    EXPECT_EQ(CountLetters(u"قُرْءَانٌ", kubar), 4);
-    EXPECT_EQ(LetterKey(u"قُرْءَانٌ", 5, kubar), kNoLetterKey);
-    EXPECT_EQ(LetterKey(u"جَاءَ", 4, kubar), u'ا');
+TEST(FloatingHamza, DecidesTheHamzaCountInOneOfTheGreatestModeOnly) {
+    const CountingOptions oneOfTheGreatest = withAlphabet(AlphabetMode::OneOfTheGreatest);
+    const CountingOptions alphabetical = uthmani();
+    EXPECT_EQ(CountLetters(u"شَىْءٌ", oneOfTheGreatest), 2);
+    EXPECT_EQ(CountLetters(u"شَىْءٌ", alphabetical), 3);
+    EXPECT_EQ(CountLetters(u"جَاءَ", oneOfTheGreatest), 3);
+    EXPECT_EQ(CountLetters(u"قُرْءَانٌ", oneOfTheGreatest), 4);
+    EXPECT_EQ(LetterKey(u"قُرْءَانٌ", 5, oneOfTheGreatest), kNoLetterKey);
+    EXPECT_EQ(LetterKey(u"جَاءَ", 4, oneOfTheGreatest), u'ا');
 }
 
 TEST(CountDistinctLetters, FoldsOnlyInTheUthmaniRenderings) {
@@ -218,10 +218,10 @@ TEST(CountDistinctLetters, FoldsOnlyInTheUthmaniRenderings) {
     EXPECT_EQ(CountDistinctLetters(u"أإا", withRendering(u'4')), 1);
     EXPECT_EQ(CountDistinctLetters(u"أإا", withRendering(u'5')), 3);
     EXPECT_EQ(CountDistinctLetters(u"أإا", withRendering(u'1')), 3);
-    CountingOptions kubar = withAlphabet(AlphabetMode::Kubar);
-    EXPECT_EQ(CountDistinctLetters(u"أإا", kubar), 1);
-    kubar.rendering = u'4';
-    EXPECT_EQ(CountDistinctLetters(u"أإا", kubar), 3);
+    CountingOptions oneOfTheGreatest = withAlphabet(AlphabetMode::OneOfTheGreatest);
+    EXPECT_EQ(CountDistinctLetters(u"أإا", oneOfTheGreatest), 1);
+    oneOfTheGreatest.rendering = u'4';
+    EXPECT_EQ(CountDistinctLetters(u"أإا", oneOfTheGreatest), 3);
     EXPECT_EQ(CountDistinctLetters(u"أإا", withAlphabet(AlphabetMode::AllSeparated)), 3);
     EXPECT_EQ(CountDistinctLetters(u"", uthmani()), 0);
     EXPECT_EQ(CountDistinctLetters(u"بِسْمِ ٱللَّهِ", uthmani()), 6); // ب س م ا ل ه
@@ -284,35 +284,35 @@ TEST(CountWordsBySpaces, CountsEverySpace) {
     EXPECT_EQ(CountWordsBySpaces(u"   "), 1);
 }
 
-TEST(Jam3Hor, SumsTheRepetitionsOfTheChosenLetters) {
+TEST(CountChosenLetters, SumsTheRepetitionsOfTheChosenLetters) {
     CountingOptions o = uthmani();
-    EXPECT_EQ(jam3_hor(u"الله", u"ل", o), 2);
-    EXPECT_EQ(jam3_hor(u"الله", u"لل", o), 4);
-    EXPECT_EQ(jam3_hor(u"الله", u"له", o), 3);
-    EXPECT_EQ(jam3_hor(u"", u"ل", o), 0);
-    EXPECT_EQ(jam3_hor(u"الله", u"", o), 0);
-    EXPECT_EQ(jam3_hor(u"الله", u"1 ,", o), 0); // non-letters are ignored
-    // Both sides are compared by their keys: أ and إ count as ا under hija.
-    EXPECT_EQ(jam3_hor(u"أإا", u"ا", o), 3);
-    EXPECT_EQ(jam3_hor(u"أإا", u"أ", o), 3);
+    EXPECT_EQ(CountChosenLetters(u"الله", u"ل", o), 2);
+    EXPECT_EQ(CountChosenLetters(u"الله", u"لل", o), 4);
+    EXPECT_EQ(CountChosenLetters(u"الله", u"له", o), 3);
+    EXPECT_EQ(CountChosenLetters(u"", u"ل", o), 0);
+    EXPECT_EQ(CountChosenLetters(u"الله", u"", o), 0);
+    EXPECT_EQ(CountChosenLetters(u"الله", u"1 ,", o), 0); // non-letters are ignored
+    // Both sides are compared by their keys: أ and إ count as ا in the alphabetical mode.
+    EXPECT_EQ(CountChosenLetters(u"أإا", u"ا", o), 3);
+    EXPECT_EQ(CountChosenLetters(u"أإا", u"أ", o), 3);
     o.chosenLettersOnce = true;
-    EXPECT_EQ(jam3_hor(u"الله", u"لل", o), 2);
+    EXPECT_EQ(CountChosenLetters(u"الله", u"لل", o), 2);
 }
 
-TEST(Jam3Hor, MarksModeCountsTheChosenMarksRaw) {
+TEST(CountChosenLetters, MarksModeCountsTheChosenMarksRaw) {
     CountingOptions o = uthmani();
     o.marksInLetterBox = true;
     const std::u16string fatha(1, kFatha);
-    EXPECT_EQ(jam3_hor(kHadakum, fatha, o), 2);
-    EXPECT_EQ(jam3_hor(kHadakum, fatha + kDaggerAlef + kSukun, o), 4);
-    EXPECT_EQ(jam3_hor(kHadakum, u"ه", o), 0); // letters are not marks
+    EXPECT_EQ(CountChosenLetters(kHadakum, fatha, o), 2);
+    EXPECT_EQ(CountChosenLetters(kHadakum, fatha + kDaggerAlef + kSukun, o), 4);
+    EXPECT_EQ(CountChosenLetters(kHadakum, u"ه", o), 0); // letters are not marks
 }
 
-TEST(Jam3Hor, UncountedHamzaIsNeverSummed) {
-    const CountingOptions kubar = withAlphabet(AlphabetMode::Kubar);
+TEST(CountChosenLetters, UncountedHamzaIsNeverSummed) {
+    const CountingOptions oneOfTheGreatest = withAlphabet(AlphabetMode::OneOfTheGreatest);
     // The chosen ء, alone, does not count as a letter: its key is 0 and adds nothing.
-    EXPECT_EQ(jam3_hor(u"شَىْءٌ جَاءَ", u"ء", kubar), 0);
-    EXPECT_EQ(jam3_hor(u"شَىْءٌ جَاءَ", u"ا", kubar), 3); // ى, ا and the counted ء
+    EXPECT_EQ(CountChosenLetters(u"شَىْءٌ جَاءَ", u"ء", oneOfTheGreatest), 0);
+    EXPECT_EQ(CountChosenLetters(u"شَىْءٌ جَاءَ", u"ا", oneOfTheGreatest), 3); // ى, ا and the counted ء
 }
 
 TEST(ColumnMeasure, FollowsTheChosenMeasure) {
@@ -339,13 +339,13 @@ TEST(ColumnMeasure, FollowsTheChosenMeasure) {
     EXPECT_EQ(ColumnMeasure(text, o), 0); // no code table given
 }
 
-TEST(Hijai, AlphabetOfLetterLists) {
-    EXPECT_EQ(hijai(uthmani(), u"x"), Alphabet29);
-    EXPECT_EQ(hijai(withAlphabet(AlphabetMode::Abjad), u"x"), Alphabet28);
-    EXPECT_EQ(hijai(withAlphabet(AlphabetMode::Kubar), u"x"), Alphabet28);
-    EXPECT_EQ(hijai(withRendering(u'1'), u"x"), Alphabet28);
-    EXPECT_EQ(hijai(withRendering(u'2'), u"x"), Alphabet28);
-    EXPECT_EQ(hijai(withAlphabet(AlphabetMode::AllSeparated), u"x"), u"x");
+TEST(LetterListAlphabet, AlphabetOfLetterLists) {
+    EXPECT_EQ(LetterListAlphabet(uthmani(), u"x"), Alphabet29);
+    EXPECT_EQ(LetterListAlphabet(withAlphabet(AlphabetMode::Abjad), u"x"), Alphabet28);
+    EXPECT_EQ(LetterListAlphabet(withAlphabet(AlphabetMode::OneOfTheGreatest), u"x"), Alphabet28);
+    EXPECT_EQ(LetterListAlphabet(withRendering(u'1'), u"x"), Alphabet28);
+    EXPECT_EQ(LetterListAlphabet(withRendering(u'2'), u"x"), Alphabet28);
+    EXPECT_EQ(LetterListAlphabet(withAlphabet(AlphabetMode::AllSeparated), u"x"), u"x");
 }
 
 TEST(Predicates, LettersMarksAndDistinctCharacters) {
@@ -370,7 +370,7 @@ TEST(Primitives, NeverChangeTheirText) {
     (void)CountLetters(text, o);
     (void)CountDistinctLetters(text, o);
     (void)DistinctLetterString(text, o);
-    (void)jam3_hor(text, u"ى", o);
+    (void)CountChosenLetters(text, u"ى", o);
     (void)CountLuminousLetters(text);
     EXPECT_EQ(text, copy);
 }

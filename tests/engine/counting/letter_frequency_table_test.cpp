@@ -36,7 +36,7 @@ TEST(LetterFrequencyTable, MarksModeTalliesRawCharacters) {
 
 TEST(LetterFrequencyTable, UncountedHamzaIsTalliedApart) {
     CountingOptions o;
-    o.alphabetMode = AlphabetMode::Kubar;
+    o.alphabetMode = AlphabetMode::OneOfTheGreatest;
     const auto t = LetterFrequencyTable::build(u"شَىْءٌ", o);
     EXPECT_EQ(t.uncountedHamzas(), 1);
     EXPECT_EQ(t.countOf(kNoLetterKey), 0);
@@ -52,7 +52,7 @@ TEST(LetterFrequencyTable, AgreesWithTheChosenLettersSum) {
     for (const Entry& e : t.entries()) {
         total += e.count;
         if (LetterChar(e.key)) {
-            EXPECT_EQ(jam3_hor(text, std::u16string(1, e.key), o), e.count) << +e.key;
+            EXPECT_EQ(CountChosenLetters(text, std::u16string(1, e.key), o), e.count) << +e.key;
         }
     }
     EXPECT_EQ(total, static_cast<std::int64_t>(text.size()));

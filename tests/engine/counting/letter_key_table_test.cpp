@@ -19,8 +19,9 @@ TEST(LetterKeyTable, AgreesWithLetterKeyEverywhere) {
         std::u16string text = corpus.SurahTexts()[1];
         for (char16_t c = 0x0600; c < 0x0700; ++c)
             text += std::u16string(u"ب") + c + u"ن ";
-        for (const AlphabetMode alphabet : {AlphabetMode::Hija, AlphabetMode::Abjad,
-                                            AlphabetMode::AllSeparated, AlphabetMode::Kubar})
+        for (const AlphabetMode alphabet :
+             {AlphabetMode::Alphabetical, AlphabetMode::Abjad, AlphabetMode::AllSeparated,
+              AlphabetMode::OneOfTheGreatest})
             for (const NabraMode nabra :
                  {NabraMode::AsYaa, NabraMode::AsAlefMaqsura, NabraMode::NotALetter})
                 for (const bool hamzaAsHamza : {false, true}) {

@@ -353,7 +353,7 @@ std::map<int, std::int64_t> tableRows(const Session& session) {
 TEST(LinguisticMenuSearch, AllVerbsOfTheTextInModeOne) {
     ScriptedPrompts prompts;
     Session session(Settings{}, prompts);
-    ASSERT_TRUE(BitBtn7Click(session));
+    ASSERT_TRUE(ToggleRootState(session));
     // Whatever mode is checked, the menu searches in mode 1.
     session.roots().chooseMode(5);
     RunLinguisticQuery(session, LinguisticSubmenu::Verbs, 1);
@@ -366,7 +366,7 @@ TEST(LinguisticMenuSearch, SearchesTheTableRowsWhenAskedTo) {
     Fixture f = pronounsAndFunctions();
     ScriptedPrompts prompts;
     Session session(Settings{}, prompts, f.store());
-    ASSERT_TRUE(BitBtn7Click(session));
+    ASSERT_TRUE(ToggleRootState(session));
     // The table holds the verses with a noun; the demonstratives are looked for among them.
     session.searchState().searchBoxText = u"سم";
     SearchButton(session);

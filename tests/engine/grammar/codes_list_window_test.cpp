@@ -207,7 +207,7 @@ TEST(CodesListWindow, TransferTakesTheSelectedRow) {
     EXPECT_EQ(w.selectedRow(), all);
 }
 
-TEST(TabdilShaRamz, TurnsCodesIntoDescriptionsAndBack) {
+TEST(TranslateCode, TurnsCodesIntoDescriptionsAndBack) {
     const auto& v = CodeVocabulary::instance();
     for (std::size_t k = 0; k < v.size(); ++k) {
         const CodeEntry& e = v.at(k);
@@ -219,20 +219,20 @@ TEST(TabdilShaRamz, TurnsCodesIntoDescriptionsAndBack) {
             if (v.at(j).description == e.description && byDescription == k)
                 byDescription = j;
         }
-        EXPECT_EQ(tabdilShaRamz(e.code, 2, 1), v.at(byCode).description);
-        EXPECT_EQ(tabdilShaRamz(e.description, 1, 2), v.at(byDescription).code);
+        EXPECT_EQ(TranslateCode(e.code, 2, 1), v.at(byCode).description);
+        EXPECT_EQ(TranslateCode(e.description, 1, 2), v.at(byDescription).code);
     }
 }
 
-TEST(TabdilShaRamz, FirstRowWinsAndTheFilterPlaysNoPart) {
-    EXPECT_EQ(show(tabdilShaRamz(u"هَا", 2, 0)), "513");
-    EXPECT_EQ(show(tabdilShaRamz(u"589", 0, 2)), "هَا");
-    EXPECT_EQ(show(tabdilShaRamz(u"ب18", 2, 1)), "الإعراب: مفعول به");
+TEST(TranslateCode, FirstRowWinsAndTheFilterPlaysNoPart) {
+    EXPECT_EQ(show(TranslateCode(u"هَا", 2, 0)), "513");
+    EXPECT_EQ(show(TranslateCode(u"589", 0, 2)), "هَا");
+    EXPECT_EQ(show(TranslateCode(u"ب18", 2, 1)), "الإعراب: مفعول به");
     // Unknown texts and columns leave the text as it is.
-    EXPECT_EQ(show(tabdilShaRamz(u"رحم", 2, 1)), "رحم");
-    EXPECT_EQ(show(tabdilShaRamz(u"ب18", 3, 1)), "ب18");
-    EXPECT_EQ(show(tabdilShaRamz(u"ب18", 2, -1)), "ب18");
-    EXPECT_EQ(show(tabdilShaRamz(u"", 1, 2)), "");
+    EXPECT_EQ(show(TranslateCode(u"رحم", 2, 1)), "رحم");
+    EXPECT_EQ(show(TranslateCode(u"ب18", 3, 1)), "ب18");
+    EXPECT_EQ(show(TranslateCode(u"ب18", 2, -1)), "ب18");
+    EXPECT_EQ(show(TranslateCode(u"", 1, 2)), "");
 
     // A filter in the codes window that leaves out the rows looked up changes nothing.
     SearchOptions options;
@@ -240,9 +240,9 @@ TEST(TabdilShaRamz, FirstRowWinsAndTheFilterPlaysNoPart) {
     w.setFilter(u"الإعراب");
     for (const auto& r : w.rows())
         ASSERT_NE(r.code, u"هَا");
-    EXPECT_EQ(show(tabdilShaRamz(u"هَا", 2, 1)), "ها التنبيه");
-    EXPECT_EQ(show(tabdilShaRamz(u"هَا", 2, 0)), "513");
-    EXPECT_EQ(show(tabdilShaRamz(u"كل الأفعال المضارعة", 1, 2)), "ضع");
+    EXPECT_EQ(show(TranslateCode(u"هَا", 2, 1)), "ها التنبيه");
+    EXPECT_EQ(show(TranslateCode(u"هَا", 2, 0)), "513");
+    EXPECT_EQ(show(TranslateCode(u"كل الأفعال المضارعة", 1, 2)), "ضع");
 }
 
 // Every piece of a query: the texts between "." and "-".
@@ -261,7 +261,7 @@ TEST(LinguisticMenu, ItemsAskForCodesOfTheTableAndShowTheirDescriptions) {
     const auto& v = CodeVocabulary::instance();
     ASSERT_EQ(linguisticSubmenus().size(), 5u);
     for (const auto& submenu : linguisticSubmenus()) {
-        SCOPED_TRACE(std::string(submenu.handler));
+        SCOPED_TRACE(std::string(submenu.name));
         EXPECT_EQ(&linguisticSubmenu(submenu.which), &submenu);
         std::set<int> tags;
         for (const LinguisticMenuItem& item : submenu.items) {

@@ -56,13 +56,14 @@ TEST(LetterSum, DistinctLettersCountOnce) {
 }
 
 TEST(LetterSum, HamzaAndAlefMaqsuraFollowTheCountingOptions) {
-    CodeValueOptions kubar;
-    kubar.counting.alphabetMode = AlphabetMode::Kubar;
+    CodeValueOptions oneOfTheGreatest;
+    oneOfTheGreatest.counting.alphabetMode = AlphabetMode::OneOfTheGreatest;
     CodeValueOptions asYaa;
     asYaa.counting.nabraMode = NabraMode::AsYaa;
 
-    // A hamza that counts as a letter in `kubar` mode adds 1, any other its row-29 value.
-    EXPECT_EQ(valueOf(u"ءَالل", u"", kubar), std::to_string(1 + 137 + 1 + 23 + 23));
+    // A hamza that counts as a letter in `OneOfTheGreatest` mode adds 1, any other its row-29
+    // value.
+    EXPECT_EQ(valueOf(u"ءَالل", u"", oneOfTheGreatest), std::to_string(1 + 137 + 1 + 23 + 23));
     EXPECT_EQ(valueOf(u"ءَالل", u""), std::to_string(129 + 137 + 1 + 23 + 23));
 
     // The alef maqsura of هَدَىٰكُمْ is a Nabra in the Uthmani rendering.
@@ -70,7 +71,7 @@ TEST(LetterSum, HamzaAndAlefMaqsuraFollowTheCountingOptions) {
     const int rest = 145 + 22; // dagger alef, kaf
     EXPECT_EQ(valueOf(nabra, u""), std::to_string(133 + rest));
     EXPECT_EQ(valueOf(nabra, u"", asYaa), std::to_string(28 + rest));
-    EXPECT_EQ(valueOf(nabra, u"", kubar), std::to_string(6 + rest));
+    EXPECT_EQ(valueOf(nabra, u"", oneOfTheGreatest), std::to_string(6 + rest));
     // An alef maqsura that is no Nabra keeps its own value under every option.
     EXPECT_EQ(valueOf(u"علىٰ", u"", asYaa), std::to_string(18 + 23 + 133 + 145));
     CodeValueOptions otherRendering = asYaa;

@@ -22,9 +22,9 @@ namespace {
 
 // ---- the test's own counting: plain scans ------------------------------------------------------
 
-// The letter a character counts as under `hija` with the default options: the written forms of
-// alef, ya, waw and ha folded, hamza kept; 0 for anything that is no letter.
-char16_t plainHijaKey(char16_t c) {
+// The letter a character counts as under `Alphabetical` with the default options: the written forms
+// of alef, ya, waw and ha folded, hamza kept; 0 for anything that is no letter.
+char16_t plainAlphabeticalKey(char16_t c) {
     switch (c) {
     case u'أ':
     case u'إ':
@@ -43,13 +43,13 @@ char16_t plainHijaKey(char16_t c) {
     }
 }
 
-const std::u16string_view kHija = u"ءابتثجحخدذرزسشصضطظعغفقكلمنهوي";
+const std::u16string_view kAlphabeticalLetters = u"ءابتثجحخدذرزسشصضطظعغفقكلمنهوي";
 const std::u16string_view kMarks = u"\u064E\u064B\u064F\u064C\u0650\u064D\u0652\u0651";
 
 std::map<char16_t, std::int64_t> plainLetterCounts(std::u16string_view text) {
     std::map<char16_t, std::int64_t> counts;
     for (char16_t c : text)
-        if (const char16_t k = plainHijaKey(c))
+        if (const char16_t k = plainAlphabeticalKey(c))
             ++counts[k];
     return counts;
 }
@@ -99,8 +99,8 @@ std::map<std::u16string, std::int64_t> entryCounts(const LetterBoxLines& lines) 
     return counts;
 }
 
-// The whole box as the test builds it for a text under `hija`, most frequent first (ties by the
-// letter, reversed with the rest).
+// The whole box as the test builds it for a text under `Alphabetical`, most frequent first (ties by
+// the letter, reversed with the rest).
 LetterBoxLines plainDescendingBox(std::u16string_view text, std::size_t width) {
     const auto counts = plainLetterCounts(text);
     std::vector<std::pair<std::int64_t, char16_t>> sorted;
@@ -114,7 +114,7 @@ LetterBoxLines plainDescendingBox(std::u16string_view text, std::size_t width) {
     box.push_back(u" ----------------");
     box.push_back(u"حروف لم تذكر " + decimal(static_cast<std::int64_t>(29 - sorted.size())));
     box.push_back(u" ----------------");
-    for (char16_t letter : kHija)
+    for (char16_t letter : kAlphabeticalLetters)
         if (!counts.contains(letter))
             box.push_back(std::u16string(u"0 = ") + letter);
     return box;
@@ -137,7 +137,7 @@ protected:
 
 // ---- filling ------------------------------------------------------------------------------------
 
-TEST_F(LetterBoxTest, FirstVerseUnderHijaMostFrequentFirst) {
+TEST_F(LetterBoxTest, FirstVerseAlphabeticalMostFrequentFirst) {
     table().ShowRow(1);
     const LetterBoxLines& lines = box().lines();
     ASSERT_GE(lines.size(), 3u);
@@ -168,7 +168,7 @@ TEST_F(LetterBoxTest, OrdersOfTheEntries) {
     for (const std::u16string& line : entries(box().lines()))
         alphabetical += line.back();
     std::u16string expected;
-    for (char16_t c : kHija)
+    for (char16_t c : kAlphabeticalLetters)
         if (firstSeen.find(c) != std::u16string::npos)
             expected += c;
     EXPECT_EQ(alphabetical, expected);
@@ -180,7 +180,7 @@ TEST_F(LetterBoxTest, EntriesSumToTheLettersAndMarksOfTexts) {
         session_.corpus().SurahTexts()[107], verse(2, 282)};
     for (const std::u16string& text : texts) {
         CountingOptions letters = counting();
-        const LetterBoxLines box = zumbil_6(text, letters, LetterOrder::Descending, 3);
+        const LetterBoxLines box = BuildLetterBoxLines(text, letters, LetterOrder::Descending, 3);
         const auto counts = entryCounts(box);
         const auto plain = plainLetterCounts(text);
         std::int64_t sum = 0, plainSum = 0;
@@ -195,7 +195,7 @@ TEST_F(LetterBoxTest, EntriesSumToTheLettersAndMarksOfTexts) {
 
         CountingOptions marks = letters;
         marks.marksInLetterBox = true;
-        const LetterBoxLines markBox = zumbil_6(text, marks, LetterOrder::Descending, 3);
+        const LetterBoxLines markBox = BuildLetterBoxLines(text, marks, LetterOrder::Descending, 3);
         std::int64_t markSum = 0;
         for (const auto& [name, n] : entryCounts(markBox))
             markSum += n;
@@ -210,7 +210,8 @@ TEST_F(LetterBoxTest, MarklessTextInMarksMode) {
     o.marksInLetterBox = true;
     for (bool dagger : {false, true}) {
         o.daggerAlefIsMark = dagger;
-        const LetterBoxLines lines = zumbil_6(u"بسم الله", o, LetterOrder::Descending, 3);
+        const LetterBoxLines lines =
+            BuildLetterBoxLines(u"بسم الله", o, LetterOrder::Descending, 3);
         const std::size_t absent = dagger ? 9 : 8;
         ASSERT_EQ(lines.size(), 6 + absent);
         EXPECT_EQ(lines[0], u"الحركات 0");
@@ -291,7 +292,7 @@ TEST_F(LetterBoxTest, TypedLetterFindsItsLineAndClickedLetterItsPlaces) {
     const std::u16string& text = verse(1, 1);
     std::vector<HitRange> expected;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (plainHijaKey(text[i]) == u'ا')
+        if (plainAlphabeticalKey(text[i]) == u'ا')
             expected.push_back({static_cast<int>(i), 1});
     const auto alef = std::find(box().lines().begin(), box().lines().end(), u" 003 = ا");
     ASSERT_NE(alef, box().lines().end());

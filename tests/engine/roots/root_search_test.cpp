@@ -56,7 +56,7 @@ bool hasField(const std::u16string& tag, std::u16string_view field) {
 struct RootSession {
     ScriptedPrompts prompts;
     Session session{Settings{}, prompts};
-    RootSession() { EXPECT_TRUE(BitBtn7Click(session)); }
+    RootSession() { EXPECT_TRUE(ToggleRootState(session)); }
 
     // The search box's search in a mode; the rows as VerseNo → count.
     std::map<int, std::int64_t> search(std::u16string_view query, int mode = 1,
@@ -135,7 +135,7 @@ TEST(RootSearch, StarIsEveryWordOfTheCurrentWawMode) {
         EXPECT_EQ(total(rows), words);
         // The separated text has a word more for each conjunction waw.
         EXPECT_EQ(words, static_cast<std::int64_t>(separated ? c.SeparatedTags().size()
-                                                             : c.lw_dmj().size()));
+                                                             : c.MergedTags().size()));
     }
     // The separated waw is its own word: «/و/» is exactly the waw entries.
     const CorpusStore& c = s.session.corpus();
@@ -197,7 +197,7 @@ TEST(RootSearch, ConsecutiveOrderedRootsAndTheBetweenVersesPass) {
     EXPECT_EQ(s.session.roots().letters, u"aa");
 
     // Two consecutive words of any roots across every verse boundary: one row per boundary.
-    s.session.searchOptions().bayna = true;
+    s.session.searchOptions().BetweenVerses = true;
     s.search(u"* *", 7);
     const auto& between = s.session.searchState().betweenVerses.rows;
     ASSERT_EQ(between.size(), static_cast<std::size_t>(kVerseTotal - 1));
@@ -268,12 +268,12 @@ TEST(RootState, F1SwitchesTheStateAndAStandardRenderingLeavesIt) {
     ScriptedPrompts prompts;
     Session session(Settings{}, prompts);
     session.table().ShowAllVerses();
-    EXPECT_TRUE(BitBtn7Click(session));
+    EXPECT_TRUE(ToggleRootState(session));
     EXPECT_TRUE(session.searchOptions().rootSearchState());
     session.searchState().searchBoxText = u"رحم";
     SearchButton(session);
     EXPECT_TRUE(session.table().repetitionShown());
-    EXPECT_TRUE(BitBtn7Click(session));
+    EXPECT_TRUE(ToggleRootState(session));
     EXPECT_FALSE(session.searchOptions().rootSearchState());
     EXPECT_FALSE(session.table().repetitionShown());
     EXPECT_FALSE(session.table().options().rootSearchResult);
@@ -281,10 +281,10 @@ TEST(RootState, F1SwitchesTheStateAndAStandardRenderingLeavesIt) {
     const SearchOutcome text = SearchButton(session);
     EXPECT_EQ(text.kind, SearchKind::Text);
 
-    BitBtn7Click(session);
+    ToggleRootState(session);
     CorpusSwitches(session).chooseRendering(TextRendering::Standard);
     EXPECT_FALSE(session.searchOptions().rootSearchState());
-    EXPECT_FALSE(BitBtn7Click(session));
+    EXPECT_FALSE(ToggleRootState(session));
     EXPECT_EQ(RootButtonCaption(true), u"الإحصاء العادي\nF1");
     EXPECT_EQ(RootStatisticsMenuCaption(true), u"إحصاء الجذور والحروف    ");
 }

@@ -84,7 +84,7 @@ SearchOptions optionsOf(int combo) {
     o.UnifyWaws.set(combo & 128);
     o.IgnoreSpaces.set(combo & 256);
     o.NumberSearch.set(combo & 512);
-    o.najma_kalimat = combo & 1024;
+    o.StarIsWordGroup = combo & 1024;
     o.IndependenceMode.set(combo >> 11);
     return o;
 }
@@ -264,7 +264,7 @@ TEST(MatchCandidates, PlacesOfOneCharacterAgreeWithAPlainScan) {
 // the candidates learnt of the old text must not decide the new one.
 TEST(MatchCandidates, ANewTextInTheSameBufferIsReadAfresh) {
     SearchOptions options;
-    options.najma_kalimat = true;
+    options.StarIsWordGroup = true;
     CompiledQuery q;
     const std::u16string pattern = CompileQuery(u" * زكريا", options, q);
     PatternMatcher fast(pattern, options, q);

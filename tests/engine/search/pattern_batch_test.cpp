@@ -34,7 +34,7 @@ TEST(PatternBatch, CountsAsOneMatcherCallPerPatternAndText) {
         makeOptions({Opt::Alefs, Opt::Hamzas, Opt::Yaas, Opt::Haas, Opt::Waws}),
         makeOptions({Opt::Exact}),
         makeOptions({Opt::IgnoreSpaces, Opt::NoDagger}, 3),
-        makeOptions({Opt::Najma}, 1),
+        makeOptions({Opt::StarIsWordGroup}, 1),
     };
     const PatternBatch batch(kTexts);
     for (const SearchOptions& options : optionSets) {

@@ -103,8 +103,8 @@ std::vector<Case> cases() {
          u"5.0."},
         {"a star between spaces is one word", u"ا * ب", makeOptions(), u"ا ت ب", 1, u"5.0."},
         {"… and not two words", u"ا * ب", makeOptions(), u"ا ت ث ب", 0, u""},
-        {"with najma_kalimat it may be several words", u"ا * ب", makeOptions({Opt::Najma}),
-         u"ا ت ث ب", 1, u"7.0."},
+        {"with the star as a word group it may be several words", u"ا * ب",
+         makeOptions({Opt::StarIsWordGroup}), u"ا ت ث ب", 1, u"7.0."},
         {"a star gives back a letter to a final ؟", u"كت*؟", makeOptions(), u"كتب كت كتبوا", 2,
          u"3.0.5.7."},
         {"a star gives back to a mark symbol", u"ب*%", makeOptions(), u"بْسَمْ بْ", 1, u"4.0."},
@@ -188,16 +188,16 @@ TEST(PatternMatcher, StopAtFirstTellsWhetherTheFirstHitBeginsTheText) {
     const SearchOptions o = makeOptions();
     const CompiledQuery q;
     MatchState st;
-    EXPECT_EQ(baht_tashkil(u"كتب", u"كتب كتب", true, 1, 0, o, q, st), 1);
-    EXPECT_EQ(baht_tashkil(u"كتب", u"و كتب كتب", true, 1, 0, o, q, st), 0);
-    EXPECT_EQ(baht_tashkil(u"كتب", u"قال", true, 1, 0, o, q, st), 0);
+    EXPECT_EQ(CountPatternHits(u"كتب", u"كتب كتب", true, 1, 0, o, q, st), 1);
+    EXPECT_EQ(CountPatternHits(u"كتب", u"و كتب كتب", true, 1, 0, o, q, st), 0);
+    EXPECT_EQ(CountPatternHits(u"كتب", u"قال", true, 1, 0, o, q, st), 0);
 }
 
 TEST(PatternMatcher, StartAndInitialCountAndHitPositions) {
     const SearchOptions o = makeOptions();
     const CompiledQuery q;
     MatchState st;
-    EXPECT_EQ(baht_tashkil(u"ب", u"ببب", false, 1, 0, o, q, st), 3);
+    EXPECT_EQ(CountPatternHits(u"ب", u"ببب", false, 1, 0, o, q, st), 3);
     EXPECT_EQ(st.FirstHitStart, 1);
     EXPECT_EQ(st.FirstHitEnd, 2);
     EXPECT_EQ(st.LastHitStart, 3);
@@ -205,11 +205,11 @@ TEST(PatternMatcher, StartAndInitialCountAndHitPositions) {
     EXPECT_EQ(st.LastCount, 3);
 
     // Starting later with a count already at 5 leaves the first hit where it was.
-    EXPECT_EQ(baht_tashkil(u"ب", u"ببب", false, 2, 5, o, q, st), 7);
+    EXPECT_EQ(CountPatternHits(u"ب", u"ببب", false, 2, 5, o, q, st), 7);
     EXPECT_EQ(st.FirstHitStart, 1);
     EXPECT_EQ(st.LastHitStart, 3);
     // A start beyond the text returns the initial count.
-    EXPECT_EQ(baht_tashkil(u"ب", u"ببب", false, 9, 4, o, q, st), 4);
+    EXPECT_EQ(CountPatternHits(u"ب", u"ببب", false, 9, 4, o, q, st), 4);
     EXPECT_EQ(st.LastCount, 4);
 }
 
@@ -219,7 +219,7 @@ TEST(PatternMatcher, RecordsEachHitOnItsOwnWhenAsked) {
     MatchState st;
     st.RecordHits = true;
     st.RecordPerHit = true;
-    EXPECT_EQ(baht_tashkil(u"ب", u"اب ب", false, 1, 0, o, q, st), 2);
+    EXPECT_EQ(CountPatternHits(u"ب", u"اب ب", false, 1, 0, o, q, st), 2);
     EXPECT_EQ(show(st.HitList), "1.1.1.3.");
     ASSERT_EQ(st.PerHitList.size(), 2u);
     EXPECT_EQ(show(st.PerHitList[0]), "1.1.");
@@ -261,19 +261,19 @@ TEST(PatternMatcher, WholeTextCountsOnlyHitsAcrossVerses) {
     st.WholeTextMode = true;
 
     WholeTextPass inside{ends, false, {}, {}, {}};
-    EXPECT_EQ(baht_tashkil(u"كتب", whole, false, 1, 0, o, q, st, &inside), 0);
+    EXPECT_EQ(CountPatternHits(u"كتب", whole, false, 1, 0, o, q, st, &inside), 0);
     EXPECT_TRUE(inside.Rows.empty());
 
     WholeTextPass across{ends, false, {}, {}, {}};
-    EXPECT_EQ(baht_tashkil(u"قال موسى", whole, false, 1, 0, o, q, st, &across), 1);
+    EXPECT_EQ(CountPatternHits(u"قال موسى", whole, false, 1, 0, o, q, st, &across), 1);
     ASSERT_EQ(across.Rows.size(), 1u);
     EXPECT_EQ(across.Rows[0], std::make_pair(1, 2));
 
     WholeTextPass excluded{ends, false, {}, [](int, int) { return true; }, {}};
-    EXPECT_EQ(baht_tashkil(u"قال موسى", whole, false, 1, 0, o, q, st, &excluded), 0);
+    EXPECT_EQ(CountPatternHits(u"قال موسى", whole, false, 1, 0, o, q, st, &excluded), 0);
 
     WholeTextPass sameSurah{ends, true, [](int, int) { return true; }, {}, {}};
-    EXPECT_EQ(baht_tashkil(u"قال موسى", whole, false, 1, 0, o, q, st, &sameSurah), 0);
+    EXPECT_EQ(CountPatternHits(u"قال موسى", whole, false, 1, 0, o, q, st, &sameSurah), 0);
 }
 
 TEST(PatternMatcher, WholeTextCountsOnePairOfVersesOnce) {
@@ -284,7 +284,7 @@ TEST(PatternMatcher, WholeTextCountsOnePairOfVersesOnce) {
     MatchState st;
     st.WholeTextMode = true;
     WholeTextPass pass{ends, false, {}, {}, {}};
-    EXPECT_EQ(baht_tashkil(u"؟ ؟ ؟", whole, false, 1, 0, o, q, st, &pass), 1);
+    EXPECT_EQ(CountPatternHits(u"؟ ؟ ؟", whole, false, 1, 0, o, q, st, &pass), 1);
 }
 
 TEST(PatternMatcher, ShapesThatWouldGoRoundInCirclesStillEnd) {
@@ -293,11 +293,11 @@ TEST(PatternMatcher, ShapesThatWouldGoRoundInCirclesStillEnd) {
     const SearchOptions o = makeOptions();
     const CompiledQuery q;
     MatchState st;
-    EXPECT_EQ(baht_tashkil(u"ب*=ت", u"بب 1 ت", false, 1, 0, o, q, st), 0);
-    EXPECT_EQ(baht_tashkil(u"=", u"ب َ ب", false, 1, 0, o, q, st), 0);
+    EXPECT_EQ(CountPatternHits(u"ب*=ت", u"بب 1 ت", false, 1, 0, o, q, st), 0);
+    EXPECT_EQ(CountPatternHits(u"=", u"ب َ ب", false, 1, 0, o, q, st), 0);
     // Uncompiled, two stars act as one: the first gives the ق back to the second.
-    EXPECT_EQ(baht_tashkil(u"**ق", u"ا ق", false, 1, 0, o, q, st), 1);
-    EXPECT_EQ(baht_tashkil(u"*؟*", u"كتب قال", false, 1, 0, o, q, st), 2);
+    EXPECT_EQ(CountPatternHits(u"**ق", u"ا ق", false, 1, 0, o, q, st), 1);
+    EXPECT_EQ(CountPatternHits(u"*؟*", u"كتب قال", false, 1, 0, o, q, st), 2);
 }
 
 TEST(PatternMatcher, AgreesWithCharMatchesOnEveryArabicCharacter) {
@@ -324,14 +324,14 @@ TEST(PatternMatcher, AgreesWithCharMatchesOnEveryArabicCharacter) {
     }
 }
 
-TEST(BahtMotabi9, CountsWholeWordsOnly) {
-    EXPECT_EQ(baht_motabi9(u"كتب", u"كتب الكتب كتبه كتب", false), 2);
-    EXPECT_EQ(baht_motabi9(u"كتب", u"كتبَ", false), 0); // a mark after it: not whole
-    EXPECT_EQ(baht_motabi9(u"كتب", u"الكتب كتب", true), 1);
-    EXPECT_EQ(baht_motabi9(u"كتب", u"الكتب", true), 0);
-    EXPECT_EQ(baht_motabi9(u"", u"كتب", false), 0);
-    EXPECT_EQ(baht_motabi9(u"كتب", u"", false), 0);
-    EXPECT_EQ(baht_motabi9(u"ما", u"ماما ما", false), 1); // no overlap, only the whole one
+TEST(CountWholeWordHits, CountsWholeWordsOnly) {
+    EXPECT_EQ(CountWholeWordHits(u"كتب", u"كتب الكتب كتبه كتب", false), 2);
+    EXPECT_EQ(CountWholeWordHits(u"كتب", u"كتبَ", false), 0); // a mark after it: not whole
+    EXPECT_EQ(CountWholeWordHits(u"كتب", u"الكتب كتب", true), 1);
+    EXPECT_EQ(CountWholeWordHits(u"كتب", u"الكتب", true), 0);
+    EXPECT_EQ(CountWholeWordHits(u"", u"كتب", false), 0);
+    EXPECT_EQ(CountWholeWordHits(u"كتب", u"", false), 0);
+    EXPECT_EQ(CountWholeWordHits(u"ما", u"ماما ما", false), 1); // no overlap, only the whole one
 }
 
 } // namespace

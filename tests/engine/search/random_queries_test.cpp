@@ -37,7 +37,7 @@ SearchOptions randomOptions(std::mt19937& rng) {
     o.UnifyWaws.set(coin(rng));
     o.IgnoreSpaces.set(coin(rng));
     o.NumberSearch.set(coin(rng));
-    o.najma_kalimat = coin(rng);
+    o.StarIsWordGroup = coin(rng);
     o.IndependenceMode.set(std::uniform_int_distribution<int>(0, 6)(rng));
     return o;
 }
@@ -156,7 +156,7 @@ TEST(RandomQueries, FarScanningShapesOnALongTextFinish) {
     for (int i = 0; i < 2000; ++i)
         longText += verse;
     SearchOptions words;
-    words.najma_kalimat = true;
+    words.StarIsWordGroup = true;
     const CompiledQuery q;
     struct Shape {
         std::u16string pattern;

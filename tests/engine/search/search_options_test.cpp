@@ -16,60 +16,62 @@ TEST(SearchOptions, StartWithTheDocumentedDefaults) {
     EXPECT_FALSE(o.Exact.effective || o.SearchInTable.effective || o.NumberSearch.effective ||
                  o.IgnoreSpaces.effective || o.UnifyAlefs.effective);
     EXPECT_EQ(o.IndependenceMode.effective, 0);
-    EXPECT_TRUE(o.ma3an_nokta);
-    EXPECT_FALSE(o.bayna || o.najma_kalimat || o.mawa9i3 || o._3aksi || o.ModeLock);
-    EXPECT_TRUE(o.checked(OptionControl::shad));
-    EXPECT_TRUE(o.enabled(OptionControl::ChBox6));
+    EXPECT_TRUE(o.AllElementsTogether);
+    EXPECT_FALSE(o.BetweenVerses || o.StarIsWordGroup || o.SumLetterPositions || o.ReverseCount ||
+                 o.ModeLock);
+    EXPECT_TRUE(o.checked(OptionControl::AllowShadda));
+    EXPECT_TRUE(o.enabled(OptionControl::UnifyAlefs));
 }
 
 TEST(SearchOptions, ControlsCarryTheirCaptionsAndHints) {
     ASSERT_EQ(OptionCheckBoxes().size(), 16u);
     ASSERT_EQ(IndependenceButtons().size(), 7u);
-    const auto& motabi = OptionCheckBoxes()[static_cast<int>(OptionControl::motabi)];
-    EXPECT_EQ(test::show(motabi.name), "motabi");
-    EXPECT_EQ(test::show(motabi.caption), "مطابق");
+    const auto& exactBox = OptionCheckBoxes()[static_cast<int>(OptionControl::Exact)];
+    EXPECT_EQ(test::show(exactBox.name), "motabi");
+    EXPECT_EQ(test::show(exactBox.caption), "مطابق");
     EXPECT_EQ(test::show(IndependenceButtons()[3].name), "most");
     EXPECT_EQ(test::show(IndependenceButtons()[3].caption), "مستقل من الجهتين");
 
     SearchOptions o;
-    EXPECT_EQ(test::show(o.hint(OptionControl::bayna)),
+    EXPECT_EQ(test::show(o.hint(OptionControl::BetweenVerses)),
               "تفعيل البحث بين كل (آيات/سُور) القرآن الكريم أي المصحف كاملا كآية واحدة");
     o.setRootSearchState(true);
-    EXPECT_EQ(test::show(o.hint(OptionControl::bayna)), "يعمل مع الخيارات الأربعة الأخيرة فقط");
+    EXPECT_EQ(test::show(o.hint(OptionControl::BetweenVerses)),
+              "يعمل مع الخيارات الأربعة الأخيرة فقط");
     o.setRootSearchState(false);
-    EXPECT_EQ(test::show(o.hint(OptionControl::bayna)),
+    EXPECT_EQ(test::show(o.hint(OptionControl::BetweenVerses)),
               "تفعيل البحث بين كل (آيات/سُور) القرآن الكريم");
-    EXPECT_EQ(test::show(o.hint(OptionControl::haa)), "تجاهل الفرق بين _ ه ة _");
+    EXPECT_EQ(test::show(o.hint(OptionControl::UnifyHaas)), "تجاهل الفرق بين _ ه ة _");
 }
 
 TEST(SearchOptions, ExactClearsAndDisablesTheAllowancesAndGivesBackOnlyTwo) {
     SearchOptions o;
-    o.click(OptionControl::ChBox6, true);
-    o.click(OptionControl::haa, true);
-    o.click(OptionControl::motabi, true);
+    o.click(OptionControl::UnifyAlefs, true);
+    o.click(OptionControl::UnifyHaas, true);
+    o.click(OptionControl::Exact, true);
     EXPECT_TRUE(o.Exact.effective && o.Exact.chosen);
-    for (auto c :
-         {OptionControl::shad, OptionControl::ChBox5, OptionControl::ChBox6, OptionControl::ChBox7,
-          OptionControl::ChBox8, OptionControl::yaa, OptionControl::haa}) {
+    for (auto c : {OptionControl::AllowShadda, OptionControl::AllowDaggerAlef,
+                   OptionControl::UnifyAlefs, OptionControl::UnifyWaws, OptionControl::UnifyHamzas,
+                   OptionControl::UnifyYaas, OptionControl::UnifyHaas}) {
         EXPECT_FALSE(o.checked(c));
         EXPECT_FALSE(o.enabled(c));
     }
     EXPECT_FALSE(o.AllowShadda.effective || o.UnifyAlefs.effective || o.UnifyHaas.effective);
 
-    o.click(OptionControl::motabi, false);
-    EXPECT_TRUE(o.checked(OptionControl::shad) && o.AllowShadda.effective);
-    EXPECT_TRUE(o.checked(OptionControl::ChBox5) && o.AllowDaggerAlef.effective);
-    EXPECT_FALSE(o.checked(OptionControl::ChBox6) || o.checked(OptionControl::haa));
-    EXPECT_TRUE(o.enabled(OptionControl::ChBox6));
+    o.click(OptionControl::Exact, false);
+    EXPECT_TRUE(o.checked(OptionControl::AllowShadda) && o.AllowShadda.effective);
+    EXPECT_TRUE(o.checked(OptionControl::AllowDaggerAlef) && o.AllowDaggerAlef.effective);
+    EXPECT_FALSE(o.checked(OptionControl::UnifyAlefs) || o.checked(OptionControl::UnifyHaas));
+    EXPECT_TRUE(o.enabled(OptionControl::UnifyAlefs));
 }
 
 TEST(SearchOptions, ClicksWriteBothCopiesAndReportTheirEffects) {
     SearchOptions o;
-    auto fx = o.click(OptionControl::tajahol_masafat, true);
+    auto fx = o.click(OptionControl::IgnoreSpaces, true);
     EXPECT_TRUE(o.IgnoreSpaces.effective && o.IgnoreSpaces.chosen);
     EXPECT_TRUE(fx.rerunSortingSearch);
 
-    fx = o.click(OptionControl::ar9am, true);
+    fx = o.click(OptionControl::NumberSearch, true);
     EXPECT_TRUE(o.NumberSearch.chosen && fx.clearNumberSignature);
 
     fx = o.clickIndependence(4);
@@ -79,41 +81,41 @@ TEST(SearchOptions, ClicksWriteBothCopiesAndReportTheirEffects) {
     o.clickIndependence(9); // no such button: nothing changes
     EXPECT_EQ(o.IndependenceMode.chosen, 4);
 
-    fx = o.click(OptionControl::_3aksi, true);
-    EXPECT_TRUE(o._3aksi);
+    fx = o.click(OptionControl::ReverseCount, true);
+    EXPECT_TRUE(o.ReverseCount);
     EXPECT_FALSE(fx.rerunSortingSearch);
 }
 
 TEST(SearchOptions, BetweenVersesClearsAndDisablesSearchInTable) {
     SearchOptions o;
-    o.click(OptionControl::nataij, true);
+    o.click(OptionControl::SearchInTable, true);
     EXPECT_FALSE(o.statisticsMenusEnabled(true));
     EXPECT_TRUE(o.statisticsMenusEnabled(false));
 
-    const auto fx = o.click(OptionControl::bayna, true);
+    const auto fx = o.click(OptionControl::BetweenVerses, true);
     EXPECT_TRUE(fx.rebuildRootBetweenVerses);
     EXPECT_FALSE(o.SearchInTable.effective || o.SearchInTable.chosen);
-    EXPECT_FALSE(o.enabled(OptionControl::nataij));
+    EXPECT_FALSE(o.enabled(OptionControl::SearchInTable));
     EXPECT_TRUE(o.statisticsMenusEnabled(true));
 
-    o.click(OptionControl::bayna, false);
-    EXPECT_TRUE(o.enabled(OptionControl::nataij));
+    o.click(OptionControl::BetweenVerses, false);
+    EXPECT_TRUE(o.enabled(OptionControl::SearchInTable));
 }
 
 TEST(SearchOptions, ForcedExactScopeChangesOnlyTheEffectiveCopiesAndUndoes) {
     SearchOptions o = makeOptions({Opt::Alefs, Opt::IgnoreSpaces}, 2);
     bool overlap = true;
-    o.Fardh_motabik(true, &overlap);
+    o.forceExact(true, &overlap);
     EXPECT_TRUE(o.Exact.effective);
     EXPECT_FALSE(o.AllowShadda.effective || o.AllowDaggerAlef.effective || o.UnifyAlefs.effective ||
                  o.IgnoreSpaces.effective);
     EXPECT_EQ(o.IndependenceMode.effective, 3);
     EXPECT_FALSE(overlap);
     // The panel still shows what the user chose.
-    EXPECT_TRUE(o.checked(OptionControl::ChBox6));
-    EXPECT_FALSE(o.checked(OptionControl::motabi));
+    EXPECT_TRUE(o.checked(OptionControl::UnifyAlefs));
+    EXPECT_FALSE(o.checked(OptionControl::Exact));
 
-    o.Fardh_motabik_i3ada(true, &overlap);
+    o.restoreExact(true, &overlap);
     EXPECT_FALSE(o.Exact.effective);
     EXPECT_TRUE(o.AllowShadda.effective && o.UnifyAlefs.effective && o.IgnoreSpaces.effective);
     EXPECT_EQ(o.IndependenceMode.effective, 2);
@@ -121,9 +123,9 @@ TEST(SearchOptions, ForcedExactScopeChangesOnlyTheEffectiveCopiesAndUndoes) {
 
     // Without independence the mode is left alone both ways.
     o.IndependenceMode.effective = 5;
-    o.Fardh_motabik(false);
+    o.forceExact(false);
     EXPECT_EQ(o.IndependenceMode.effective, 5);
-    o.Fardh_motabik_i3ada(false);
+    o.restoreExact(false);
     EXPECT_EQ(o.IndependenceMode.effective, 5);
 }
 

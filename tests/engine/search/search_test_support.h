@@ -23,7 +23,7 @@ enum class Opt {
     Waws,
     IgnoreSpaces,
     Numbers,
-    Najma,
+    StarIsWordGroup,
 };
 
 // Options as the panel would leave them after clicking the named boxes, with the given mode.
@@ -61,8 +61,8 @@ inline SearchOptions makeOptions(std::initializer_list<Opt> set = {}, int mode =
         case Opt::Numbers:
             o.NumberSearch.set(true);
             break;
-        case Opt::Najma:
-            o.najma_kalimat = true;
+        case Opt::StarIsWordGroup:
+            o.StarIsWordGroup = true;
             break;
         }
     }
@@ -83,7 +83,7 @@ inline QueryRun runQuery(std::u16string_view query, const SearchOptions& options
     MatchState state;
     state.RecordHits = true;
     QueryRun run;
-    run.count = baht_tashkil(pattern, text, false, 1, 0, options, q, state);
+    run.count = CountPatternHits(pattern, text, false, 1, 0, options, q, state);
     run.hits = state.HitList;
     return run;
 }

@@ -167,18 +167,18 @@ TEST_F(SearchFixture, ElementsAllTogetherOrAnyOneAndTheCountOfTheFirstElement) {
     const auto k = plainCounts(u"كتب");
     const auto q = plainCounts(u"قال");
 
-    session.searchOptions().ma3an_nokta = true;
+    session.searchOptions().AllElementsTogether = true;
     search(u"كتب.قال");
     EXPECT_EQ(tableRows(), expectedRows([&](int v) { return k[v - 1] > 0 && q[v - 1] > 0; },
                                         [&](int v) { return k[v - 1]; }));
 
-    session.searchOptions().ma3an_nokta = false;
+    session.searchOptions().AllElementsTogether = false;
     search(u"كتب.قال");
     EXPECT_EQ(tableRows(), expectedRows([&](int v) { return k[v - 1] > 0 || q[v - 1] > 0; },
                                         [&](int v) { return k[v - 1]; }));
 
     // Each element carries its own condition.
-    session.searchOptions().ma3an_nokta = true;
+    session.searchOptions().AllElementsTogether = true;
     search(u"2كتب.>3قال");
     EXPECT_EQ(tableRows(), expectedRows([&](int v) { return k[v - 1] == 2 && q[v - 1] > 3; },
                                         [&](int v) { return k[v - 1]; }));
@@ -198,7 +198,7 @@ TEST_F(SearchFixture, ExclusionsWithTheirOwnTests) {
     EXPECT_EQ(tableRows(), expectedRows([&](int v) { return k[v - 1] > 0 && q[v - 1] != 1; },
                                         [&](int v) { return k[v - 1]; }));
     // Two elements and an exclusion.
-    session.searchOptions().ma3an_nokta = false;
+    session.searchOptions().AllElementsTogether = false;
     const auto m = plainCounts(u"موسى");
     search(u"كتب.قال-موسى");
     EXPECT_EQ(tableRows(),
@@ -222,7 +222,7 @@ TEST_F(SearchFixture, SearchInTheTableAndCtrlEnterLeavesTheOptionAsItWas) {
 
     // Enter without the option: every verse again.
     search(u"كتب");
-    session.searchOptions().click(OptionControl::nataij, true);
+    session.searchOptions().click(OptionControl::SearchInTable, true);
     search(u"قال");
     EXPECT_EQ(tableRows(), both);
     EXPECT_TRUE(session.searchOptions().SearchInTable.effective);
@@ -268,7 +268,7 @@ std::set<std::pair<int, int>> plainBetweenPairs(std::u16string_view phrase) {
 }
 
 TEST_F(SearchFixture, BetweenVersesPassFindsThePhrasesAcrossVerseEnds) {
-    session.searchOptions().click(OptionControl::bayna, true);
+    session.searchOptions().click(OptionControl::BetweenVerses, true);
     const std::u16string phrase = u"الرحيم الحمد";
     const auto expected = plainBetweenPairs(phrase);
     ASSERT_FALSE(expected.empty());
@@ -296,7 +296,7 @@ TEST_F(SearchFixture, BetweenVersesPassFindsThePhrasesAcrossVerseEnds) {
 }
 
 TEST_F(SearchFixture, BetweenSurahsInSurahModeOnlyAcrossASurahEnd) {
-    session.searchOptions().click(OptionControl::bayna, true);
+    session.searchOptions().click(OptionControl::BetweenVerses, true);
     session.table().ShowAllSurahs();
     // 1:7 ends with «الضالين» and 2:1 is «الم»: across the end of a surah.
     EXPECT_EQ(search(u"الضالين الم").text.betweenVerses, 1);
@@ -310,7 +310,7 @@ TEST_F(SearchFixture, BetweenSurahsInSurahModeOnlyAcrossASurahEnd) {
 }
 
 TEST_F(SearchFixture, BetweenVersesPassDropsHitsWhoseVersesHoldAnExclusion) {
-    session.searchOptions().click(OptionControl::bayna, true);
+    session.searchOptions().click(OptionControl::BetweenVerses, true);
     search(u"الرحيم الحمد-مالك");
     for (const BetweenVersesRow& row : session.searchState().betweenVerses.rows)
         for (int v = row.firstVerse; v <= row.lastVerse; ++v)
@@ -344,11 +344,11 @@ TEST_F(SearchFixture, FailuresShowTheirSentenceAndLeaveTheTableAsItWas) {
     }
 
     // A number query without "1" searches nothing.
-    session.searchOptions().click(OptionControl::ar9am, true);
+    session.searchOptions().click(OptionControl::NumberSearch, true);
     search(u"م2ت");
     EXPECT_EQ(prompts.notices().back(), kNotNumberPattern);
     EXPECT_EQ(session.table().rowCount(), kVerseTotal);
-    session.searchOptions().click(OptionControl::ar9am, false);
+    session.searchOptions().click(OptionControl::NumberSearch, false);
 
     // Searching an empty table.
     search(u"زززز");
@@ -373,7 +373,7 @@ TEST_F(SearchFixture, FloatingHamzaSearchesItsFixedPatternWithLooseOptions) {
     ASSERT_FALSE(loose.empty());
 
     SearchOptions& o = session.searchOptions();
-    o.click(OptionControl::motabi, true);
+    o.click(OptionControl::Exact, true);
     o.clickIndependence(3);
     for (const char16_t* box : {u"ءط", u"الهمزة الطافية"}) {
         const auto outcome = search(box);
@@ -450,7 +450,7 @@ TEST(TextSearcher, CountsAsTheMatcherOnEveryVerseUnderTheOptions) {
         int verses = 0;
         for (const std::u16string& line : realCorpus().ActiveLines()) {
             const RowVerdict v = searcher.test(line, a);
-            const int direct = baht_tashkil(pattern, line, false, 1, 0, options, q, b);
+            const int direct = CountPatternHits(pattern, line, false, 1, 0, options, q, b);
             ASSERT_EQ(v.count, direct) << show(c.query) << " " << show(line);
             verses += v.accepted;
         }
@@ -547,7 +547,7 @@ TEST_F(SearchFixture, NthOccurrenceFindsThePhraseInTableOrderFromEitherEnd) {
     EXPECT_EQ(session.table().infoLabel(), found.label);
 
     // Counted from the end: number 1 is the last occurrence; the total is the first.
-    session.searchOptions().click(OptionControl::_3aksi, true);
+    session.searchOptions().click(OptionControl::ReverseCount, true);
     prompts.queueAnswer(u"1");
     EXPECT_EQ(FindNthOccurrence(session.searchContext()).row, lastVerse);
     prompts.queueAnswer(dec(total));

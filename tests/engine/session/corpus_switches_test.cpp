@@ -1,9 +1,9 @@
-#include "session/corpus_switches.h"
-#include "session/session.h"
 #include "corpus/corpus_types.h"
 #include "corpus/rendering_info.h"
 #include "counting/number_text.h"
 #include "engine/corpus/corpus_fixture.h"
+#include "session/corpus_switches.h"
+#include "session/session.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 
@@ -128,7 +128,7 @@ TEST_F(Switches, CountingOptionsRecountTheLettersColumn) {
     ASSERT_TRUE(switches.chooseNabraMode(NabraMode::AsAlefMaqsura));
     EXPECT_EQ(table.cell(nabraRow, col::Measure), dotsAsAlef);
 
-    // The dagger alef counts among the marks only with N183.
+    // The dagger alef counts among the marks only with `daggerAlefIsMark`.
     ASSERT_TRUE(switches.chooseColumnMeasure(ColumnMeasureChoice::Diacritics));
     EXPECT_TRUE(switches.counting().marksInLetterBox);
     const std::u16string marks = table.cell(nabraRow, col::Measure);
@@ -142,9 +142,9 @@ TEST_F(Switches, CountingOptionsRecountTheLettersColumn) {
     EXPECT_FALSE(switches.counting().marksInLetterBox);
 }
 
-TEST_F(Switches, KubarKeepsTheNabraAsAlefMaqsuraAndIsStored) {
+TEST_F(Switches, OneOfTheGreatestKeepsTheNabraAsAlefMaqsuraAndIsStored) {
     ASSERT_TRUE(switches.chooseNabraMode(NabraMode::AsYaa));
-    ASSERT_TRUE(switches.chooseAlphabetMode(AlphabetMode::Kubar));
+    ASSERT_TRUE(switches.chooseAlphabetMode(AlphabetMode::OneOfTheGreatest));
     EXPECT_EQ(switches.counting().nabraMode, NabraMode::AsAlefMaqsura);
     EXPECT_EQ(session.settings().main.alphabetMode, u"4");
     switches.chooseNabraMode(NabraMode::AsYaa);
@@ -157,11 +157,11 @@ TEST_F(Switches, KubarKeepsTheNabraAsAlefMaqsuraAndIsStored) {
 TEST_F(Switches, LetterBoxMenuItemsFollowTheModes) {
     EXPECT_TRUE(switches.countingMenuState().nabraItemsEnabled);
     EXPECT_TRUE(switches.countingMenuState().hamzaItemEnabled);
-    switches.chooseAlphabetMode(AlphabetMode::Kubar);
+    switches.chooseAlphabetMode(AlphabetMode::OneOfTheGreatest);
     EXPECT_FALSE(switches.countingMenuState().nabraItemsEnabled);
     EXPECT_FALSE(switches.countingMenuState().hamzaItemEnabled);
     EXPECT_TRUE(switches.countingMenuState().alphabetItemsEnabled);
-    switches.chooseAlphabetMode(AlphabetMode::Hija);
+    switches.chooseAlphabetMode(AlphabetMode::Alphabetical);
     switches.setCountingOption(&CountingOptions::marksInLetterBox, true);
     EXPECT_FALSE(switches.countingMenuState().alphabetItemsEnabled);
     EXPECT_FALSE(switches.countingMenuState().nabraItemsEnabled);

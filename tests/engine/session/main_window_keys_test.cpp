@@ -82,7 +82,7 @@ TEST(MainWindowKeys, CharactersInTheirOrder) {
     EXPECT_FALSE(decideCharacter(u'ب', searchBox).consumed);
     const KeyDecision first = decideCharacter(u'ب', table);
     EXPECT_TRUE(first.consumed);
-    EXPECT_FALSE(first.command.has_value()); // SpeedButton3 is disabled
+    EXPECT_FALSE(first.command.has_value()); // the archive button "first" is disabled
     MainKeyState enabled = allEnabled();
     EXPECT_EQ(decideCharacter(u'ن', enabled).command, MainKeyCommand::ArchiveLast);
     EXPECT_EQ(decideCharacter(u'/', table).command, MainKeyCommand::FocusArchiveList);

@@ -104,7 +104,7 @@ TEST(StartUp, ADamagedSettingsFileGivesTheDefaultsOfWhatItLost) {
     EXPECT_EQ(options.rendering, TextRendering::Uthmani);
     EXPECT_EQ(options.waw, WawMode::Merged);
     EXPECT_TRUE(options.basmala); // what could be read is kept
-    EXPECT_EQ(run.session.corpus().countingOptions().alphabetMode, AlphabetMode::Hija);
+    EXPECT_EQ(run.session.corpus().countingOptions().alphabetMode, AlphabetMode::Alphabetical);
     EXPECT_EQ(run.session.table().verseTextColumnWidth(), 300);
     EXPECT_EQ(run.session.table().rowCount(), kVerseTotal);
     EXPECT_FALSE(run.session.table().cell(1, col::Text).empty());
@@ -188,7 +188,7 @@ TEST(StartUp, ClosingWithSurahsListedKeepsTheVerseValues) {
 TEST(StartUp, AnEmptyTableWritesNeitherRow) {
     TempHome temp;
     ProgramRun run(temp.home());
-    run.session.table().nigatif();
+    run.session.table().showNoResult();
     ASSERT_TRUE(run.exit());
     IniFile ini(temp.home() / "ini.ini");
     EXPECT_FALSE(ini.hasKey(u"F1", u"AA"));
@@ -206,13 +206,13 @@ TEST(StartUp, TheOverrideFilesReplaceTheTagAndRootLists) {
     settings.main.renderingCode = u"4";
     const CorpusStore corpus = startCorpus(settings, cwd);
     EXPECT_EQ(corpus.options().rendering, TextRendering::UthmaniWithoutMarks);
-    ASSERT_EQ(corpus.lw_dmj().size(), 2u);
-    EXPECT_EQ(corpus.lw_dmj()[1], u"/ع/./y/");
-    ASSERT_EQ(corpus.blw_dmj().size(), 1u);
-    EXPECT_EQ(corpus.blw_dmj()[0], u"ب");
+    ASSERT_EQ(corpus.MergedTags().size(), 2u);
+    EXPECT_EQ(corpus.MergedTags()[1], u"/ع/./y/");
+    ASSERT_EQ(corpus.MergedRoots().size(), 1u);
+    EXPECT_EQ(corpus.MergedRoots()[0], u"ب");
     // Without the files the carried lists stand.
     const CorpusStore plain = startCorpus(Settings{}, temp.base() / "nowhere");
-    EXPECT_EQ(plain.lw_dmj().size(), embeddedCarriedData().tags.size());
+    EXPECT_EQ(plain.MergedTags().size(), embeddedCarriedData().tags.size());
 }
 
 TEST(StartUp, OverrideFilesThatCannotBeReadAreSaidAndLeaveTheCarriedLists) {
@@ -232,8 +232,8 @@ TEST(StartUp, OverrideFilesThatCannotBeReadAreSaidAndLeaveTheCarriedLists) {
         testing::writeBytes(cwd / "b.txt", "\xd8\xa8\n"); // a good one beside it is read
         std::vector<std::u16string> notices;
         const CorpusStore corpus = startCorpus(Settings{}, cwd, &notices);
-        EXPECT_EQ(corpus.lw_dmj().size(), embeddedCarriedData().tags.size());
-        EXPECT_EQ(corpus.blw_dmj().size(), 1u);
+        EXPECT_EQ(corpus.MergedTags().size(), embeddedCarriedData().tags.size());
+        EXPECT_EQ(corpus.MergedRoots().size(), 1u);
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices[0], u"تعذّرت قراءة الملف j.txt " + std::u16string(c.reason) +
                                   u"، فبقيت قائمة الرموز اللغوية التي يحملها البرنامج.");

@@ -94,15 +94,15 @@ protected:
         VerseTable& t = session().table();
         t.ShowAllVerses();
         for (std::size_t i = 0; i < verses.size(); ++i)
-            t.Celula(static_cast<int>(i) + 1, verses[i], corpus().ActiveLine(verses[i]));
-        t.zee(static_cast<int>(verses.size()), true);
+            t.setVerseRow(static_cast<int>(i) + 1, verses[i], corpus().ActiveLine(verses[i]));
+        t.keepRows(static_cast<int>(verses.size()), true);
     }
     static void showSurahs(const std::vector<int>& surahs) {
         VerseTable& t = session().table();
         t.ShowAllSurahs();
         for (std::size_t i = 0; i < surahs.size(); ++i)
-            t.Celulb(static_cast<int>(i) + 1, surahs[i]);
-        t.zee(static_cast<int>(surahs.size()), true);
+            t.setSurahRow(static_cast<int>(i) + 1, surahs[i]);
+        t.keepRows(static_cast<int>(surahs.size()), true);
     }
 
     // The window's rows are exactly the plain split's distinct words with their counts.
@@ -306,7 +306,7 @@ TEST_F(SortingCommands, DistinguishingWordsOfTwoRows) {
 }
 
 TEST_F(SortingCommands, DistinguishingRootsOfTwoRowsInTheRootState) {
-    ASSERT_TRUE(BitBtn7Click(session()));
+    ASSERT_TRUE(ToggleRootState(session()));
     showVerses({1, 2, 3, 4, 5, 6, 7});
     session().table().setSelection(2, 3);
     ASSERT_TRUE(SortDistinguishingWords(session().sortingContext()));
@@ -333,7 +333,7 @@ TEST_F(SortingCommands, DistinguishingRootsOfTwoRowsInTheRootState) {
                                       dec(static_cast<std::int64_t>(kept.size())) +
                                       u"    الحروف "));
     EXPECT_EQ(window().caption, u"فرز الجذور التي تتميز بها الآيات المحددة عن باقي آيات الجدول");
-    ASSERT_TRUE(BitBtn7Click(session()));
+    ASSERT_TRUE(ToggleRootState(session()));
 }
 
 TEST_F(SortingCommands, AnEmptyResultLeavesTheWindowAsItWas) {
@@ -367,7 +367,7 @@ TEST_F(SortingCommands, TheWordAroundTheCaretOfTheDisplayBox) {
 }
 
 TEST_F(SortingCommands, OneSelectedVerseInTheRootStateListsItsRoots) {
-    ASSERT_TRUE(BitBtn7Click(session()));
+    ASSERT_TRUE(ToggleRootState(session()));
     ASSERT_EQ(session().roots().statisticsKind, 1);
     VerseTable& table = session().table();
     table.setSelection(1, 1);
@@ -406,11 +406,11 @@ TEST_F(SortingCommands, OneSelectedVerseInTheRootStateListsItsRoots) {
     for (VerseNo v = 1; v <= kVerseTotal; ++v)
         entryCount += static_cast<std::int64_t>(splitWords(corpus().RootsOfVerse(v)).all.size());
     EXPECT_EQ(window().table.totalRepetition(), entryCount);
-    ASSERT_TRUE(BitBtn7Click(session()));
+    ASSERT_TRUE(ToggleRootState(session()));
 }
 
 TEST_F(SortingCommands, TagKindsListTheItemsOfTheTagStrings) {
-    ASSERT_TRUE(BitBtn7Click(session()));
+    ASSERT_TRUE(ToggleRootState(session()));
     session().roots().chooseStatisticsKind(6);
     session().table().setSelection(1, 1);
     ASSERT_TRUE(SortSelectedRows(session().sortingContext(), FillMode::Summary));
@@ -423,7 +423,7 @@ TEST_F(SortingCommands, TagKindsListTheItemsOfTheTagStrings) {
     for (const ElementRow& r : t.rows)
         EXPECT_NE(tags.find(r.element), std::u16string::npos);
     session().roots().chooseStatisticsKind(1);
-    ASSERT_TRUE(BitBtn7Click(session()));
+    ASSERT_TRUE(ToggleRootState(session()));
 }
 
 TEST_F(SortingCommands, SegmentsFollowTheCodeScheme) {

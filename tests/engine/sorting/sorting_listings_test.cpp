@@ -203,8 +203,8 @@ TEST_F(SortingListings, PlaceListsAskThePlaceAndListEachOccurrence) {
     // The last word of each verse of surah 1, one row per verse.
     VerseTable& table = session().table();
     for (int v = 1; v <= 7; ++v)
-        table.Celula(v, v, corpus().ActiveLine(v));
-    table.zee(7, true);
+        table.setVerseRow(v, v, corpus().ActiveLine(v));
+    table.keepRows(7, true);
     prompts_->queueAnswer(u"-1");
     ASSERT_TRUE(SortPlaceList(session().sortingContext(), ConditionScope::Words,
                               ConditionListForm::OneByOne));
@@ -245,7 +245,7 @@ TEST_F(SortingListings, PlaceListsAskThePlaceAndListEachOccurrence) {
 }
 
 TEST_F(SortingListings, RootStateConditionsListRootEntries) {
-    ASSERT_TRUE(BitBtn7Click(session()));
+    ASSERT_TRUE(ToggleRootState(session()));
     Tally first;
     for (VerseNo v = 1; v <= kVerseTotal; ++v)
         first.add(splitAtSpaces(corpus().RootsOfVerse(v)).front());
@@ -254,7 +254,7 @@ TEST_F(SortingListings, RootStateConditionsListRootEntries) {
     EXPECT_TRUE(window().table.rootMode);
     EXPECT_EQ(window().caption, u"فرز الجذر رقم ع=1 من كل آية من آيات القرآن الكريم ");
     EXPECT_TRUE(window().table.infoBar.starts_with(u"الجذور " + dec(kVerseTotal) + u"    النوع "));
-    ASSERT_TRUE(BitBtn7Click(session()));
+    ASSERT_TRUE(ToggleRootState(session()));
 }
 
 } // namespace

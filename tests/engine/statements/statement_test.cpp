@@ -198,8 +198,8 @@ TEST_F(StatementTest, LastVerseOfAFiveRowTable) {
     VerseTable& t = table();
     const int verses[] = {1, 2, 8, 9, 10};
     for (int i = 0; i < 5; ++i)
-        t.Celula(i + 1, verses[i], corpus().ActiveLine(verses[i]));
-    t.zee(5, true);
+        t.setVerseRow(i + 1, verses[i], corpus().ActiveLine(verses[i]));
+    t.keepRows(5, true);
     const StatementLines lines = RowStatement(ctx(), 5);
     EXPECT_TRUE(hasLine(lines, u"ترتيب الآية في الجدول 5 = 5"));
     EXPECT_TRUE(hasLine(lines, u"الآيات اللاحقة 0 = 0"));
@@ -221,14 +221,14 @@ TEST_F(StatementTest, SurahModeStatementOfTheFirstSurah) {
     std::int64_t words = 0;
     for (int v = 1; v <= 7; ++v)
         words += plainWords(corpus().ActiveLine(v));
-    const std::vector<std::u16string> expected = {std::u16string(u"ترتيب السورة في المصحف 1 = 1"),
-                                                  std::u16string(u"السور السابقة 0 = 0"),
-                                                  std::u16string(u"الترتيب العكسي 114 = 2.3.19"),
-                                                  std::u16string(u"الآيات 7 = 7"),
-                                                  u"ترتيب النزول " +
-                                                      decimal(CorpusTables::tanzil(1)) + u" = " +
-                                                      PrimeFactorString(CorpusTables::tanzil(1)),
-                                                  std::u16string(u"السورة مـكية")};
+    const std::vector<std::u16string> expected = {
+        std::u16string(u"ترتيب السورة في المصحف 1 = 1"),
+        std::u16string(u"السور السابقة 0 = 0"),
+        std::u16string(u"الترتيب العكسي 114 = 2.3.19"),
+        std::u16string(u"الآيات 7 = 7"),
+        u"ترتيب النزول " + decimal(CorpusTables::RevelationOrder(1)) + u" = " +
+            PrimeFactorString(CorpusTables::RevelationOrder(1)),
+        std::u16string(u"السورة مـكية")};
     for (const std::u16string& line : expected)
         EXPECT_TRUE(hasLine(lines, line)) << "missing line";
     EXPECT_EQ(valueOf(lines, u"الكلمات "), words);
@@ -416,7 +416,7 @@ TEST_F(PlainTextStatementTest, SpacesOrDigitsOnlyMakeNoSelectionStatement) {
 TEST_F(PlainTextStatementTest, BetweenVersesAddsTheHitsAcrossVerseEndsToTheWholeText) {
     StatementState& st = session_.statements();
     st.setExpanded(ctx(), true);
-    session_.searchOptions().bayna = true;
+    session_.searchOptions().BetweenVerses = true;
     // Four times across a verse end, once inside a verse.
     const std::u16string phrase = u"يعلمون إن";
     int r = 0;

@@ -80,7 +80,8 @@ TEST(SortKeys, VerseModeWordsKeyHasTheDocumentedFields) {
 TEST(SortKeys, WordsTiesBreakByVerseNoInTheDirectionOfTheSort) {
     // Verses 5 and 9 have 4 words, verse 7 has 10.
     const std::vector<ResultRow> rows{verseRow(5, u"4"), verseRow(7, u"10"), verseRow(9, u"4")};
-    // Descending (N179 on): most words first, then the higher VerseNo first among equals.
+    // Descending (the numeric-descending item on): most words first, then the higher VerseNo first
+    // among equals.
     EXPECT_EQ(order(TableMode::Verses, col::Words, rows, true),
               (std::vector<std::size_t>{1, 2, 0}));
     // Ascending: the lower VerseNo first among equals.

@@ -63,16 +63,16 @@ protected:
     void fillVerses(std::initializer_list<int> verses, bool withCounts = false) {
         int r = 0;
         for (int v : verses) {
-            table.Celula(++r, v, corpus().ActiveLine(v));
+            table.setVerseRow(++r, v, corpus().ActiveLine(v));
             if (withCounts)
                 table.setRepetition(r, r);
         }
         if (withCounts)
-            table.addd();
+            table.showRepetitionColumn();
         else
-            table.dell();
-        table.zee(r, true);
-        table.bit(r, true);
+            table.hideRepetitionColumn();
+        table.keepRows(r, true);
+        table.finishFill(r, true);
     }
 
     int currentVerse() const { return *table.currentRowNumber(); }
@@ -146,8 +146,8 @@ TEST_F(VerseTableTest, GoingBackToVersesRestoresTheTextColumnWidth) {
 TEST_F(VerseTableTest, EmptyResultLeavesOneEmptyRow) {
     bool letterBoxCleared = false;
     table.hooks().clearLetterBox = [&] { letterBoxCleared = true; };
-    table.nigatif();
-    table.bit(0, true);
+    table.showNoResult();
+    table.finishFill(0, true);
     ASSERT_EQ(table.rowCount(), 1);
     EXPECT_TRUE(table.isEmpty());
     EXPECT_EQ(table.cell(1, 1), u"1");
@@ -308,7 +308,8 @@ TEST_F(VerseTableTest, SortingByWordsPutsTheLongestVersesFirst) {
     EXPECT_EQ(table.cell(6236, col::VerseNo), u"6236");
     EXPECT_EQ(table.cell(6236, 1), u"6236");
 
-    // With N179 off the numbers sort ascending and ties come in ascending VerseNo order.
+    // With the numeric-descending item off the numbers sort ascending and ties come in ascending
+    // VerseNo order.
     table.options().numericDescending = false;
     table.SortTable(col::Words);
     EXPECT_EQ(table.cell(1, col::VerseNo), u"7");
@@ -322,13 +323,13 @@ TEST_F(VerseTableTest, SortingByWordsPutsTheLongestVersesFirst) {
 TEST_F(VerseTableTest, SortingKeepsCountsAndHitsWithTheirRows) {
     int r = 0;
     for (int v : {3, 4, 5, 6}) {
-        table.Celula(++r, v, corpus().ActiveLine(v));
+        table.setVerseRow(++r, v, corpus().ActiveLine(v));
         table.setRepetition(r, 10 - v);
         table.setHitList(r, dec(v) + u".0.");
     }
-    table.addd();
-    table.zee(r, true);
-    table.bit(r, false);
+    table.showRepetitionColumn();
+    table.keepRows(r, true);
+    table.finishFill(r, false);
     table.HeaderClick(col::Repetition, false, prompts);
     EXPECT_EQ(table.cell(1, col::Repetition), u"7");
     EXPECT_EQ(table.cell(1, col::VerseNo), u"3");
@@ -419,8 +420,8 @@ TEST_F(VerseTableTest, TextsForOtherCommands) {
 TEST_F(VerseTableTest, SearchInTableMenusFollowTheTable) {
     table.setSearchInTable(true);
     EXPECT_TRUE(table.controls().verseStatisticsEnabled);
-    table.nigatif();
-    table.bit(0, false);
+    table.showNoResult();
+    table.finishFill(0, false);
     EXPECT_FALSE(table.controls().verseStatisticsEnabled);
     EXPECT_FALSE(table.controls().wordStatisticsEnabled);
     table.setSearchInTable(false);
@@ -438,7 +439,7 @@ TEST_F(VerseTableTest, RefreshTextsKeepsTheRowsAndForgetsATextOrder) {
     EXPECT_EQ(table.rowInfoLine(),
               u"الآيات 3    السور 1    الكلمات " + dec(wordsOf(10) + wordsOf(11) + wordsOf(12)) +
                   u"    الحروف " + dec(lettersOf(10) + lettersOf(11) + lettersOf(12)));
-    table.nigatif();
+    table.showNoResult();
     table.RefreshTexts(); // an empty table shows all verses again
     EXPECT_EQ(table.rowCount(), 6236);
 }
