@@ -58,7 +58,7 @@ void writeCarriedData(const GeneratedData& data, const std::filesystem::path& fo
     writeFileAtomically(folder / kRootsOut, linesToUtf8(data.lists.roots, false));
     writeFileAtomically(folder / kTagsWideOut, linesToUtf16(data.lists.tags));
     writeFileAtomically(folder / kRootsWideOut, linesToUtf16(data.lists.roots));
-    writeFileAtomically(folder / kMaOut, linesToUtf8(data.lists.maIstifhamia, false));
+    writeFileAtomically(folder / kMaOut, linesToUtf8(data.lists.interrogativeMaLines, false));
     writeFileAtomically(folder / kReportTextOut, reportText(data));
     writeFileAtomically(folder / kReportJsonOut, reportJson(data));
 }

@@ -309,7 +309,7 @@ GeneratedData generateCarriedData(const SourceTexts& src) {
         ma[108 + k] = skeletonFold(merged);
         ma[112 + k] = skeletonFold(separated);
     }
-    out.lists.maIstifhamia = std::move(ma);
+    out.lists.interrogativeMaLines = std::move(ma);
 
     // Figures of the two texts.
     auto textFigures = [](TextFigures& f, const std::vector<std::u16string>& sepLines,

@@ -24,11 +24,11 @@ struct SourceTexts {
 
 // The five carried lists.
 struct CarriedLists {
-    std::vector<std::u16string> uthmaniSeparated;  // fas.txt
-    std::vector<std::u16string> standardSeparated; // imlai_fsl
-    std::vector<std::u16string> tags;              // lw_dmj
-    std::vector<std::u16string> roots;             // blw_dmj
-    std::vector<std::u16string> maIstifhamia;      // 116 lines
+    std::vector<std::u16string> uthmaniSeparated;     // fas.txt
+    std::vector<std::u16string> standardSeparated;    // imlai_fsl
+    std::vector<std::u16string> tags;                 // lw_dmj
+    std::vector<std::u16string> roots;                // blw_dmj
+    std::vector<std::u16string> interrogativeMaLines; // 116 lines
 };
 
 // The figures of the data report.

@@ -144,7 +144,7 @@ std::vector<ReportFigure> reportFigures(const GeneratedData& d) {
     f.push_back({"tag_length.min", w.minTagLength, kExpectedMinTagLength, ""});
     f.push_back({"tag_length.max", w.maxTagLength, kExpectedMaxTagLength, ""});
     f.push_back({"max_root_length", w.maxRootLength, kExpectedMaxRootLength, ""});
-    f.push_back({"ma_istifhamia", static_cast<int64_t>(d.lists.maIstifhamia.size()),
+    f.push_back({"ma_istifhamia", static_cast<int64_t>(d.lists.interrogativeMaLines.size()),
                  kExpectedMaLines,
                  "interrogative-ma lines that could not be made; see the notes."});
     for (auto& figure : f) {
@@ -225,7 +225,7 @@ std::string reportText(const GeneratedData& d) {
     line("tag_length.min");
     line("tag_length.max");
     line("max_root_length");
-    os << "\nma_istifhamia: " << d.lists.maIstifhamia.size() << " lines\n";
+    os << "\nma_istifhamia: " << d.lists.interrogativeMaLines.size() << " lines\n";
     line("ma_istifhamia");
     os << codeReportText(d);
     os << "\nNotes\n";
@@ -278,7 +278,7 @@ std::string reportJson(const GeneratedData& d) {
     os << "  \"tags\": " << w.tags << ",\n  \"roots\": " << w.roots
        << ",\n  \"distinct_roots\": " << w.distinctRoots
        << ",\n  \"distinct_code_fields\": " << w.distinctCodeFields
-       << ",\n  \"ma_istifhamia\": " << d.lists.maIstifhamia.size() << ",\n";
+       << ",\n  \"ma_istifhamia\": " << d.lists.interrogativeMaLines.size() << ",\n";
     os << "  \"head_segments\": {";
     for (int k = 1; k <= 7; ++k)
         os << (k > 1 ? ", " : "") << "\"" << (k == 7 ? std::string("7+") : std::to_string(k))

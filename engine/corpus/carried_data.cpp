@@ -61,7 +61,7 @@ CarriedData decodeEmbeddedCarriedData() {
         embedded(mizwar_carried_lw_dmj_begin, mizwar_carried_lw_dmj_end));
     data.roots = StringList::fromUtf16Lines(
         embedded(mizwar_carried_blw_dmj_begin, mizwar_carried_blw_dmj_end));
-    data.maIstifhamia =
+    data.interrogativeMaLines =
         linesOf(embedded(mizwar_carried_ma_istifhamia_begin, mizwar_carried_ma_istifhamia_end));
     return data;
 }

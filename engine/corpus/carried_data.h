@@ -23,7 +23,7 @@ struct CarriedData {
     // `blw_dmj`: the root (or base word) of each of those words.
     StringList roots;
     // `ma_istifhamia`: the 116 replacement lines of the interrogative-ma option.
-    std::vector<std::u16string> maIstifhamia;
+    std::vector<std::u16string> interrogativeMaLines;
 };
 
 // The embedded data, decoded on first use.

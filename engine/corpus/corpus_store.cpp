@@ -69,7 +69,7 @@ CorpusStore::CorpusStore(CarriedData data, CorpusOptions options, CountingOption
 
     uthmaniSeparated_ = toVerseCount(std::move(data.uthmaniSeparated));
     standardSeparated_ = toVerseCount(std::move(data.standardSeparated));
-    maIstifhamia_ = std::move(data.maIstifhamia);
+    interrogativeMaLines_ = std::move(data.interrogativeMaLines);
 
     uthmaniMerged_ = MergeWaw(uthmaniSeparated_, WawScript::Uthmani);
     standardMerged_ = MergeWaw(standardSeparated_, WawScript::Standard);
@@ -138,9 +138,9 @@ std::vector<std::u16string> CorpusStore::MarkedLines() const {
         for (std::size_t k = 0; k < verses.size(); ++k) {
             const int entry =
                 InterrogativeMaTable::entryIndex(mode, static_cast<int>(k), false, options_.waw);
-            if (entry >= 0 && static_cast<std::size_t>(entry) < maIstifhamia_.size())
+            if (entry >= 0 && static_cast<std::size_t>(entry) < interrogativeMaLines_.size())
                 lines[static_cast<std::size_t>(verses[k] - 1)] =
-                    maIstifhamia_[static_cast<std::size_t>(entry)];
+                    interrogativeMaLines_[static_cast<std::size_t>(entry)];
         }
     }
     return lines;
@@ -277,9 +277,9 @@ void CorpusStore::applyInterrogativeMa() {
             const int entry =
                 InterrogativeMaTable::entryIndex(mode, static_cast<int>(k), firstScript, waw);
             // A missing entry leaves the verse as it is rather than emptying it.
-            if (entry < 0 || static_cast<std::size_t>(entry) >= maIstifhamia_.size())
+            if (entry < 0 || static_cast<std::size_t>(entry) >= interrogativeMaLines_.size())
                 continue;
-            const std::u16string& line = maIstifhamia_[static_cast<std::size_t>(entry)];
+            const std::u16string& line = interrogativeMaLines_[static_cast<std::size_t>(entry)];
             auto& lines = waw == WawMode::Merged ? merged_ : separated_;
             lines[index] = stripMarks ? StripMarks(line) : line;
         }

@@ -115,8 +115,10 @@ public:
     // from here where a count must tell the marks apart (the exact mode). Word for word the same
     // words as `ActiveLines`.
     std::vector<std::u16string> MarkedLines() const;
-    // `ma_istifhamia`.
-    const std::vector<std::u16string>& ma_istifhamia() const { return maIstifhamia_; }
+    // The 116 replacement lines of the interrogative-ma option (the carried `ma_istifhamia`).
+    const std::vector<std::u16string>& interrogativeMaLines() const {
+        return interrogativeMaLines_;
+    }
 
     // ---- Indexes (`RebuildIndexes`) -----------------------------------------------------------
     const std::u16string& WholeText() const { return wholeText_; }
@@ -198,7 +200,7 @@ private:
     std::vector<std::u16string> uthmaniSeparated_, uthmaniMerged_;
     std::vector<std::u16string> firstScriptMerged_, firstScriptSeparated_;
     std::vector<std::u16string> standardSeparated_, standardMerged_;
-    std::vector<std::u16string> maIstifhamia_;
+    std::vector<std::u16string> interrogativeMaLines_;
 
     std::vector<std::u16string> merged_, separated_;
     // Whether the basmala is in `merged_`/`separated_` now, and how many characters it put in

@@ -184,7 +184,8 @@ public:
     void setSmallDisplayBoxShown(bool shown) { controls_.smallDisplayBoxShown = shown; }
     // Hide the repetition column, the small display box and every hit list.
     void hideRepetitionColumn();
-    // n rows, row 1 current; the information line (also kept as RowInfoLine) is returned.
+    // Keeps rows 1..n with row 1 current (n <= 0: showNoResult); the information line (also kept as
+    // RowInfoLine) is returned.
     std::u16string keepRows(int n, bool resetSort);
     // The empty result.
     void showNoResult();

@@ -52,7 +52,7 @@ TEST(Pipeline, SeparatesTheWawInBothTextsAndGivesOneEntryPerWord) {
     EXPECT_EQ(d.lists.roots,
               (std::vector<std::u16string>{u"قول", u"ما", u"ل", u"أي", u"نوس", u"وقي"}));
     EXPECT_EQ(d.words.tagsStartingWaw, 2);
-    EXPECT_EQ(d.lists.maIstifhamia.size(), 116u);
+    EXPECT_EQ(d.lists.interrogativeMaLines.size(), 116u);
 }
 
 TEST(Pipeline, SourcesThatDoNotFitTogetherAreRefused) {

@@ -103,7 +103,7 @@ std::u16string lettersBefore(const std::u16string& line, size_t pos, size_t coun
 
 TEST(CarriedDataShape, InterrogativeMaLinesDifferOnlyWhereTheRuleSays) {
     const CarriedData& data = embeddedCarriedData();
-    ASSERT_EQ(data.maIstifhamia.size(), 116u);
+    ASSERT_EQ(data.interrogativeMaLines.size(), 116u);
     const int join[] = {253,  568,  581,  753,  908,  1194, 1273, 1399, 1607,
                         1762, 1834, 3179, 3727, 3813, 3880, 3942, 4032, 4174,
                         5083, 5085, 5307, 5432, 5544, 5904, 6141};
@@ -113,7 +113,7 @@ TEST(CarriedDataShape, InterrogativeMaLinesDifferOnlyWhereTheRuleSays) {
         const std::u16string merged = mergeWaw(separated);
         const std::u16string verses[4] = {merged, separated, fold(merged), fold(separated)};
         for (int form = 0; form < 4; ++form) {
-            const std::u16string& line = data.maIstifhamia[25 * form + k];
+            const std::u16string& line = data.interrogativeMaLines[25 * form + k];
             // Mode 1 removes the space after "ما", so "ما" runs into the next word.
             const size_t at = oneSpaceApart(verses[form], line);
             ASSERT_NE(at, std::u16string::npos) << "join verse " << join[k] << " form " << form;
@@ -125,7 +125,7 @@ TEST(CarriedDataShape, InterrogativeMaLinesDifferOnlyWhereTheRuleSays) {
         const std::u16string merged = mergeWaw(separated);
         const std::u16string verses[4] = {merged, separated, fold(merged), fold(separated)};
         for (int form = 0; form < 4; ++form) {
-            const std::u16string& line = data.maIstifhamia[100 + 4 * form + k];
+            const std::u16string& line = data.interrogativeMaLines[100 + 4 * form + k];
             // Mode 2 puts a space between "ما" and the lam joined to it.
             const size_t at = oneSpaceApart(line, verses[form]);
             ASSERT_NE(at, std::u16string::npos) << "split verse " << split[k] << " form " << form;

@@ -47,7 +47,7 @@ TEST(CarriedData, EveryTextHasOneLinePerVerse) {
     const CarriedData& data = embeddedCarriedData();
     EXPECT_EQ(data.uthmaniSeparated.size(), kVerses);
     EXPECT_EQ(data.standardSeparated.size(), kVerses);
-    EXPECT_EQ(data.maIstifhamia.size(), 116u);
+    EXPECT_EQ(data.interrogativeMaLines.size(), 116u);
 }
 
 TEST(CarriedData, LinesHaveSingleSpacesAndNoneAtTheEnds) {

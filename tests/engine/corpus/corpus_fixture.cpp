@@ -73,7 +73,7 @@ CarriedData build() {
         }
     }
     for (int k = 0; k < 116; ++k)
-        data.maIstifhamia.push_back(fixtureMaLine(k));
+        data.interrogativeMaLines.push_back(fixtureMaLine(k));
     return data;
 }
 

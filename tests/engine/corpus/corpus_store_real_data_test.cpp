@@ -136,12 +136,12 @@ TEST(CarriedCorpusOptions, InterrogativeMaWithoutMarksInRenderingFour) {
     CorpusOptions options;
     options.rendering = TextRendering::UthmaniWithoutMarks;
     CorpusStore store = CorpusStore::fromEmbeddedData(options);
-    ASSERT_EQ(store.ma_istifhamia().size(), 116u);
+    ASSERT_EQ(store.interrogativeMaLines().size(), 116u);
     store.SetInterrogativeMa(InterrogativeMaMode::Joined);
     const auto verses = InterrogativeMaTable::verses(InterrogativeMaMode::Joined);
     for (std::size_t k = 0; k < verses.size(); ++k) {
         const std::u16string& line = store.ActiveLine(verses[k]);
-        EXPECT_EQ(line, StripMarks(store.ma_istifhamia()[k])) << verses[k];
+        EXPECT_EQ(line, StripMarks(store.interrogativeMaLines()[k])) << verses[k];
         EXPECT_FALSE(HasDiacritic(line)) << verses[k];
     }
     // The standard orthography does not offer the modes.
