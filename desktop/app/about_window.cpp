@@ -25,14 +25,15 @@ const char16_t* const kAbout =
 } // namespace
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : SecondaryWindow("Tpropose", u"حول البرنامج - الإصدار 4.4.3  بتاريـخ  2021/07/18"_s, parent) {
+    : SecondaryWindow("aboutWindow", u"حول البرنامج - الإصدار 4.4.3  بتاريـخ  2021/07/18"_s,
+                      parent) {
     auto* text = new QLabel(QString::fromUtf16(kAbout), this);
-    text->setObjectName(u"Label1"_s);
+    text->setObjectName(u"aboutText"_s);
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* ok = new QPushButton(u"موافق"_s, this);
-    ok->setObjectName(u"BitBtn1"_s);
+    ok->setObjectName(u"okButton"_s);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

@@ -4,7 +4,7 @@
 
 namespace mizwar::desktop {
 
-// Tpropose: the about window: the program, its version and where its text data comes from.
+// `aboutWindow`: the about window: the program, its version and where its text data comes from.
 class AboutWindow : public SecondaryWindow {
     Q_OBJECT
 public:

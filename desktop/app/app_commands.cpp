@@ -16,8 +16,9 @@ namespace {
 enum Item { QuickHints, About };
 
 const MenuItemSpec kHelpItems[] = {
-    {"N320", u"معلومات سريعة لتشغيل البرنامج", QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F2)},
-    {"N108", u"حول البرنامج", QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F1)},
+    {"quickHintsItem", u"معلومات سريعة لتشغيل البرنامج",
+     QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F2)},
+    {"aboutItem", u"حول البرنامج", QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F1)},
 };
 
 void showWindow(QWidget& window) {

@@ -7,7 +7,7 @@
 namespace mizwar::desktop {
 
 CategoryPanelGroup::CategoryPanelGroup(QWidget* parent) : QScrollArea(parent) {
-    setObjectName(QStringLiteral("CategoryPanelGroup1"));
+    setObjectName(QStringLiteral("optionsColumn"));
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget(this);

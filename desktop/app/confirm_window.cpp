@@ -11,12 +11,12 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 ConfirmWindow::ConfirmWindow(QWidget* parent)
-    : SecondaryWindow("TForm12", u"  تأكيد"_s, parent), question_(new QLabel(this)),
+    : SecondaryWindow("confirmWindow", u"  تأكيد"_s, parent), question_(new QLabel(this)),
       yesButton_(new QPushButton(u"نعم"_s, this)), noButton_(new QPushButton(u"لا"_s, this)) {
     setModal(true);
     setSizeGripEnabled(false);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    question_->setObjectName(u"Label1"_s);
+    question_->setObjectName(u"questionLabel"_s);
     question_->setWordWrap(true);
     question_->setAlignment(Qt::AlignCenter);
     QFont font = question_->font();
@@ -24,8 +24,8 @@ ConfirmWindow::ConfirmWindow(QWidget* parent)
     question_->setFont(font);
     question_->setMinimumWidth(360);
 
-    yesButton_->setObjectName(u"BitBtn1"_s);
-    noButton_->setObjectName(u"BitBtn2"_s);
+    yesButton_->setObjectName(u"yesButton"_s);
+    noButton_->setObjectName(u"noButton"_s);
     yesButton_->setDefault(true);
     connect(yesButton_, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(noButton_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });

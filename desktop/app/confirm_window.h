@@ -7,8 +7,8 @@ class QPushButton;
 
 namespace mizwar::desktop {
 
-// TForm12: the yes/no window. It closes only through one of its two buttons, because "لا" has
-// consequences of its own for some callers (an unsaved page is erased without saving), so a
+// `confirmWindow`: the yes/no window. It closes only through one of its two buttons, because "لا"
+// has consequences of its own for some callers (an unsaved page is erased without saving), so a
 // window dismissed with Escape or its close button must not pass for an answer.
 class ConfirmWindow : public SecondaryWindow {
     Q_OBJECT

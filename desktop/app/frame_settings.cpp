@@ -3,8 +3,8 @@
 #include "app/category_panel.h"
 #include "app/main_frame.h"
 #include "app/secondary_window.h"
-#include "base/settings.h"
 #include "app/window_set.h"
+#include "base/settings.h"
 
 #include <QApplication>
 #include <QColor>
@@ -59,11 +59,8 @@ private:
 
 // The secondary window (the one in use) whose geometry the settings keep under that window.
 SecondaryWindow* windowOf(const WindowSet& windows, SavedWindow saved) {
-    const std::u16string_view section = Settings::geometrySection(saved);
-    const QString wanted = QString::fromUtf16(section.data(), qsizetype(section.size()));
     for (auto it = windows.windows().rbegin(); it != windows.windows().rend(); ++it) {
-        const auto& stored = (*it)->storedGeometry();
-        if (stored && QString::fromLatin1(stored->section) == wanted)
+        if ((*it)->savedAs() == saved)
             return *it;
     }
     return nullptr;
@@ -73,9 +70,9 @@ SecondaryWindow* windowOf(const WindowSet& windows, SavedWindow saved) {
 constexpr int kLeastUpperPanel = 100;
 
 // The height of the chart that the stored upper panel height counts but the window does not
-// show: the whole chart while it is switched off or the window has none (`Chart1`).
+// show: the whole chart while it is switched off or the window has none.
 int hiddenChart(const Settings::Main& main, const MainFrame& frame) {
-    const bool shown = main.chartShown && frame.findChild<QWidget*>(QStringLiteral("Chart1"));
+    const bool shown = main.chartShown && frame.findChild<QWidget*>(QStringLiteral("tableChart"));
     return shown ? 0 : std::max(0, main.chartHeight);
 }
 
@@ -87,8 +84,8 @@ void applyFrameSettings(const Settings& settings, MainFrame& frame, WindowSet& w
 
     frame.setOptionsColumnOnLeft(main.optionsOnLeft);
     frame.setOptionsColumnWidth(main.optionsColumnWidth);
-    for (int n = 1; n <= 6; ++n)
-        frame.categoryPanel(n)->setCollapsed(main.panelsCollapsed[std::size_t(n - 1)]);
+    for (std::size_t i = 0; i < kOptionsPanelCount; ++i)
+        frame.categoryPanel(OptionsPanel(i))->setCollapsed(main.panelsCollapsed[i]);
     // The stored height holds the chart too; while no chart is shown the display box alone
     // stands there and the verse table takes the rest.
     frame.setUpperPanelHeight(
@@ -145,16 +142,15 @@ void takeFrameSettings(Settings& settings, const MainFrame& frame, const WindowS
     Settings::Main& main = settings.main;
     main.optionsColumnWidth = frame.optionsColumnWidth();
     main.upperPanelHeight = frame.upperPanelHeight() + hiddenChart(main, frame);
-    for (int n = 1; n <= 6; ++n)
-        main.panelsCollapsed[std::size_t(n - 1)] = frame.categoryPanel(n)->isCollapsed();
+    for (std::size_t i = 0; i < kOptionsPanelCount; ++i)
+        main.panelsCollapsed[i] = frame.categoryPanel(OptionsPanel(i))->isCollapsed();
 
     for (std::size_t i = 0; i < kSavedWindowCount; ++i) {
         const auto saved = static_cast<SavedWindow>(i);
         const SecondaryWindow* window = windowOf(windows, saved);
         if (!window)
             continue;
-        const StoredGeometry place = window->placement();
-        settings.geometry(saved) = {place.height, place.width, place.top, place.left};
+        settings.geometry(saved) = window->placement();
     }
 }
 

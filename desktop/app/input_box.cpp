@@ -14,14 +14,15 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 InputBox::InputBox(Kind kind, InputAnswer& answer, QWidget* parent)
-    : SecondaryWindow(kind == Kind::Number ? "Tidkhal" : "Tidkhal2", u"  مربع الإدخال"_s, parent),
+    : SecondaryWindow(kind == Kind::Number ? "numberInputWindow" : "textInputWindow",
+                      u"  مربع الإدخال"_s, parent),
       kind_(kind), answer_(answer), prompt_(new QLabel(this)), edit_(new QLineEdit(this)),
       okButton_(new QPushButton(u"موافق"_s, this)),
       cancelButton_(new QPushButton(u"إلغاء"_s, this)) {
     setModal(true);
     setSizeGripEnabled(false);
 
-    prompt_->setObjectName(u"Label1"_s);
+    prompt_->setObjectName(u"promptLabel"_s);
     prompt_->setWordWrap(true);
     prompt_->setAlignment(Qt::AlignCenter);
     prompt_->setMinimumWidth(380);
@@ -29,15 +30,15 @@ InputBox::InputBox(Kind kind, InputAnswer& answer, QWidget* parent)
     promptFont.setPointSize(promptFont.pointSize() + 2);
     prompt_->setFont(promptFont);
 
-    edit_->setObjectName(u"Edit1"_s);
+    edit_->setObjectName(u"answerEdit"_s);
     edit_->setFont(QFont(u"Amiri"_s, 16));
     if (kind == Kind::Number)
         edit_->setText(u"1"_s);
     else
         edit_->installEventFilter(this);
 
-    okButton_->setObjectName(u"BitBtn1"_s);
-    cancelButton_->setObjectName(u"BitBtn2"_s);
+    okButton_->setObjectName(u"okButton"_s);
+    cancelButton_->setObjectName(u"cancelButton"_s);
     okButton_->setDefault(true);
     okButton_->setAutoDefault(true);
     cancelButton_->setAutoDefault(false);

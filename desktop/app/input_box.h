@@ -12,9 +12,9 @@ class InputAnswer;
 
 namespace mizwar::desktop {
 
-// The two modal input boxes: the number box Tidkhal (its edit starts with "1") and the text box
-// Tidkhal2 (its edit starts empty). Both write the one shared `InputAnswer`. The edit keeps the
-// text of the previous use and has it selected when the box opens again.
+// The two modal input boxes: the number box `numberInputWindow` (its edit starts with "1") and
+// the text box `textInputWindow` (its edit starts empty). Both write the one shared `InputAnswer`.
+// The edit keeps the text of the previous use and has it selected when the box opens again.
 class InputBox : public SecondaryWindow {
     Q_OBJECT
 public:

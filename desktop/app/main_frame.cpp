@@ -25,7 +25,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct ButtonSpec {
-    int number;
+    MainButton which;
+    const char* objectName;
     const char16_t* caption; // two lines: the command, then its key
     const char16_t* hint;
 };
@@ -33,30 +34,40 @@ struct ButtonSpec {
 // The buttons of the top row, in the order they stand from the search box outwards (right to
 // left): the search button first, then the toggle, then the others as the toggle lines them up.
 constexpr ButtonSpec kButtons[] = {
-    {1, u"بحث\nEnter", u"للبحث في الآيات/السور المعروضة فقطCtrl+Enter"},
-    {6, u">", u"لتوسعة مربع البحث"},
-    {7, u"إحصاء الجذور\nF1",
+    {MainButton::Search, "searchButton", u"بحث\nEnter",
+     u"للبحث في الآيات/السور المعروضة فقطCtrl+Enter"},
+    {MainButton::ButtonsToggle, "buttonsToggle", u">", u"لتوسعة مربع البحث"},
+    {MainButton::RootState, "rootStateButton", u"إحصاء الجذور\nF1",
      u"يعمل مع الرسم الأول والرسم العثماني مع خيار القرآن الكريم الافتراضي"},
-    {5, u"فصل الواو\nF2",
+    {MainButton::Waw, "wawButton", u"فصل الواو\nF2",
      u"عرض كل آيات وسور القرآن الكريم بدمج واو العطف أو فصلها حسب ما هو مكتوب على هذا الزر"},
-    {8, u"عرض الكلمات\nAlt + S", u"عرض كل كلمات القرآن الكريم"},
-    {3, u"عرض الآيات\nF3", u"عرض كل آيات القرآن الكريم - 6236 آية -"},
-    {2, u"عرض السور\nF4", u"عرض كل سور القرآن الكريم - 114 سورة -"},
-    {4, u"الانتقال لآية\nF5", u"الذهاب إلى آية معينة في جدول الآيات"},
+    {MainButton::AllWords, "allWordsButton", u"عرض الكلمات\nAlt + S",
+     u"عرض كل كلمات القرآن الكريم"},
+    {MainButton::AllVerses, "allVersesButton", u"عرض الآيات\nF3",
+     u"عرض كل آيات القرآن الكريم - 6236 آية -"},
+    {MainButton::AllSurahs, "allSurahsButton", u"عرض السور\nF4",
+     u"عرض كل سور القرآن الكريم - 114 سورة -"},
+    {MainButton::GoTo, "goToButton", u"الانتقال لآية\nF5", u"الذهاب إلى آية معينة في جدول الآيات"},
 };
 
-// The buttons that the toggle BitBtn6 hides and shows again.
-constexpr int kToggledButtons[] = {4, 2, 3, 8, 5, 7, 1};
+// The buttons that the toggle hides and shows again.
+constexpr MainButton kToggledButtons[] = {
+    MainButton::GoTo, MainButton::AllSurahs, MainButton::AllVerses, MainButton::AllWords,
+    MainButton::Waw,  MainButton::RootState, MainButton::Search};
 
 struct PanelSpec {
     const char* objectName;
     const char16_t* caption;
 };
 
+// In OptionsPanel order.
 constexpr PanelSpec kPanels[] = {
-    {"CategoryPanel1", u"خيارات الإحصاء"}, {"CategoryPanel2", u"مربع الحروف"},
-    {"CategoryPanel3", u"خيارات البحث"},   {"CategoryPanel4", u"أرشيف مربع البحث"},
-    {"CategoryPanel5", u"بيانات"},         {"CategoryPanel6", u"الفرز بين كلمتين في المصحف"},
+    {"statisticsOptionsPanel", u"خيارات الإحصاء"},
+    {"letterBoxPanel", u"مربع الحروف"},
+    {"searchOptionsPanel", u"خيارات البحث"},
+    {"searchArchivePanel", u"أرشيف مربع البحث"},
+    {"statementsPanel", u"بيانات"},
+    {"sortBetweenWordsPanel", u"الفرز بين كلمتين في المصحف"},
 };
 
 struct MenuSpec {
@@ -65,15 +76,15 @@ struct MenuSpec {
     const char16_t* caption;
 };
 
-// The menu bar from right to left. Menus without a documented name carry a descriptive one.
+// The menu bar from right to left.
 constexpr MenuSpec kMenus[] = {
-    {MainMenu::VerseStatistics, "N8", u"إحصاء الآيات  "},
-    {MainMenu::WordStatistics, "N7", u"إحصاء الكلمات والحروف    "},
-    {MainMenu::Rendering, "N44", u"اختيار الرسم القرآني"},
-    {MainMenu::LinguisticStatistics, "N395", u"إحصائيات لغوية مهمة"},
-    {MainMenu::CopyData, "N37", u"نسخ البيانات"},
-    {MainMenu::Tools, "ToolsMenu", u"أدوات البرنامج    "},
-    {MainMenu::Help, "HelpMenu", u"مساعدة"},
+    {MainMenu::VerseStatistics, "verseStatisticsMenu", u"إحصاء الآيات  "},
+    {MainMenu::WordStatistics, "wordStatisticsMenu", u"إحصاء الكلمات والحروف    "},
+    {MainMenu::Rendering, "renderingMenu", u"اختيار الرسم القرآني"},
+    {MainMenu::LinguisticStatistics, "linguisticStatisticsMenu", u"إحصائيات لغوية مهمة"},
+    {MainMenu::CopyData, "copyDataMenu", u"نسخ البيانات"},
+    {MainMenu::Tools, "toolsMenu", u"أدوات البرنامج    "},
+    {MainMenu::Help, "helpMenu", u"مساعدة"},
 };
 
 const QString kSearchBoxHint =
@@ -105,12 +116,12 @@ QTextEdit* makeDisplayBox(const char* objectName, int pointSize, QWidget* parent
 } // namespace
 
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(u"TForm1"_s);
+    setObjectName(u"mainWindow"_s);
     setWindowTitle(u"Mizwar"_s);
     setLayoutDirection(Qt::RightToLeft);
 
     auto* central = new QWidget(this);
-    central->setObjectName(u"MainPanel"_s);
+    central->setObjectName(u"mainPanel"_s);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 2);
     layout->setSpacing(4);
@@ -130,7 +141,7 @@ void MainFrame::buildTopRow(QWidget* parent, QVBoxLayout* layout) {
     row->setSpacing(3);
 
     searchBox_ = new QLineEdit(parent);
-    searchBox_->setObjectName(u"Edit1"_s);
+    searchBox_->setObjectName(u"searchBox"_s);
     searchBox_->setFont(QFont(u"Amiri"_s, 18));
     searchBox_->setToolTip(kSearchBoxHint);
     searchBox_->setToolTipDuration(kHintMilliseconds);
@@ -140,25 +151,26 @@ void MainFrame::buildTopRow(QWidget* parent, QVBoxLayout* layout) {
 
     for (const ButtonSpec& spec : kButtons) {
         auto* button = new QPushButton(QString::fromUtf16(spec.caption), parent);
-        button->setObjectName(u"BitBtn"_s + QString::number(spec.number));
+        button->setObjectName(QString::fromLatin1(spec.objectName));
         button->setToolTip(QString::fromUtf16(spec.hint));
         button->setToolTipDuration(kHintMilliseconds);
         button->setFocusPolicy(Qt::TabFocus);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-        if (spec.number == 6)
+        if (spec.which == MainButton::ButtonsToggle)
             button->setFixedWidth(28);
         else
             button->setMinimumWidth(92);
-        buttons_[spec.number - 1] = button;
+        buttons_[static_cast<std::size_t>(spec.which)] = button;
         row->addWidget(button);
     }
-    connect(button(6), &QPushButton::clicked, this, &MainFrame::toggleButtons);
+    connect(button(MainButton::ButtonsToggle), &QPushButton::clicked, this,
+            &MainFrame::toggleButtons);
     layout->addLayout(row);
 }
 
 void MainFrame::buildCentre() {
     sideSplitter_ = new QSplitter(Qt::Horizontal);
-    sideSplitter_->setObjectName(u"Splitter3"_s);
+    sideSplitter_->setObjectName(u"sideSplitter"_s);
     sideSplitter_->setChildrenCollapsible(false);
 
     optionsColumn_ = new CategoryPanelGroup(sideSplitter_);
@@ -170,18 +182,18 @@ void MainFrame::buildCentre() {
     }
 
     centreSplitter_ = new QSplitter(Qt::Vertical, sideSplitter_);
-    centreSplitter_->setObjectName(u"CentreSplitter"_s);
+    centreSplitter_->setObjectName(u"centreSplitter"_s);
     centreSplitter_->setChildrenCollapsible(false);
 
     auto* upperPanel = new QWidget(centreSplitter_);
-    upperPanel->setObjectName(u"UpperPanel"_s);
+    upperPanel->setObjectName(u"upperPanel"_s);
     upperPanelLayout_ = new QVBoxLayout(upperPanel);
     upperPanelLayout_->setContentsMargins(0, 0, 0, 0);
     upperPanelLayout_->setSpacing(2);
     auto* boxes = new QHBoxLayout;
     boxes->setSpacing(2);
-    displayBox_ = makeDisplayBox("RichEdit1", kDisplayFontSize, upperPanel);
-    smallDisplayBox_ = makeDisplayBox("RichEdit3", kDisplayFontSize - 8, upperPanel);
+    displayBox_ = makeDisplayBox("displayBox", kDisplayFontSize, upperPanel);
+    smallDisplayBox_ = makeDisplayBox("smallDisplayBox", kDisplayFontSize - 8, upperPanel);
     smallDisplayBox_->setReadOnly(true);
     smallDisplayBox_->hide();
     boxes->addWidget(displayBox_, 3);
@@ -189,7 +201,7 @@ void MainFrame::buildCentre() {
     upperPanelLayout_->addLayout(boxes, 1);
 
     verseTable_ = new QTableView(centreSplitter_);
-    verseTable_->setObjectName(u"StringGrid1"_s);
+    verseTable_->setObjectName(u"verseTable"_s);
     // The verse table's model comes with the table subsystem; until then it shows nothing.
     emptyModel_ = new QStandardItemModel(0, 0, this);
     verseTable_->setModel(emptyModel_);
@@ -201,7 +213,7 @@ void MainFrame::buildCentre() {
     verseTable_->verticalHeader()->setDefaultSectionSize(kVerseTableRowHeight);
     verseTable_->setWordWrap(false);
     tableMenu_ = new QMenu(this);
-    tableMenu_->setObjectName(u"PopupMenu1"_s);
+    tableMenu_->setObjectName(u"verseTableMenu"_s);
     verseTable_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(verseTable_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (!tableMenu_->isEmpty())
@@ -219,7 +231,7 @@ void MainFrame::buildCentre() {
 void MainFrame::buildBottomRow(QWidget* parent, QVBoxLayout* layout) {
     auto* row = new QHBoxLayout;
     infoLabel_ = new QLabel(parent);
-    infoLabel_->setObjectName(u"Label2"_s);
+    infoLabel_->setObjectName(u"infoLabel"_s);
     infoLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Right-aligned whatever the text: a line of digits only ("1/5") would otherwise go left.
     infoLabel_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -230,7 +242,7 @@ void MainFrame::buildBottomRow(QWidget* parent, QVBoxLayout* layout) {
     row->addWidget(infoLabel_, 1);
 
     gauge_ = new QProgressBar(parent);
-    gauge_->setObjectName(u"Gauge1"_s);
+    gauge_->setObjectName(u"progressGauge"_s);
     gauge_->setRange(0, 100);
     gauge_->setValue(0);
     gauge_->setFixedWidth(220);
@@ -241,7 +253,7 @@ void MainFrame::buildBottomRow(QWidget* parent, QVBoxLayout* layout) {
 
 void MainFrame::buildMenuBar() {
     QMenuBar* bar = menuBar();
-    bar->setObjectName(u"MainMenu1"_s);
+    bar->setObjectName(u"menuBar"_s);
     for (const MenuSpec& spec : kMenus) {
         QMenu* menu = bar->addMenu(QString::fromUtf16(spec.caption));
         menu->setObjectName(QString::fromLatin1(spec.objectName));
@@ -251,14 +263,12 @@ void MainFrame::buildMenuBar() {
     menu(MainMenu::LinguisticStatistics)->menuAction()->setVisible(false);
 }
 
-QPushButton* MainFrame::button(int n) const {
-    Q_ASSERT(n >= 1 && n <= 8);
-    return buttons_[static_cast<std::size_t>(n - 1)];
+QPushButton* MainFrame::button(MainButton which) const {
+    return buttons_[static_cast<std::size_t>(which)];
 }
 
-CategoryPanel* MainFrame::categoryPanel(int n) const {
-    Q_ASSERT(n >= 1 && n <= 6);
-    return optionsColumn_->panels()[static_cast<std::size_t>(n - 1)];
+CategoryPanel* MainFrame::categoryPanel(OptionsPanel which) const {
+    return optionsColumn_->panels()[static_cast<std::size_t>(which)];
 }
 
 QMenu* MainFrame::menu(MainMenu which) const {
@@ -307,9 +317,9 @@ void MainFrame::setOptionsColumnWidth(int width) {
 
 void MainFrame::toggleButtons() {
     buttonsHidden_ = !buttonsHidden_;
-    for (int n : kToggledButtons)
-        button(n)->setVisible(!buttonsHidden_);
-    button(6)->setText(buttonsHidden_ ? u"<"_s : u">"_s);
+    for (MainButton which : kToggledButtons)
+        button(which)->setVisible(!buttonsHidden_);
+    button(MainButton::ButtonsToggle)->setText(buttonsHidden_ ? u"<"_s : u">"_s);
 }
 
 void MainFrame::showEvent(QShowEvent* event) {
@@ -319,7 +329,7 @@ void MainFrame::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     menu(MainMenu::WordStatistics)->setTitle(u"إحصاء الكلمات والحروف    "_s);
     // The statistics options belong to the root state, which is off at start.
-    categoryPanel(1)->hide();
+    categoryPanel(OptionsPanel::Statistics)->hide();
     emit firstShown();
 }
 

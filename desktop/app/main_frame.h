@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/main_window_keys.h"
+
 #include <QMainWindow>
 #include <array>
 
@@ -21,16 +23,27 @@ class CategoryPanelGroup;
 
 // The menus of the main window's menu bar, in their order on the bar.
 enum class MainMenu {
-    VerseStatistics,      // N8: searches that compare verses with one another
-    WordStatistics,       // N7: word and letter statistics, positions in the text
-    Rendering,            // N44: the text renderings and the corpus options
-    LinguisticStatistics, // N395: fixed root queries, shown only in the root state
-    CopyData,             // N37: copy and export
-    Tools,                // the program's tools: codes, numbers, notebook, settings
-    Help,                 // manual, hints, about
+    VerseStatistics, // «إحصاء الآيات»: searches that compare verses with one another
+    WordStatistics, // «إحصاء الكلمات والحروف»: word and letter statistics, positions
+    Rendering, // «اختيار الرسم القرآني»: the text renderings and the corpus options
+    LinguisticStatistics, // «إحصائيات لغوية مهمة»: fixed root queries, only in the root state
+    CopyData, // «نسخ البيانات»: copy and export
+    Tools,    // the program's tools: codes, numbers, notebook, settings
+    Help,     // manual, hints, about
 };
 
-// The main window (TForm1) as a frame: search box and buttons on top, the display boxes above the
+// The panels of the options column, from top to bottom.
+enum class OptionsPanel {
+    Statistics,       // «خيارات الإحصاء»: the root state's statistics options
+    LetterBox,        // «مربع الحروف»
+    SearchOptions,    // «خيارات البحث»
+    SearchArchive,    // «أرشيف مربع البحث»
+    Statements,       // «بيانات»
+    SortBetweenWords, // «الفرز بين كلمتين في المصحف»
+};
+inline constexpr std::size_t kOptionsPanelCount = 6;
+
+// The main window as a frame: search box and buttons on top, the display boxes above the
 // verse table in the centre, the options column at the side, the information label and the
 // progress gauge at the bottom, and the menu bar. It holds no behaviour of its own beyond the
 // layout; each subsystem adds its menu items, panel contents and handlers through an installer
@@ -40,22 +53,21 @@ class MainFrame : public QMainWindow {
 public:
     explicit MainFrame(QWidget* parent = nullptr);
 
-    QLineEdit* searchBox() const { return searchBox_; }             // Edit1
-    QTextEdit* displayBox() const { return displayBox_; }           // RichEdit1
-    QTextEdit* smallDisplayBox() const { return smallDisplayBox_; } // RichEdit3, hidden at start
-    QTableView* verseTable() const { return verseTable_; }          // StringGrid1
-    QLabel* infoLabel() const { return infoLabel_; }                // Label2
-    QProgressBar* gauge() const { return gauge_; }                  // Gauge1, hidden when idle
+    QLineEdit* searchBox() const { return searchBox_; }
+    QTextEdit* displayBox() const { return displayBox_; }
+    QTextEdit* smallDisplayBox() const { return smallDisplayBox_; } // hidden at start
+    QTableView* verseTable() const { return verseTable_; }
+    QLabel* infoLabel() const { return infoLabel_; }
+    QProgressBar* gauge() const { return gauge_; } // hidden when idle
 
-    // BitBtn1 .. BitBtn8 (n = 1..8).
-    QPushButton* button(int n) const;
+    // A button of the top row.
+    QPushButton* button(MainButton which) const;
 
-    CategoryPanelGroup* optionsColumn() const { return optionsColumn_; } // CategoryPanelGroup1
-    // CategoryPanel1 .. CategoryPanel6 (n = 1..6).
-    CategoryPanel* categoryPanel(int n) const;
+    CategoryPanelGroup* optionsColumn() const { return optionsColumn_; }
+    CategoryPanel* categoryPanel(OptionsPanel which) const;
 
     QMenu* menu(MainMenu which) const;
-    // PopupMenu1: the verse table's context menu, opened with the right mouse button over the
+    // The verse table's context menu, opened with the right mouse button over the
     // grid. Subsystems add their items; an empty menu does not open.
     QMenu* tableMenu() const { return tableMenu_; }
 
@@ -74,7 +86,8 @@ public:
     void setOptionsColumnOnLeft(bool left);
     bool optionsColumnOnLeft() const { return optionsColumnOnLeft_; }
 
-    // BitBtn6: hides the other buttons so that the search box gets their room, or shows them.
+    // The toggle button: hides the other buttons so that the search box gets their room, or shows
+    // them.
     void toggleButtons();
     bool buttonsHidden() const { return buttonsHidden_; }
 
@@ -98,9 +111,9 @@ private:
     QStandardItemModel* emptyModel_ = nullptr;
     QLabel* infoLabel_ = nullptr;
     QProgressBar* gauge_ = nullptr;
-    std::array<QPushButton*, 8> buttons_{};
+    std::array<QPushButton*, kMainButtonCount> buttons_{};
     CategoryPanelGroup* optionsColumn_ = nullptr;
-    QSplitter* sideSplitter_ = nullptr;   // Splitter3: options column | centre
+    QSplitter* sideSplitter_ = nullptr;   // options column | centre
     QSplitter* centreSplitter_ = nullptr; // upper panel above the verse table
     QVBoxLayout* upperPanelLayout_ = nullptr;
     std::array<QMenu*, 7> menus_{};

@@ -118,19 +118,23 @@ bool MainKeys::runCommand(MainKeyCommand command) {
 
 MainKeyState MainKeys::currentState() const {
     MainKeyState state;
-    for (int n = 1; n <= 8; ++n)
-        state.buttonEnabled[static_cast<std::size_t>(n)] = frame_.button(n)->isEnabled();
-    for (int n = 1; n <= 4; ++n) {
+    for (std::size_t i = 0; i < kMainButtonCount; ++i)
+        state.buttonEnabled[i] = frame_.button(MainButton(i))->isEnabled();
+    // The archive's buttons, in ArchiveButton order, found by name: the archive may not exist.
+    static constexpr const char* kArchiveButtonNames[kArchiveButtonCount] = {
+        "archiveLastButton", "archivePreviousButton", "archiveFirstButton", "archiveNextButton"};
+    for (std::size_t i = 0; i < kArchiveButtonCount; ++i) {
         const auto* button =
-            frame_.findChild<QAbstractButton*>(QStringLiteral("SpeedButton%1").arg(n));
-        state.archiveButtonEnabled[static_cast<std::size_t>(n)] = button && button->isEnabled();
+            frame_.findChild<QAbstractButton*>(QString::fromLatin1(kArchiveButtonNames[i]));
+        state.archiveButtonEnabled[i] = button && button->isEnabled();
     }
     state.rootState = rootState_ && rootState_();
     const QWidget* focus = QApplication::focusWidget();
     state.focusInSearchBox = focus && focus == frame_.searchBox();
     state.focusInTypingField =
-        state.focusInSearchBox || focusedIs(focus, {"Ed2F1", "ListBox15", "ListBox16"});
-    state.focusInArchiveList = focusedIs(focus, {"ListBox1", "ListBox2"});
+        state.focusInSearchBox ||
+        focusedIs(focus, {"lettersSumBox", "verticalLetterBox", "wideLetterBox"});
+    state.focusInArchiveList = focusedIs(focus, {"verseArchiveList", "surahArchiveList"});
     return state;
 }
 
@@ -196,7 +200,7 @@ MainKeys& installMainKeys(MainFrame& frame) {
     keys->setHandler(MainKeyCommand::FocusDisplayBox, [&frame] { frame.displayBox()->setFocus(); });
     keys->setHandler(MainKeyCommand::FocusTable, [&frame] { frame.verseTable()->setFocus(); });
     keys->setHandler(MainKeyCommand::FocusLettersSum, [&frame] {
-        if (auto* box = frame.findChild<QLineEdit*>(QStringLiteral("Ed2F1"))) {
+        if (auto* box = frame.findChild<QLineEdit*>(QStringLiteral("lettersSumBox"))) {
             box->setFocus();
             box->selectAll();
         }

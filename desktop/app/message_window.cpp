@@ -10,11 +10,11 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 MessageWindow::MessageWindow(QWidget* parent)
-    : SecondaryWindow("TForm10", u"Mizwar"_s, parent), sentence_(new QLabel(this)),
+    : SecondaryWindow("messageWindow", u"Mizwar"_s, parent), sentence_(new QLabel(this)),
       okButton_(new QPushButton(u"موافق"_s, this)) {
     setModal(true);
     setSizeGripEnabled(false);
-    sentence_->setObjectName(u"Label1"_s);
+    sentence_->setObjectName(u"sentenceLabel"_s);
     sentence_->setWordWrap(true);
     sentence_->setAlignment(Qt::AlignCenter);
     sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -23,7 +23,7 @@ MessageWindow::MessageWindow(QWidget* parent)
     sentence_->setFont(font);
     sentence_->setMinimumWidth(360);
 
-    okButton_->setObjectName(u"BitBtn1"_s);
+    okButton_->setObjectName(u"okButton"_s);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 

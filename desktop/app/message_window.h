@@ -7,8 +7,8 @@ class QPushButton;
 
 namespace mizwar::desktop {
 
-// TForm10: the modal message window through which every message reaches the user, one Arabic
-// sentence and an OK button.
+// `messageWindow`: the modal message window through which every message reaches the user, one
+// Arabic sentence and an OK button.
 class MessageWindow : public SecondaryWindow {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <string>
 
 namespace mizwar::desktop {
@@ -51,8 +52,8 @@ void disableEmptyMenus(MainFrame& frame) {
 }
 
 void disableEmptyPanels(MainFrame& frame) {
-    for (int n = 1; n <= 6; ++n) {
-        CategoryPanel* panel = frame.categoryPanel(n);
+    for (std::size_t i = 0; i < kOptionsPanelCount; ++i) {
+        CategoryPanel* panel = frame.categoryPanel(OptionsPanel(i));
         const QLayout* body = panel->body()->layout();
         if (body && body->count() > 0)
             continue;
@@ -82,18 +83,18 @@ void installMissingFeatures(MainFrame& frame, Prompts& prompts) {
     };
     const struct {
         MainKeyCommand command;
-        int button; // 0: a key without a button
+        std::optional<MainButton> button; // none: a key without a button
         std::u16string_view sentence;
     } missing[] = {
-        {MainKeyCommand::ShowAllWords, 8, kFeatureMissing},
-        {MainKeyCommand::ShowKeyboard, 0, kFeatureMissing},
+        {MainKeyCommand::ShowAllWords, MainButton::AllWords, kFeatureMissing},
+        {MainKeyCommand::ShowKeyboard, std::nullopt, kFeatureMissing},
     };
     for (const auto& m : missing) {
         if (keys.hasHandler(m.command))
             continue;
         keys.setHandler(m.command, notice(m.sentence));
-        if (m.button != 0)
-            QObject::connect(frame.button(m.button), &QPushButton::clicked, &frame,
+        if (m.button)
+            QObject::connect(frame.button(*m.button), &QPushButton::clicked, &frame,
                              notice(m.sentence));
     }
     disableEmptyMenus(frame);

@@ -79,7 +79,8 @@ int runProgram(QApplication& app) {
         u"FILE"_s);
     const QCommandLineOption screenshotWindow(
         u"screenshot-window"_s,
-        u"With --screenshot: picture the window of this class name instead of the main one."_s,
+        u"With --screenshot: picture the window of this object name (sortingWindow, "_s
+        u"codeTableWindow …) instead of the main one."_s,
         u"NAME"_s);
     const QCommandLineOption screenshotSize(
         u"screenshot-size"_s,

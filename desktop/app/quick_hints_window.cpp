@@ -32,9 +32,9 @@ const char16_t* const kHints =
 } // namespace
 
 QuickHintsWindow::QuickHintsWindow(QWidget* parent)
-    : SecondaryWindow("Tnasaih_sarii3a", u"معلومات سريعة لتشغيل البرنامج"_s, parent) {
+    : SecondaryWindow("quickHintsWindow", u"معلومات سريعة لتشغيل البرنامج"_s, parent) {
     auto* text = new QPlainTextEdit(this);
-    text->setObjectName(u"Memo1"_s);
+    text->setObjectName(u"hintsText"_s);
     text->setReadOnly(true);
     // Every line from the right edge, whatever its first character.
     QTextOption option = text->document()->defaultTextOption();

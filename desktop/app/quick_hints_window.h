@@ -4,7 +4,7 @@
 
 namespace mizwar::desktop {
 
-// Tnasaih_sarii3a: a maximised window holding one read-only text of usage hints.
+// `quickHintsWindow`: a maximised window holding one read-only text of usage hints.
 class QuickHintsWindow : public SecondaryWindow {
     Q_OBJECT
 public:

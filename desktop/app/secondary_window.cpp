@@ -6,9 +6,9 @@
 
 namespace mizwar::desktop {
 
-SecondaryWindow::SecondaryWindow(const char* className, const QString& caption, QWidget* parent)
+SecondaryWindow::SecondaryWindow(const char* name, const QString& caption, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QString::fromLatin1(className));
+    setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     setLayoutDirection(Qt::RightToLeft);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -17,9 +17,10 @@ SecondaryWindow::SecondaryWindow(const char* className, const QString& caption, 
     resize(640, 480);
 }
 
-void SecondaryWindow::setStoredGeometry(const StoredGeometry& geometry) {
-    storedGeometry_ = geometry;
-    placeAt(geometry.height, geometry.width, geometry.top, geometry.left);
+void SecondaryWindow::setSavedAs(SavedWindow saved) {
+    savedAs_ = saved;
+    const WindowGeometry g = Settings::defaultGeometries()[static_cast<std::size_t>(saved)];
+    placeAt(g.height, g.width, g.top, g.left);
 }
 
 void SecondaryWindow::placeAt(int height, int width, int top, int left) {
@@ -47,9 +48,8 @@ QRect fitToScreen(const QRect& wanted) {
                  size);
 }
 
-StoredGeometry SecondaryWindow::placement() const {
-    const char* section = storedGeometry_ ? storedGeometry_->section : "";
-    return {section, height(), width(), y(), x()};
+WindowGeometry SecondaryWindow::placement() const {
+    return {height(), width(), y(), x()};
 }
 
 } // namespace mizwar::desktop

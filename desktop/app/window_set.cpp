@@ -87,9 +87,9 @@ void WindowSet::setUnattended(bool unattended) {
     prompts_->setUnattended(unattended);
 }
 
-SecondaryWindow* WindowSet::find(const QString& className) const {
+SecondaryWindow* WindowSet::find(const QString& name) const {
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
-        if ((*it)->objectName() == className)
+        if ((*it)->objectName() == name)
             return *it;
     return nullptr;
 }

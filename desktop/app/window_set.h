@@ -31,8 +31,8 @@ public:
     // Every secondary window in creation order.
     const std::vector<SecondaryWindow*>& windows() const { return windows_; }
 
-    // The window of that class name in use (of two instances of a class, the later one), or null.
-    SecondaryWindow* find(const QString& className) const;
+    // The window of that object name in use (of two instances of a class, the later one), or null.
+    SecondaryWindow* find(const QString& name) const;
 
     // The window of type T in use: the last created one.
     template <class T> T& window() const {

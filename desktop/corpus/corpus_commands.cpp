@@ -4,9 +4,9 @@
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/menu_items.h"
-#include "session/session.h"
 #include "corpus/corpus_menu_items.h"
 #include "corpus/rendering_info.h"
+#include "session/session.h"
 #include "table/verse_table_view.h"
 
 #include <QAction>
@@ -47,11 +47,11 @@ CorpusCommands::CorpusCommands(MainFrame& frame, Session& session, VerseTableVie
     buildRenderingMenu();
     buildLetterBoxMenu();
 
-    QPushButton* waw = frame.button(5);
+    QPushButton* waw = frame.button(MainButton::Waw);
     waw->setToolTip(qs(kWawButtonHint));
     connect(waw, &QPushButton::clicked, this, &CorpusCommands::switchWaw);
     MainKeys::of(frame).setHandler(MainKeyCommand::SwitchWaw, [this] { switchWaw(); });
-    frame.button(7)->setToolTip(qs(kRootsButtonHint));
+    frame.button(MainButton::RootState)->setToolTip(qs(kRootsButtonHint));
 }
 
 void CorpusCommands::buildRenderingMenu() {
@@ -87,7 +87,7 @@ void CorpusCommands::buildRenderingMenu() {
 
 void CorpusCommands::buildLetterBoxMenu() {
     letterBoxMenu_ = new QMenu(&frame_);
-    letterBoxMenu_->setObjectName(QStringLiteral("PopupMenu2"));
+    letterBoxMenu_->setObjectName(QStringLiteral("letterBoxMenu"));
     auto* alphabets = new QActionGroup(this);
     for (const AlphabetModeItem& spec : alphabetModeItems()) {
         QAction* item = addItem(*letterBoxMenu_, spec.name, spec.caption, {}, alphabets);
@@ -119,7 +119,7 @@ void CorpusCommands::buildLetterBoxMenu() {
     connect(letterBoxMenu_, &QMenu::aboutToShow, this, &CorpusCommands::prepareLetterBoxMenu);
 
     // The menu opens over the letter box's panel (and the letter box itself, which takes it up).
-    CategoryPanel* panel = frame_.categoryPanel(2);
+    CategoryPanel* panel = frame_.categoryPanel(OptionsPanel::LetterBox);
     for (QWidget* w : {static_cast<QWidget*>(panel), static_cast<QWidget*>(panel->captionBar())}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(w, &QWidget::customContextMenuRequested, this,
@@ -134,7 +134,7 @@ void CorpusCommands::prepareLetterBoxMenu() {
     for (QAction* item : nabraItems_)
         item->setEnabled(state.nabraItemsEnabled);
     for (QAction* item : countingCheckItems_) {
-        if (item->objectName() == QLatin1String("N307"))
+        if (item->objectName() == QLatin1String("hamzaAsHamzaItem"))
             item->setEnabled(state.hamzaItemEnabled);
     }
 }
@@ -179,8 +179,8 @@ void CorpusCommands::showOptions() {
     const CorpusOptions& options = switches_.options();
     const CountingOptions& counting = switches_.counting();
     frame_.setWindowTitle(qs(switches_.windowCaption()));
-    frame_.button(5)->setText(qs(switches_.wawButtonCaption()));
-    frame_.button(7)->setEnabled(switches_.rootsStatisticsEnabled());
+    frame_.button(MainButton::Waw)->setText(qs(switches_.wawButtonCaption()));
+    frame_.button(MainButton::RootState)->setEnabled(switches_.rootsStatisticsEnabled());
 
     const auto renderings = renderingItems();
     for (std::size_t i = 0; i < renderingItems_.size(); ++i)

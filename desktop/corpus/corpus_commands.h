@@ -19,12 +19,14 @@ class VerseTableView;
 
 // The main window's switches of the text and of the counting options, as a thin view over the
 // engine's CorpusSwitches:
-// - the menu `N44` "اختيار الرسم القرآني": the six rendering items (Shift+F1 .. Shift+F6), the
+// - the menu «اختيار الرسم القرآني» (`renderingMenu`): the six rendering items (Shift+F1 ..
+// Shift+F6), the
 //   three interrogative-ma items (Ctrl+Alt+H, I, J) and the basmala item (Ctrl+Alt+K);
-// - the waw button `BitBtn5` (its key F2 is a key of the main window);
-// - the letter box menu `PopupMenu2` with the alphabet and Nabra items and the counting check
-//   items (`N307`, `N183`, `ttachkeel`, `onc`), opened over the letter box panel;
-// - the window caption, the roots statistics button `BitBtn7` and the dotless drawing of the
+// - the waw button (its key F2 is a key of the main window);
+// - the letter box menu `letterBoxMenu` with the alphabet and Nabra items and the counting check
+//   items (hamza forms as one hamza, the dagger alef as a mark, marks instead of letters in the
+//   letter box, the letters of the sum box counted once), opened over the letter box panel;
+// - the window caption, the roots statistics button (F1) and the dotless drawing of the
 //   first script without dots, kept in step with the options.
 class CorpusCommands final : public QObject {
     Q_OBJECT
@@ -39,7 +41,7 @@ public:
     void setBasmala(bool on);
     void chooseInterrogativeMa(InterrogativeMaMode mode);
 
-    // The letter box menu `PopupMenu2`.
+    // The letter box menu `letterBoxMenu`.
     QMenu* letterBoxMenu() const { return letterBoxMenu_; }
 
     // Shows the options as they are: checked items, captions, enabled states.

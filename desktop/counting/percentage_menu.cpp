@@ -21,17 +21,17 @@ QString qs(std::u16string_view s) {
 }
 
 const MenuItemSpec kKindItems[] = {
-    {"N289",
+    {"repetitionToLettersItem",
      u"نسبة التكرار إلى الحروف",
      {},
      static_cast<int>(PercentageKind::RepetitionToLetters),
      true},
-    {"N290",
+    {"repetitionToWordsItem",
      u"نسبة التكرار إلى الكلمات",
      {},
      static_cast<int>(PercentageKind::RepetitionToWords),
      true},
-    {"N291",
+    {"wordsToLettersItem",
      u"نسبة الكلمات إلى الحروف",
      {},
      static_cast<int>(PercentageKind::WordsToLetters),
@@ -44,15 +44,15 @@ void installPercentageMenu(MainFrame& frame, Session& session, std::function<voi
     QMenu* tableMenu = frame.tableMenu();
     VerseTable& table = session.table();
 
-    QAction* n179 = tableMenu->addAction(u"ترتيب تنـازلـي للأعمدة التي بها أرقام فقط"_s);
-    n179->setObjectName(u"N179"_s);
-    n179->setCheckable(true);
-    n179->setChecked(table.options().numericDescending);
-    QObject::connect(n179, &QAction::toggled, tableMenu,
+    QAction* descending = tableMenu->addAction(u"ترتيب تنـازلـي للأعمدة التي بها أرقام فقط"_s);
+    descending->setObjectName(u"numericColumnsDescendingItem"_s);
+    descending->setCheckable(true);
+    descending->setChecked(table.options().numericDescending);
+    QObject::connect(descending, &QAction::toggled, tableMenu,
                      [&table](bool on) { table.options().numericDescending = on; });
 
     QMenu* kinds = tableMenu->addMenu(u"اختيار نوع النسبة المئوية"_s);
-    kinds->setObjectName(u"N288"_s);
+    kinds->setObjectName(u"percentageKindMenu"_s);
     auto* group = new QActionGroup(kinds);
     group->setExclusive(true);
     const std::vector<QAction*> items = addMenuItems(*kinds, kKindItems);
@@ -76,15 +76,16 @@ void installPercentageMenu(MainFrame& frame, Session& session, std::function<voi
         items[2]->setText(u"نسبة الكلمات إلى "_s + measure);
     });
 
-    QAction* n322 = tableMenu->addAction(u"إظهار عمود النسبة المئوية"_s);
-    n322->setObjectName(u"N322"_s);
-    n322->setCheckable(true);
-    n322->setChecked(table.options().percentageShown);
-    QObject::connect(n322, &QAction::triggered, tableMenu, [&table, tableChanged](bool on) {
-        table.setPercentageShown(on);
-        if (tableChanged)
-            tableChanged();
-    });
+    QAction* percentageColumn = tableMenu->addAction(u"إظهار عمود النسبة المئوية"_s);
+    percentageColumn->setObjectName(u"percentageColumnItem"_s);
+    percentageColumn->setCheckable(true);
+    percentageColumn->setChecked(table.options().percentageShown);
+    QObject::connect(percentageColumn, &QAction::triggered, tableMenu,
+                     [&table, tableChanged](bool on) {
+                         table.setPercentageShown(on);
+                         if (tableChanged)
+                             tableChanged();
+                     });
 }
 
 } // namespace mizwar::desktop

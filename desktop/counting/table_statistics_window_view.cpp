@@ -5,8 +5,8 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 TableStatisticsWindowView::TableStatisticsWindowView(QWidget* parent)
-    : SecondaryWindow("TIhsaa", u"إحصائيات الـجـدول"_s, parent) {
-    setStoredGeometry({"IH", 800, 800, 30, 100});
+    : SecondaryWindow("tableStatisticsWindow", u"إحصائيات الـجـدول"_s, parent) {
+    setSavedAs(SavedWindow::TableStatisticsWindow);
 }
 
 } // namespace mizwar::desktop

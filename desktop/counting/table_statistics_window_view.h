@@ -4,8 +4,8 @@
 
 namespace mizwar::desktop {
 
-// TIhsaa: the table statistics dialog that feeds the chart. A window shell for now; its subsystem
-// fills it.
+// `tableStatisticsWindow`: the table statistics dialog that feeds the chart. A window shell for
+// now; its subsystem fills it.
 class TableStatisticsWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

@@ -5,6 +5,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 TypedTextWindowView::TypedTextWindowView(QWidget* parent)
-    : SecondaryWindow("TForm15", u"إحصاء نص مكتوب أو منسوخ"_s, parent) {}
+    : SecondaryWindow("typedTextWindow", u"إحصاء نص مكتوب أو منسوخ"_s, parent) {}
 
 } // namespace mizwar::desktop

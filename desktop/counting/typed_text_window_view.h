@@ -4,8 +4,8 @@
 
 namespace mizwar::desktop {
 
-// TForm15: the statistics of a typed or pasted text. A window shell for now; its subsystem fills
-// it.
+// `typedTextWindow`: the statistics of a typed or pasted text. A window shell for now; its
+// subsystem fills it.
 class TypedTextWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

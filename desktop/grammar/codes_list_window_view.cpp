@@ -80,7 +80,7 @@ private:
 };
 
 CodesListWindowView::CodesListWindowView(QWidget* parent)
-    : SecondaryWindow("Tkaimat_jodour", qs(CodesListWindow::kCaptionStart) + u"599"_s, parent) {
+    : SecondaryWindow("codesListWindow", qs(CodesListWindow::kCaptionStart) + u"599"_s, parent) {
     filter_ = new QLineEdit(this);
     filter_->setObjectName(u"Edit1"_s);
     filter_->setPlaceholderText(qs(CodesListWindow::kFilterHint));
@@ -165,7 +165,7 @@ CodesListWindowView::CodesListWindowView(QWidget* parent)
     filter_->installEventFilter(this);
     for (QRadioButton* b : transferButtons_)
         b->installEventFilter(this);
-    setStoredGeometry({"KJ", 760, 850, 30, 100});
+    setSavedAs(SavedWindow::CodesListWindow);
 }
 
 CodesListWindowView::~CodesListWindowView() = default;

@@ -46,11 +46,11 @@ void installCodeCommands(MainFrame& frame, Session& session, CodeTableWindowView
                          std::function<void()> recomputeStatement) {
     CodeWindowViewHooks hooks;
     hooks.offerCodeMeasure = [&frame](bool offered) {
-        if (QAction* n280 = itemNamed(frame, u"N280"_s))
+        if (QAction* n280 = itemNamed(frame, u"codeMeasureItem"_s))
             n280->setVisible(offered);
     };
     hooks.numericOrderChanged = [&frame](bool on) {
-        if (QAction* n160 = itemNamed(frame, u"N160"_s))
+        if (QAction* n160 = itemNamed(frame, u"numericOrderItem"_s))
             n160->setChecked(on);
     };
     hooks.tableChanged = std::move(tableChanged);
@@ -61,7 +61,7 @@ void installCodeCommands(MainFrame& frame, Session& session, CodeTableWindowView
     window.setListHeight(session.settings().codeWindow.listBoxHeight);
     window.setAppearance(&session.settings().appearance);
 
-    if (QAction* n280 = itemNamed(frame, u"N280"_s))
+    if (QAction* n280 = itemNamed(frame, u"codeMeasureItem"_s))
         n280->setVisible(session.codes().featureOn);
 
     const std::vector<QAction*> actions = addMenuItems(*frame.menu(MainMenu::Tools), kToolItems);

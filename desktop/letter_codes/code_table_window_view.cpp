@@ -70,7 +70,7 @@ private:
 };
 
 CodeTableWindowView::CodeTableWindowView(QWidget* parent)
-    : SecondaryWindow("TForm9", qs(CodeTableWindow::kCaption), parent) {
+    : SecondaryWindow("codeTableWindow", qs(CodeTableWindow::kCaption), parent) {
     grid_ = new QTableWidget(static_cast<int>(kCodeRows), 3, this);
     grid_->setObjectName(u"StringGrid1"_s);
     grid_->setHorizontalHeaderLabels({u"الترتيب"_s, u"الحرف"_s, qs(CodeTableWindow::kValueHeader)});
@@ -171,7 +171,7 @@ CodeTableWindowView::CodeTableWindowView(QWidget* parent)
 
     grid_->installEventFilter(this);
     list_->installEventFilter(this);
-    setStoredGeometry({"F9", 800, 350, 30, 100});
+    setSavedAs(SavedWindow::CodeTableWindow);
 }
 
 CodeTableWindowView::~CodeTableWindowView() = default;

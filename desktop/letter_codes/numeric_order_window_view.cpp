@@ -47,7 +47,7 @@ constexpr qint64 kBatchMilliseconds = 25;
 } // namespace
 
 NumericOrderWindowView::NumericOrderWindowView(QWidget* parent)
-    : SecondaryWindow("TForm14", qs(NumericOrderWindow::kCaption), parent) {
+    : SecondaryWindow("numericOrderWindow", qs(NumericOrderWindow::kCaption), parent) {
     box_ = new QPlainTextEdit(u"0"_s, this);
     box_->setObjectName(u"RichEdit1"_s);
     box_->setToolTip(qs(NumericOrderWindow::kBoxHint));

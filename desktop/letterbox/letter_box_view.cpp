@@ -49,27 +49,27 @@ const QString kSumBoxHint =
 constexpr int kWideBoxRows = 6;
 
 const MenuItemSpec kTableItems[] = {
-    {"N217", u"إحصاء حروف كل ( الآيات/السُور ) الموجودة في الجدول"},
-    {"N345", u"وضع الحروف في مربع البحث"},
-    {"N408", u"وضع الحروف في مربع جمع الحروف"},
-    {"N81", u"نسخ ما في مربع الحروف"},
+    {"countTableLettersItem", u"إحصاء حروف كل ( الآيات/السُور ) الموجودة في الجدول"},
+    {"lettersToSearchBoxItem", u"وضع الحروف في مربع البحث"},
+    {"lettersToSumBoxItem", u"وضع الحروف في مربع جمع الحروف"},
+    {"copyLetterBoxItem", u"نسخ ما في مربع الحروف"},
 };
 
 const MenuItemSpec kResultOnlyItem[] = {
-    {"N343", u"إظهار النتيجة فقط  :  لحساب مجموع تكرار الحروف", {}, 0, true},
+    {"sumResultOnlyItem", u"إظهار النتيجة فقط  :  لحساب مجموع تكرار الحروف", {}, 0, true},
 };
 
 // The element list items: they need the element list, which this version does not have yet.
 const MenuItemSpec kElementListItems[] = {
-    {"N92", u"إضافة كل الحروف إلى القائمة"},
-    {"N90", u"مسح القائمة وإضافة كل الحروف إليها"},
-    {"N109", u"مسح القائمة"},
-    {"N113", u"عرض القائمة"},
+    {"elementListAddAllItem", u"إضافة كل الحروف إلى القائمة"},
+    {"elementListReplaceAllItem", u"مسح القائمة وإضافة كل الحروف إليها"},
+    {"elementListClearItem", u"مسح القائمة"},
+    {"elementListShowItem", u"عرض القائمة"},
 };
 
 const MenuItemSpec kPlacementItems[] = {
-    {"N397", u"جعل مربع الحروف أفقيا فوق جدول ( الآيات/السُور )"},
-    {"N24", u"عرض قائمة الحروف على شكل عمود واحد", {}, 0, true},
+    {"letterBoxPlacementItem", u"جعل مربع الحروف أفقيا فوق جدول ( الآيات/السُور )"},
+    {"letterBoxOneColumnItem", u"عرض قائمة الحروف على شكل عمود واحد", {}, 0, true},
 };
 
 // The text the display box stands for: the row's own text while the box shows the row (drawn
@@ -91,10 +91,10 @@ LetterBoxView::LetterBoxView(MainFrame& frame, Session& session, VerseTableView&
                              CorpusCommands& corpus)
     : QObject(&frame), frame_(frame), session_(session), table_(table) {
     setObjectName(u"LetterBoxView"_s);
-    CategoryPanel* panel = frame.categoryPanel(2);
+    CategoryPanel* panel = frame.categoryPanel(OptionsPanel::LetterBox);
 
     sumBox_ = new QLineEdit(panel->body());
-    sumBox_->setObjectName(u"Ed2F1"_s);
+    sumBox_->setObjectName(u"lettersSumBox"_s);
     sumBox_->setPlaceholderText(qs(kChosenLettersHint));
     sumBox_->setLayoutDirection(Qt::RightToLeft);
     sumBox_->setFont(QFont(u"Amiri"_s, 13));
@@ -103,14 +103,14 @@ LetterBoxView::LetterBoxView(MainFrame& frame, Session& session, VerseTableView&
     panel->bodyLayout()->addWidget(sumBox_);
     connect(sumBox_, &QLineEdit::textChanged, this, &LetterBoxView::sumBoxEdited);
 
-    vertical_ = makeBox("ListBox15", panel->body());
+    vertical_ = makeBox("verticalLetterBox", panel->body());
     vertical_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     vertical_->setMinimumWidth(0);
     vertical_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panel->bodyLayout()->addWidget(vertical_);
     panel->setEnabled(true);
 
-    wide_ = makeBox("ListBox16", frame.upperPanelLayout()->parentWidget());
+    wide_ = makeBox("wideLetterBox", frame.upperPanelLayout()->parentWidget());
     wide_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     wide_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     frame.upperPanelLayout()->insertWidget(1, wide_);
@@ -124,8 +124,8 @@ LetterBoxView::LetterBoxView(MainFrame& frame, Session& session, VerseTableView&
         if (clearLetterBox && session_.table().isEmpty())
             session_.letterBox().clear();
     });
-    // `onc` sums again at once.
-    if (auto* once = corpus.letterBoxMenu()->findChild<QAction*>(u"onc"_s))
+    // «عدم تكرار الحروف» (the letters of the sum box counted once) sums again at once.
+    if (auto* once = corpus.letterBoxMenu()->findChild<QAction*>(u"chosenLettersOnceItem"_s))
         connect(once, &QAction::triggered, this, [this] {
             if (!sumBox_->text().isEmpty())
                 lettersSum();
@@ -153,7 +153,7 @@ QListWidget* LetterBoxView::makeBox(const char* name, QWidget* parent) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A compact face: two columns of lines fit the options column.
     QFont font = box->font();
-    font.setPointSizeF(font.pointSizeF() * (std::string_view(name) == "ListBox16" ? 1.1 : 0.9));
+    font.setPointSizeF(font.pointSizeF() * (std::string_view(name) == "wideLetterBox" ? 1.1 : 0.9));
     box->setFont(font);
     if (session_.settings().main.hints)
         box->setToolTip(kBoxHint);
@@ -176,10 +176,10 @@ void LetterBoxView::buildMenu(QMenu& menu) {
         connect(box, &QWidget::customContextMenuRequested, &menu,
                 [box, &menu](const QPoint& at) { menu.popup(box->viewport()->mapToGlobal(at)); });
 
-    // At the top: `N80` and the orders.
+    // At the top: «عكس الترتيب الحالي» and the orders.
     QAction* first = menu.actions().value(0);
     reverseItem_ = new QAction(u"عكس الترتيب الحالي"_s, &menu);
-    reverseItem_->setObjectName(u"N80"_s);
+    reverseItem_->setObjectName(u"reverseOrderItem"_s);
     menu.insertAction(first, reverseItem_);
     connect(reverseItem_, &QAction::triggered, this, [this] { session_.letterBox().reverse(); });
     tableItems_.push_back(reverseItem_);
@@ -313,7 +313,7 @@ void LetterBoxView::switchPlacement() {
     session_.letterBox().switchPlacement();
     applyPlacement();
     if (!session_.letterBox().belowDisplay())
-        frame_.categoryPanel(2)->setCollapsed(false);
+        frame_.categoryPanel(OptionsPanel::LetterBox)->setCollapsed(false);
 }
 
 void LetterBoxView::countingChanged() {

@@ -20,10 +20,11 @@ class MainFrame;
 class VerseTableView;
 
 // The letter box «مربع الحروف» as a thin view over the session's LetterBoxState: the vertical box
-// `ListBox15` in `CategoryPanel2` or the wide `ListBox16` under the display box (`N397`), the
-// letters-sum box `Ed2F1` above the vertical box, and the box's own items in its menu
-// `PopupMenu2` (the orders, `N80`, `N217`, `N345`, `N408`, `N81`, `N343`, `N397`, `N24`; the
-// element list items `N92`, `N90`, `N109`, `N113` are disabled until the element list exists).
+// `verticalLetterBox` in the options column's letter box panel or the wide `wideLetterBox` under
+// the display box (the placement item), the letters-sum box `lettersSumBox` above the vertical box,
+// and the box's own items in its menu `letterBoxMenu` (the orders, reverse, count the table, the
+// letters to the search box or the sum box, copy, result only, placement, one column; the four
+// element list items are disabled until the element list exists).
 class LetterBoxView final : public QObject {
     Q_OBJECT
 public:
@@ -31,19 +32,19 @@ public:
                   CorpusCommands& corpus);
     ~LetterBoxView() override;
 
-    QListWidget* verticalBox() const { return vertical_; } // ListBox15
-    QListWidget* wideBox() const { return wide_; }         // ListBox16
-    QLineEdit* sumBox() const { return sumBox_; }          // Ed2F1
+    QListWidget* verticalBox() const { return vertical_; }
+    QListWidget* wideBox() const { return wide_; }
+    QLineEdit* sumBox() const { return sumBox_; }
     // The box in use.
     QListWidget* box() const;
 
     // The counting options, the measure or the text changed: the box counts its text again.
     void countingChanged();
-    // `N397`: the other box.
+    // «جعل مربع الحروف أفقيا فوق جدول ( الآيات/السُور )»: the other box.
     void switchPlacement();
-    // `N217` and a double click on the box.
+    // «إحصاء حروف كل ( الآيات/السُور ) الموجودة في الجدول» and a double click on the box.
     void countTableRows();
-    // LettersSum of `Ed2F1` on the information label.
+    // LettersSum of the letters-sum box on the information label.
     void lettersSum();
     // A click on line `index` of the box in use.
     void clickLine(int index);
@@ -71,15 +72,16 @@ private:
     QLineEdit* sumBox_ = nullptr;
     std::vector<QAction*> orderItems_;
     std::vector<QAction*> tableItems_;  // shown only while the table has rows
-    QAction* reverseItem_ = nullptr;    // N80
-    QAction* countAllItem_ = nullptr;   // N217
-    QAction* placementItem_ = nullptr;  // N397
-    QAction* oneColumnItem_ = nullptr;  // N24
-    QAction* resultOnlyItem_ = nullptr; // N343
+    QAction* reverseItem_ = nullptr;    // «عكس الترتيب الحالي»
+    QAction* countAllItem_ = nullptr;   // counts the letters of every row of the table
+    QAction* placementItem_ = nullptr;  // the vertical or the wide box
+    QAction* oneColumnItem_ = nullptr;  // the vertical box in one column
+    QAction* resultOnlyItem_ = nullptr; // the letters sum shows only its result
 };
 
-// Fills `CategoryPanel2`, puts the wide box under the display box, adds the box's items to
-// `PopupMenu2` and wires the box to the table, the statements and the counting options.
+// Fills the letter box panel of the options column, puts the wide box under the display box, adds
+// the box's items to `letterBoxMenu` and wires the box to the table, the statements and the
+// counting options.
 LetterBoxView& installLetterBox(MainFrame& frame, Session& session, VerseTableView& table,
                                 CorpusCommands& corpus);
 

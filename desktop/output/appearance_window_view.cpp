@@ -5,6 +5,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 AppearanceWindowView::AppearanceWindowView(QWidget* parent)
-    : SecondaryWindow("TForm11", u"تـنسيقات وألوان"_s, parent) {}
+    : SecondaryWindow("appearanceWindow", u"تـنسيقات وألوان"_s, parent) {}
 
 } // namespace mizwar::desktop

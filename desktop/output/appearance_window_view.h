@@ -4,8 +4,8 @@
 
 namespace mizwar::desktop {
 
-// TForm11: the appearance settings: fonts, colours, row height, hints, the side of the options
-// column. A window shell for now; its subsystem fills it.
+// `appearanceWindow`: the appearance settings: fonts, colours, row height, hints, the side of the
+// options column. A window shell for now; its subsystem fills it.
 class AppearanceWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

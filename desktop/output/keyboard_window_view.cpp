@@ -5,6 +5,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 KeyboardWindowView::KeyboardWindowView(QWidget* parent)
-    : SecondaryWindow("Tclavie", u"   لـوحـة الـمـفـاتـيـح"_s, parent) {}
+    : SecondaryWindow("keyboardWindow", u"   لـوحـة الـمـفـاتـيـح"_s, parent) {}
 
 } // namespace mizwar::desktop

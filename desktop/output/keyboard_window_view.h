@@ -4,7 +4,7 @@
 
 namespace mizwar::desktop {
 
-// Tclavie: the on-screen keyboard. A window shell for now; its subsystem fills it.
+// `keyboardWindow`: the on-screen keyboard. A window shell for now; its subsystem fills it.
 class KeyboardWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

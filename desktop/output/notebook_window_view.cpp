@@ -5,6 +5,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 NotebookWindowView::NotebookWindowView(QWidget* parent)
-    : SecondaryWindow("TForm5", u"دفـتـر الملاحـظـات"_s, parent) {}
+    : SecondaryWindow("notebookWindow", u"دفـتـر الملاحـظـات"_s, parent) {}
 
 } // namespace mizwar::desktop

@@ -4,7 +4,7 @@
 
 namespace mizwar::desktop {
 
-// TForm5: the notebook and its pages. A window shell for now; its subsystem fills it.
+// `notebookWindow`: the notebook and its pages. A window shell for now; its subsystem fills it.
 class NotebookWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

@@ -5,6 +5,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 RootColoursWindowView::RootColoursWindowView(QWidget* parent)
-    : SecondaryWindow("TAlwan_jodour", u"ألوان الجذور"_s, parent) {}
+    : SecondaryWindow("rootColoursWindow", u"ألوان الجذور"_s, parent) {}
 
 } // namespace mizwar::desktop

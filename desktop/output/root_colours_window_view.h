@@ -4,8 +4,8 @@
 
 namespace mizwar::desktop {
 
-// TAlwan_jodour: the fifteen colours that mark the roots of a root search. A window shell for now;
-// its subsystem fills it.
+// `rootColoursWindow`: the fifteen colours that mark the roots of a root search. A window shell for
+// now; its subsystem fills it.
 class RootColoursWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

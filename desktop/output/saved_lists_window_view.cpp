@@ -5,8 +5,8 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 SavedListsWindowView::SavedListsWindowView(QWidget* parent)
-    : SecondaryWindow("TForm13", u"قائمة الآيات المحفوظة في الجهاز"_s, parent) {
-    setStoredGeometry({"F13", 800, 300, 30, 100});
+    : SecondaryWindow("savedListsWindow", u"قائمة الآيات المحفوظة في الجهاز"_s, parent) {
+    setSavedAs(SavedWindow::SavedListsWindow);
 }
 
 } // namespace mizwar::desktop

@@ -4,7 +4,8 @@
 
 namespace mizwar::desktop {
 
-// TForm13: the saved verse and surah lists. A window shell for now; its subsystem fills it.
+// `savedListsWindow`: the saved verse and surah lists. A window shell for now; its subsystem fills
+// it.
 class SavedListsWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

@@ -41,19 +41,19 @@ RootStateView::RootStateView(MainFrame& frame, Session& session, VerseTableView&
     : QObject(&frame), frame_(frame), session_(session), table_(table), options_(options) {
     buildModes();
     buildKinds();
-    QPushButton* button = frame.button(7);
+    QPushButton* button = frame.button(MainButton::RootState);
     button_ = button;
     connect(button, &QPushButton::clicked, this, &RootStateView::toggle);
     button->installEventFilter(this);
     MainKeys::of(frame).setHandler(MainKeyCommand::RootsStatistics, [this] {
-        if (frame_.button(7)->isEnabled())
+        if (frame_.button(MainButton::RootState)->isEnabled())
             toggle();
     });
     syncLook();
 }
 
 void RootStateView::buildModes() {
-    CategoryPanel* panel = frame_.categoryPanel(3);
+    CategoryPanel* panel = frame_.categoryPanel(OptionsPanel::SearchOptions);
     modes_ = new QGroupBox(panel->body());
     modes_->setObjectName(QStringLiteral("GroupBox3"));
     auto* layout = new QVBoxLayout(modes_);
@@ -79,7 +79,7 @@ void RootStateView::buildModes() {
 }
 
 void RootStateView::buildKinds() {
-    CategoryPanel* panel = frame_.categoryPanel(1);
+    CategoryPanel* panel = frame_.categoryPanel(OptionsPanel::Statistics);
     kinds_ = new QGroupBox(panel->body());
     kinds_->setObjectName(QStringLiteral("GroupBox2"));
     auto* layout = new QVBoxLayout(kinds_);
@@ -150,7 +150,7 @@ void RootStateView::toggle() {
 
 void RootStateView::syncLook() {
     const bool on = session_.searchOptions().rootSearchState();
-    QPushButton* button = frame_.button(7);
+    QPushButton* button = frame_.button(MainButton::RootState);
     button->setText(qs(RootButtonCaption(on)));
     button->setToolTip(qs(kRootButtonHint));
     const auto& look = session_.settings().appearance;
@@ -173,7 +173,7 @@ void RootStateView::syncLook() {
         moveBoxes(on);
         options_.setVisible(!on);
         modes_->setVisible(on);
-        frame_.categoryPanel(1)->setVisible(on);
+        frame_.categoryPanel(OptionsPanel::Statistics)->setVisible(on);
         emit stateChanged(on);
     }
 }

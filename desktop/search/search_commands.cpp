@@ -68,8 +68,8 @@ SearchCommands::SearchCommands(MainFrame& frame, Session& session, VerseTableVie
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
         session_.searchState().searchBoxText = text.toStdU16String();
     });
-    frame.button(1)->setToolTip(u"للبحث في الآيات/السور المعروضة فقطCtrl+Enter"_s);
-    connect(frame.button(1), &QPushButton::clicked, this,
+    frame.button(MainButton::Search)->setToolTip(u"للبحث في الآيات/السور المعروضة فقطCtrl+Enter"_s);
+    connect(frame.button(MainButton::Search), &QPushButton::clicked, this,
             [this] { search(QApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); });
     connect(&table_, &VerseTableView::displayShown, this, &SearchCommands::colourCurrentRow);
     const auto items = addMenuItems(*frame.menu(MainMenu::WordStatistics), kWordStatisticsItems);

@@ -128,7 +128,7 @@ void SearchOptionsPanel::tell(std::optional<OptionControl> control, const ClickE
 }
 
 SearchOptionsPanel& installSearchOptionsPanel(MainFrame& frame, Session& session) {
-    CategoryPanel* panel = frame.categoryPanel(3);
+    CategoryPanel* panel = frame.categoryPanel(OptionsPanel::SearchOptions);
     auto* group = new SearchOptionsPanel(session.searchOptions(), panel->body());
     panel->bodyLayout()->addWidget(group);
     group->addClickHandler(

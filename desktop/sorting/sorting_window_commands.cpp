@@ -95,7 +95,7 @@ SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
 
     // All the words of the text.
     const auto wholeText = [this] { run([](SortingContext ctx) { return SortWholeText(ctx); }); };
-    QPushButton* button = frame.button(8);
+    QPushButton* button = frame.button(MainButton::AllWords);
     button->setToolTip(u"عرض كل كلمات القرآن الكريم"_s);
     connect(button, &QPushButton::clicked, this, wholeText);
     MainKeys::of(frame).setHandler(MainKeyCommand::ShowAllWords, wholeText);

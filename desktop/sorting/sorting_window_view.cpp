@@ -32,7 +32,7 @@ using namespace Qt::StringLiterals;
 SortingWindowView::SortingWindowView(QWidget* parent)
     : SecondaryWindow("sortingWindow", u"فرز الكلمات والحروف"_s, parent) {
     buildLayout();
-    setStoredGeometry({"F3", 800, 800, 30, 100});
+    setSavedAs(SavedWindow::SortingWindow);
 }
 
 SortingWindowView::~SortingWindowView() {

@@ -36,8 +36,8 @@ QString qs(const std::u16string& s) {
 }
 
 const MenuItemSpec kListItems[] = {
-    {"N120", u"نسخ ما في قائمة البيانات"},
-    {"N344", u"عرض بيانات كل الجدول"},
+    {"copyStatementsItem", u"نسخ ما في قائمة البيانات"},
+    {"wholeTableStatementsItem", u"عرض بيانات كل الجدول"},
 };
 
 const QString kListHint = u"نقر مزدوج على القائمة لعرض بيانات كل الجدول"_s;
@@ -51,9 +51,9 @@ const QString kLabelHint = u"هذا شريط المعلومات : لنسخ ال�
 
 StatementPanel::StatementPanel(MainFrame& frame, Session& session, VerseTableView& table)
     : QObject(&frame), frame_(frame), session_(session), table_(table) {
-    CategoryPanel* panel = frame.categoryPanel(5);
+    CategoryPanel* panel = frame.categoryPanel(OptionsPanel::Statements);
     list_ = new QListWidget(panel->body());
-    list_->setObjectName(u"LiBB"_s);
+    list_->setObjectName(u"statementList"_s);
     list_->setLayoutDirection(Qt::RightToLeft);
     list_->setToolTip(kListHint);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -69,9 +69,9 @@ StatementPanel::StatementPanel(MainFrame& frame, Session& session, VerseTableVie
     panel->bodyLayout()->addWidget(list_);
     panel->setEnabled(true);
 
-    // PopupMenu3.
+    // The list's own context menu.
     auto* menu = new QMenu(list_);
-    menu->setObjectName(u"PopupMenu3"_s);
+    menu->setObjectName(u"statementMenu"_s);
     const auto items = addMenuItems(*menu, kListItems);
     connect(items[0], &QAction::triggered, this,
             [this] { QApplication::clipboard()->setText(qs(session_.statements().copyText())); });
@@ -98,9 +98,9 @@ StatementPanel::StatementPanel(MainFrame& frame, Session& session, VerseTableVie
     connect(display, &QTextEdit::selectionChanged, this, &StatementPanel::displaySelectionChanged);
     connect(display, &QTextEdit::textChanged, this, &StatementPanel::displayTextChanged);
 
-    // `N160` "تفعيل الترتيب الرقمي" in the display box's menu.
+    // «تفعيل الترتيب الرقمي» in the display box's menu.
     numericOrderItem_ = new QAction(u"تفعيل الترتيب الرقمي"_s, display);
-    numericOrderItem_->setObjectName(u"N160"_s);
+    numericOrderItem_->setObjectName(u"numericOrderItem"_s);
     numericOrderItem_->setCheckable(true);
     connect(numericOrderItem_, &QAction::triggered, this, [this](bool on) {
         session_.codes().numericOrder = on && session_.codes().featureOn;

@@ -15,10 +15,11 @@ namespace mizwar::desktop {
 class MainFrame;
 class VerseTableView;
 
-// The statement panel «بيانات» (`CategoryPanel5` with its list `LiBB` and menu `PopupMenu3`) and
-// the statements on the information label `Label2`, as a thin view over the session's
+// The statement panel «بيانات» of the options column (its list `statementList` and that list's
+// menu) and the statements on the information label, as a thin view over the session's
 // StatementState: the list shows its lines, the display box's selection and the panel's folding
-// call its commands, and `N160` in the display box's menu switches the numeric order.
+// call its commands, and «تفعيل الترتيب الرقمي» (`numericOrderItem`) in the display box's menu
+// switches the numeric order.
 class StatementPanel final : public QObject {
     Q_OBJECT
 public:
@@ -29,7 +30,7 @@ public:
     // A counting option, the measure or the code state changed: the statement shown is computed
     // again, and the label with it.
     void recompute();
-    // `LiBB` double click and `N344`.
+    // A double click on the list and «عرض بيانات كل الجدول».
     void showWholeTable();
 
 protected:
@@ -47,11 +48,11 @@ private:
     Session& session_;
     VerseTableView& table_;
     QListWidget* list_ = nullptr;
-    QAction* numericOrderItem_ = nullptr; // N160
+    QAction* numericOrderItem_ = nullptr; // «تفعيل الترتيب الرقمي»
     int rememberedScroll_ = 0;
 };
 
-// Fills `CategoryPanel5` and wires the statements to the table, the display box and the label.
+// Fills the statement panel and wires the statements to the table, the display box and the label.
 StatementPanel& installStatementPanel(MainFrame& frame, Session& session, VerseTableView& table);
 
 } // namespace mizwar::desktop

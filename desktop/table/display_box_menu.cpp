@@ -41,20 +41,21 @@ void installDisplayBoxMenu(MainFrame& frame, Session& session, VerseTableView& t
 
     // The items that stay from one opening to the next: the two surah options keep their check
     // marks, and Ctrl+Q selects all while the menu is closed.
-    QAction* n6 = namedAction(&frame, "N6", u"السماح بعرض السُورة المحددة في مربع العرض"_s);
-    n6->setCheckable(true);
-    n6->setChecked(session.table().options().surahInDisplayBox);
-    QAction* numbers =
-        namedAction(&frame, "ar9am_ayat", u"عرض أرقام الآيات في مربع العرض (خاص بالسور)"_s);
+    QAction* surahItem =
+        namedAction(&frame, "surahInDisplayBoxItem", u"السماح بعرض السُورة المحددة في مربع العرض"_s);
+    surahItem->setCheckable(true);
+    surahItem->setChecked(session.table().options().surahInDisplayBox);
+    QAction* numbers = namedAction(&frame, "verseNumbersInDisplayBoxItem",
+                                   u"عرض أرقام الآيات في مربع العرض (خاص بالسور)"_s);
     numbers->setCheckable(true);
     numbers->setChecked(session.table().options().verseNumbersInDisplayBox);
-    const auto surahOptionsChanged = [n6, numbers, &table] {
-        table.setSurahDisplay(n6->isChecked(), numbers->isChecked());
+    const auto surahOptionsChanged = [surahItem, numbers, &table] {
+        table.setSurahDisplay(surahItem->isChecked(), numbers->isChecked());
     };
-    QObject::connect(n6, &QAction::triggered, &frame, surahOptionsChanged);
+    QObject::connect(surahItem, &QAction::triggered, &frame, surahOptionsChanged);
     QObject::connect(numbers, &QAction::triggered, &frame, surahOptionsChanged);
 
-    QAction* selectAll = namedAction(&frame, "N100", u"تحديد كل النص"_s);
+    QAction* selectAll = namedAction(&frame, "selectAllItem", u"تحديد كل النص"_s);
     selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     selectAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     box->addAction(selectAll);
@@ -65,22 +66,22 @@ void installDisplayBoxMenu(MainFrame& frame, Session& session, VerseTableView& t
 
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(box, &QTextEdit::customContextMenuRequested, &frame,
-                     [&session, box, n6, numbers, selectAll, generalForm](QPoint pos) {
+                     [&session, box, surahItem, numbers, selectAll, generalForm](QPoint pos) {
                          const bool surahs = session.table().mode() == TableMode::Surahs;
                          const bool rootState = session.searchOptions().rootSearchState();
                          const bool selection = hasUsableSelection(*box);
                          QMenu menu(box);
-                         menu.setObjectName(u"PopupMenu4"_s);
+                         menu.setObjectName(u"displayBoxMenu"_s);
                          menu.setLayoutDirection(Qt::RightToLeft);
 
-                         // `N160`, the numeric order switch of the statements, heads the menu when
-                         // it exists.
-                         if (QAction* n160 = box->findChild<QAction*>(u"N160"_s)) {
-                             menu.addAction(n160);
+                         // «تفعيل الترتيب الرقمي», the numeric order switch of the statements,
+                         // heads the menu when it exists.
+                         if (QAction* order = box->findChild<QAction*>(u"numericOrderItem"_s)) {
+                             menu.addAction(order);
                              menu.addSeparator();
                          }
                          if (surahs) {
-                             menu.addAction(n6);
+                             menu.addAction(surahItem);
                              menu.addAction(numbers);
                          }
                          menu.addSeparator();
@@ -108,14 +109,15 @@ void installDisplayBoxMenu(MainFrame& frame, Session& session, VerseTableView& t
                              sortItem(u"sortSameRootWordsItem"_s,
                                       u"فرز الكلمات التي من نفس جذر الكلمات المحددة"_s);
                          if (!rootState && box->textCursor().hasSelection() && generalForm) {
-                             QAction* n145 = menu.addAction(u"تحويل النص المحدد إلى صيغة عامة"_s);
-                             n145->setObjectName(u"N145"_s);
-                             n145->setEnabled(selection);
-                             QObject::connect(n145, &QAction::triggered, &menu, generalForm);
+                             QAction* general =
+                                 menu.addAction(u"تحويل النص المحدد إلى صيغة عامة"_s);
+                             general->setObjectName(u"generalFormItem"_s);
+                             general->setEnabled(selection);
+                             QObject::connect(general, &QAction::triggered, &menu, generalForm);
                          }
                          menu.addSeparator();
                          QAction* copy = menu.addAction(u"نسخ"_s);
-                         copy->setObjectName(u"Copy1"_s);
+                         copy->setObjectName(u"copyItem"_s);
                          copy->setEnabled(box->textCursor().hasSelection());
                          QObject::connect(copy, &QAction::triggered, box, &QTextEdit::copy);
                          selectAll->setEnabled(!box->document()->isEmpty());

@@ -5,8 +5,8 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 DistinctiveWordsChooserView::DistinctiveWordsChooserView(QWidget* parent)
-    : SecondaryWindow("TIkhtiayr_soar_2", u"اختر سُورة"_s, parent) {
-    setStoredGeometry({"IS2", 800, 300, 30, 100});
+    : SecondaryWindow("distinctiveWordsChooserWindow", u"اختر سُورة"_s, parent) {
+    setSavedAs(SavedWindow::DistinctiveWordsChooserWindow);
 }
 
 } // namespace mizwar::desktop

@@ -4,8 +4,8 @@
 
 namespace mizwar::desktop {
 
-// TIkhtiayr_soar_2: the surah chooser of the words that set a surah apart from the others. A window
-// shell for now; its subsystem fills it.
+// `distinctiveWordsChooserWindow`: the surah chooser of the words that set a surah apart from the
+// others. A window shell for now; its subsystem fills it.
 class DistinctiveWordsChooserView : public SecondaryWindow {
     Q_OBJECT
 public:

@@ -4,8 +4,9 @@ namespace mizwar::desktop {
 
 using namespace Qt::StringLiterals;
 
-GoToWindowView::GoToWindowView(QWidget* parent) : SecondaryWindow("TForm2", u"اختيار"_s, parent) {
-    setStoredGeometry({"F2", 800, 400, 30, 100});
+GoToWindowView::GoToWindowView(QWidget* parent)
+    : SecondaryWindow("goToWindow", u"اختيار"_s, parent) {
+    setSavedAs(SavedWindow::GoToWindow);
 }
 
 } // namespace mizwar::desktop

@@ -4,8 +4,8 @@
 
 namespace mizwar::desktop {
 
-// TForm2: the go-to dialog that picks a verse or surah of the table. A window shell for now; its
-// subsystem fills it.
+// `goToWindow`: the go-to dialog that picks a verse or surah of the table. A window shell for now;
+// its subsystem fills it.
 class GoToWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

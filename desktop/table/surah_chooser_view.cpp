@@ -5,6 +5,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 SurahChooserView::SurahChooserView(QWidget* parent)
-    : SecondaryWindow("TIkhtiyar_Souar", u"اختيار السور"_s, parent) {}
+    : SecondaryWindow("surahChooserWindow", u"اختيار السور"_s, parent) {}
 
 } // namespace mizwar::desktop

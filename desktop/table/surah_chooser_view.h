@@ -4,7 +4,7 @@
 
 namespace mizwar::desktop {
 
-// TIkhtiyar_Souar: the chooser of surahs, parts, hizbs and pages. A window shell for now; its
+// `surahChooserWindow`: the chooser of surahs, parts, hizbs and pages. A window shell for now; its
 // subsystem fills it.
 class SurahChooserView : public SecondaryWindow {
     Q_OBJECT

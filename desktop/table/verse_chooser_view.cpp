@@ -5,8 +5,8 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 VerseChooserView::VerseChooserView(QWidget* parent)
-    : SecondaryWindow("TForm8", u"اختيار الآيات"_s, parent) {
-    setStoredGeometry({"F8", 800, 690, 30, 100});
+    : SecondaryWindow("verseChooserWindow", u"اختيار الآيات"_s, parent) {
+    setSavedAs(SavedWindow::VerseChooserWindow);
 }
 
 } // namespace mizwar::desktop

@@ -4,7 +4,7 @@
 
 namespace mizwar::desktop {
 
-// TForm8: the verse chooser. A window shell for now; its subsystem fills it.
+// `verseChooserWindow`: the verse chooser. A window shell for now; its subsystem fills it.
 class VerseChooserView : public SecondaryWindow {
     Q_OBJECT
 public:

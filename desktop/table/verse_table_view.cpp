@@ -81,15 +81,17 @@ VerseTableView::VerseTableView(MainFrame& frame, Session& session)
         // The selection model is kept across resets; nothing to reconnect.
     });
 
-    connect(frame.button(2), &QPushButton::clicked, this, &VerseTableView::showAllSurahs);
-    connect(frame.button(3), &QPushButton::clicked, this, &VerseTableView::showAllVerses);
-    // Until the go-to dialog exists, BitBtn4 opens the go-to-line box of the table.
-    connect(frame.button(4), &QPushButton::clicked, this, &VerseTableView::goToLine);
+    connect(frame.button(MainButton::AllSurahs), &QPushButton::clicked, this,
+            &VerseTableView::showAllSurahs);
+    connect(frame.button(MainButton::AllVerses), &QPushButton::clicked, this,
+            &VerseTableView::showAllVerses);
+    // Until the go-to dialog exists, the go-to button opens the go-to-line box of the table.
+    connect(frame.button(MainButton::GoTo), &QPushButton::clicked, this, &VerseTableView::goToLine);
 
     // The table's context menu: the row the previous run closed on, while the table has rows.
     QMenu* menu = frame.tableMenu();
     lastRowItem_ = menu->addAction(QString());
-    lastRowItem_->setObjectName(QStringLiteral("N266"));
+    lastRowItem_->setObjectName(QStringLiteral("lastRowItem"));
     connect(lastRowItem_, &QAction::triggered, this, &VerseTableView::showLastRowOfPreviousRun);
     connect(menu, &QMenu::aboutToShow, this, [this] {
         const bool verses = table_.mode() == TableMode::Verses;
@@ -275,12 +277,12 @@ void VerseTableView::showDisplay() {
 
 void VerseTableView::applyControls() {
     const TableControls& c = table_.controls();
-    frame_.button(2)->setEnabled(c.showAllSurahsEnabled);
-    frame_.button(3)->setEnabled(c.showAllVersesEnabled);
-    frame_.button(4)->setEnabled(c.goToEnabled);
-    frame_.button(4)->setText(qs(c.goToCaption));
+    frame_.button(MainButton::AllSurahs)->setEnabled(c.showAllSurahsEnabled);
+    frame_.button(MainButton::AllVerses)->setEnabled(c.showAllVersesEnabled);
+    frame_.button(MainButton::GoTo)->setEnabled(c.goToEnabled);
+    frame_.button(MainButton::GoTo)->setText(qs(c.goToCaption));
     if (!c.goToHint.empty())
-        frame_.button(4)->setToolTip(qs(c.goToHint));
+        frame_.button(MainButton::GoTo)->setToolTip(qs(c.goToHint));
     if (!c.verseStatisticsCaption.empty())
         frame_.menu(MainMenu::VerseStatistics)->setTitle(qs(c.verseStatisticsCaption));
 }

@@ -20,10 +20,10 @@ class ArrowHeader;
 class MainFrame;
 class VerseTableModel;
 
-// The verse table `StringGrid1` of the main window as a thin view over the engine's VerseTable:
+// The verse table of the main window as a thin view over the engine's VerseTable:
 // the grid, its header with the sort arrow, the keys and mouse actions on it, the display box
-// showing the current row, the information label `Label2` and the buttons `BitBtn2` (all surahs),
-// `BitBtn3` (all verses) and `BitBtn4` (go to).
+// showing the current row, the information label and the buttons «عرض السور» (all surahs),
+// «عرض الآيات» (all verses) and «الانتقال لآية» (go to).
 class VerseTableView final : public QObject {
     Q_OBJECT
 public:
@@ -41,7 +41,8 @@ public:
     void showAllSurahs();
     void goToLine();
     void headerClicked(int column);
-    // `N266`: the row that was current when the previous run closed.
+    // The "last row" item of the table's menu («عرض آخر …»): the row that was current when the
+    // previous run closed.
     void showLastRowOfPreviousRun();
 
     // The grid's current row and the display box as the model holds them (after a command that
@@ -51,7 +52,7 @@ public:
     void showSelectedRows();
     void showDisplay();
 
-    // `N6` and `ar9am_ayat` of the display box's menu: in surah mode the current surah is shown
+    // The two surah items of the display box's menu: in surah mode the current surah is shown
     // again in the box, or the box is emptied.
     void setSurahDisplay(bool surahInDisplayBox, bool verseNumbers);
 
@@ -87,7 +88,7 @@ private:
     QObject* headerViewport_ = nullptr;
     VerseTableModel* model_ = nullptr;
     ArrowHeader* header_ = nullptr;
-    QAction* lastRowItem_ = nullptr; // N266 in the table's context menu
+    QAction* lastRowItem_ = nullptr; // in the table's context menu
     bool syncing_ = false;           // the view is being set from the model: no commands back
 };
 

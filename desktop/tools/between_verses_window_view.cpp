@@ -24,27 +24,27 @@ QString qs(const std::u16string& s) {
 } // namespace
 
 BetweenVersesWindowView::BetweenVersesWindowView(QWidget* parent)
-    : SecondaryWindow("Tbayna_alayate", u"بين الآيات"_s, parent) {
+    : SecondaryWindow("betweenVersesWindow", u"بين الآيات"_s, parent) {
     setLayoutDirection(Qt::RightToLeft);
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
     panel_ = new QLabel(u"النتائج 0"_s, this);
-    panel_->setObjectName(u"Panel1"_s);
+    panel_->setObjectName(u"hitCountLabel"_s);
     top->addWidget(panel_, 1);
     auto* exit = new QPushButton(u"خـروج"_s, this);
-    exit->setObjectName(u"BitBtn1"_s);
+    exit->setObjectName(u"exitButton"_s);
     connect(exit, &QPushButton::clicked, this, &QDialog::hide);
     top->addWidget(exit);
     layout->addLayout(top);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     pane_ = new QTextEdit(splitter);
-    pane_->setObjectName(u"RichEdit1"_s);
+    pane_->setObjectName(u"versesPane"_s);
     pane_->setReadOnly(true);
     pane_->setFont(QFont(u"Amiri"_s, 18));
     grid_ = new QTableWidget(0, 4, splitter);
-    grid_->setObjectName(u"StringGrid1"_s);
+    grid_->setObjectName(u"hitGrid"_s);
     grid_->setHorizontalHeaderLabels(
         {u"التسلسل"_s, u"من الآية"_s, u"إلى الآية"_s, u"النص الشريف بين الآيات"_s});
     const int widths[] = {64, 269, 267, 626};

@@ -12,9 +12,9 @@ struct BetweenVersesResult;
 
 namespace mizwar::desktop {
 
-// Tbayna_alayate: the hits a search found across verse ends. The top panel `Panel1` gives their
-// number, the grid `StringGrid1` one row per hit (its first verse, its last verse and the text of
-// the verses it spans), and the pane `RichEdit1` the text of the selected row.
+// `betweenVersesWindow`: the hits a search found across verse ends. The top label `hitCountLabel`
+// gives their number, the grid `hitGrid` one row per hit (its first verse, its last verse and the
+// text of the verses it spans), and the pane `versesPane` the text of the selected row.
 class BetweenVersesWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

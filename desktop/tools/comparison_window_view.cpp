@@ -5,6 +5,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 ComparisonWindowView::ComparisonWindowView(QWidget* parent)
-    : SecondaryWindow("Tmo9raana", u"الـمـقـارنـة"_s, parent) {}
+    : SecondaryWindow("comparisonWindow", u"الـمـقـارنـة"_s, parent) {}
 
 } // namespace mizwar::desktop

@@ -4,8 +4,8 @@
 
 namespace mizwar::desktop {
 
-// Tmo9raana: the comparison of two groups of surahs, verses, words or roots. A window shell for
-// now; its subsystem fills it.
+// `comparisonWindow`: the comparison of two groups of surahs, verses, words or roots. A window
+// shell for now; its subsystem fills it.
 class ComparisonWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

@@ -5,9 +5,9 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 ElementListWindowView::ElementListWindowView(QWidget* parent)
-    : SecondaryWindow("TForm4", u"قائمة الحركات والحروف والكلمات والجذور والعبارات (العناصر)"_s,
-                      parent) {
-    setStoredGeometry({"F4", 800, 500, 30, 100});
+    : SecondaryWindow("elementListWindow",
+                      u"قائمة الحركات والحروف والكلمات والجذور والعبارات (العناصر)"_s, parent) {
+    setSavedAs(SavedWindow::ElementListWindow);
 }
 
 } // namespace mizwar::desktop

@@ -4,8 +4,8 @@
 
 namespace mizwar::desktop {
 
-// TForm4: the element list: marks, letters, words, roots and phrases searched together. A window
-// shell for now; its subsystem fills it.
+// `elementListWindow`: the element list: marks, letters, words, roots and phrases searched
+// together. A window shell for now; its subsystem fills it.
 class ElementListWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

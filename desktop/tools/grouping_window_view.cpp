@@ -5,8 +5,8 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 GroupingWindowView::GroupingWindowView(QWidget* parent)
-    : SecondaryWindow("TFormunit", u"تجميع جدول الآيات على شكل سُور"_s, parent) {
-    setStoredGeometry({"FU", 800, 850, 30, 100});
+    : SecondaryWindow("groupingWindow", u"تجميع جدول الآيات على شكل سُور"_s, parent) {
+    setSavedAs(SavedWindow::GroupingWindow);
 }
 
 } // namespace mizwar::desktop

@@ -4,8 +4,8 @@
 
 namespace mizwar::desktop {
 
-// TFormunit: the grouping of the verse table into surahs, parts, hizbs or pages. A window shell for
-// now; its subsystem fills it.
+// `groupingWindow`: the grouping of the verse table into surahs, parts, hizbs or pages. A window
+// shell for now; its subsystem fills it.
 class GroupingWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

@@ -13,9 +13,9 @@ namespace mizwar::desktop {
 namespace {
 
 const MenuItemSpec kToolItems[] = {
-    {"N242", u"التحليل إلى جداء عوامل أولية", QKeySequence(Qt::CTRL | Qt::Key_F12),
+    {"primeFactorsItem", u"التحليل إلى جداء عوامل أولية", QKeySequence(Qt::CTRL | Qt::Key_F12),
      static_cast<int>(NumberAnalysisMode::Factors)},
-    {"N243", u"قواسم عدد طبيعي", QKeySequence(Qt::CTRL | Qt::Key_F10),
+    {"divisorsItem", u"قواسم عدد طبيعي", QKeySequence(Qt::CTRL | Qt::Key_F10),
      static_cast<int>(NumberAnalysisMode::Divisors)},
 };
 

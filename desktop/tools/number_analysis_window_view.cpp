@@ -31,7 +31,7 @@ QString qs(std::u16string_view s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// The pages of `PageControl1` in their order, and the mode each stands for.
+// The window's pages (tabs) in their order, and the mode each stands for.
 constexpr NumberAnalysisMode kPageModes[] = {NumberAnalysisMode::Factors,
                                              NumberAnalysisMode::Divisors};
 
@@ -62,16 +62,16 @@ bool isDigitKey(const QString& text) {
 } // namespace
 
 NumberAnalysisWindowView::NumberAnalysisWindowView(QWidget* parent)
-    : SecondaryWindow("TForm6", u"تحليل عدد طبيعي"_s, parent) {
+    : SecondaryWindow("numberAnalysisWindow", u"تحليل عدد طبيعي"_s, parent) {
     instruction_ = new QLabel(this);
-    instruction_->setObjectName(u"Label1"_s);
+    instruction_->setObjectName(u"instructionLabel"_s);
     QFont bold = instruction_->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
     instruction_->setFont(bold);
 
     pages_ = new QTabWidget(this);
-    pages_->setObjectName(u"PageControl1"_s);
+    pages_->setObjectName(u"modePages"_s);
     for (NumberAnalysisMode mode : kPageModes) {
         const NumberAnalysisModeTexts& texts = ModeTexts(mode);
         auto* page = new QWidget(pages_);
@@ -82,7 +82,7 @@ NumberAnalysisWindowView::NumberAnalysisWindowView(QWidget* parent)
 
     content_ = new QWidget(this);
     edit_ = new QLineEdit(content_);
-    edit_->setObjectName(u"Edit1"_s);
+    edit_->setObjectName(u"numberEdit"_s);
     // Digits read from left to right whatever the window's direction.
     edit_->setLayoutDirection(Qt::LeftToRight);
     edit_->setAlignment(Qt::AlignLeft);
@@ -90,10 +90,10 @@ NumberAnalysisWindowView::NumberAnalysisWindowView(QWidget* parent)
     big.setPointSize(big.pointSize() + 5);
     edit_->setFont(big);
     edit_->installEventFilter(this);
-    clearButton_ = toolButton("SpeedButton1", qs(NumberAnalysisWindow::kClearCaption), content_);
+    clearButton_ = toolButton("clearButton", qs(NumberAnalysisWindow::kClearCaption), content_);
 
     factors_ = new QLabel(content_);
-    factors_->setObjectName(u"Label2"_s);
+    factors_->setObjectName(u"factorsLabel"_s);
     factors_->setFont(big);
     factors_->setWordWrap(true);
     factors_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -103,7 +103,7 @@ NumberAnalysisWindowView::NumberAnalysisWindowView(QWidget* parent)
     factors_->installEventFilter(this);
 
     memo_ = new QPlainTextEdit(content_);
-    memo_->setObjectName(u"Memo1"_s);
+    memo_->setObjectName(u"divisorsList"_s);
     memo_->setReadOnly(true);
     QFont memoFont = memo_->font();
     memoFont.setPointSize(memoFont.pointSize() + 2);
@@ -136,9 +136,9 @@ NumberAnalysisWindowView::NumberAnalysisWindowView(QWidget* parent)
     contentLayout->addStretch(0);
 
     note_ = new QLabel(qs(NumberAnalysisWindow::kNote), this);
-    note_->setObjectName(u"Label3"_s);
+    note_->setObjectName(u"noteLabel"_s);
     note_->setWordWrap(true);
-    moveButton_ = toolButton("SpeedButton2", qs(NumberAnalysisWindow::kStandingCaption), this);
+    moveButton_ = toolButton("moveButton", qs(NumberAnalysisWindow::kStandingCaption), this);
     auto* bottomRow = new QHBoxLayout;
     bottomRow->addWidget(note_, 1);
     bottomRow->addWidget(moveButton_);

@@ -21,10 +21,10 @@ enum class NumberAnalysisMode;
 
 namespace mizwar::desktop {
 
-// TForm6 "تحليل عدد طبيعي": the prime factors or the divisors of a typed number. A thin view over
-// the engine's NumberAnalysisWindow: the two tabs choose the mode, Enter in the box runs it, "+"
-// anywhere clears and stops. A factorisation that outlasts its first slice runs on a worker
-// thread, with the gauge moving, while the window stays live.
+// `numberAnalysisWindow` "تحليل عدد طبيعي": the prime factors or the divisors of a typed number. A
+// thin view over the engine's NumberAnalysisWindow: the two tabs choose the mode, Enter in the box
+// runs it, "+" anywhere clears and stops. A factorisation that outlasts its first slice runs on a
+// worker thread, with the gauge moving, while the window stays live.
 class NumberAnalysisWindowView : public SecondaryWindow {
     Q_OBJECT
 public:
@@ -34,11 +34,11 @@ public:
     void attach(std::unique_ptr<NumberAnalysisWindow> model);
     NumberAnalysisWindow* model() const { return model_.get(); }
 
-    // `N242` and `N243`: the mode applied, the window shown.
+    // The tools menu's two items (prime factors, divisors): the mode applied, the window shown.
     void openIn(NumberAnalysisMode mode);
-    // Enter in `Edit1`.
+    // Enter in the number box.
     void runAnalysis();
-    // `SpeedButton1` and "+": clear, stop, and the box takes the focus.
+    // The clear button and "+": clear, stop, and the box takes the focus.
     void clearAndStop();
 
     // A factorisation is running on the worker thread.
@@ -56,15 +56,15 @@ private:
     void moveAside();
 
     std::unique_ptr<NumberAnalysisWindow> model_;
-    QLabel* instruction_ = nullptr;      // Label1
-    QTabWidget* pages_ = nullptr;        // PageControl1
-    QWidget* content_ = nullptr;         // the controls, shown on the current page
-    QLineEdit* edit_ = nullptr;          // Edit1
-    QLabel* factors_ = nullptr;          // Label2
-    QPlainTextEdit* memo_ = nullptr;     // Memo1
-    QLabel* note_ = nullptr;             // Label3
-    QToolButton* clearButton_ = nullptr; // SpeedButton1
-    QToolButton* moveButton_ = nullptr;  // SpeedButton2
+    QLabel* instruction_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QWidget* content_ = nullptr;     // the controls, shown on the current page
+    QLineEdit* edit_ = nullptr;      // the number typed
+    QLabel* factors_ = nullptr;      // the prime factors
+    QPlainTextEdit* memo_ = nullptr; // the divisors
+    QLabel* note_ = nullptr;
+    QToolButton* clearButton_ = nullptr;
+    QToolButton* moveButton_ = nullptr; // moves the window aside
     QProgressBar* gauge_ = nullptr;
     QTimer* gaugeTimer_ = nullptr;
     QPointer<QThread> worker_;

@@ -5,6 +5,7 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 NumberBasesWindowView::NumberBasesWindowView(QWidget* parent)
-    : SecondaryWindow("TBase", u"أنظمة التعداد التسعة - إيجاد الدور للقسمة العشرية"_s, parent) {}
+    : SecondaryWindow("numberBasesWindow", u"أنظمة التعداد التسعة - إيجاد الدور للقسمة العشرية"_s,
+                      parent) {}
 
 } // namespace mizwar::desktop

@@ -4,8 +4,8 @@
 
 namespace mizwar::desktop {
 
-// TBase: the number bases window; created but never shown, it keeps the long division of decimal
-// numerals. A window shell for now; its subsystem fills it.
+// `numberBasesWindow`: the number bases window; created but never shown, it keeps the long division
+// of decimal numerals. A window shell for now; its subsystem fills it.
 class NumberBasesWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

@@ -5,8 +5,8 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 RepetitionWindowView::RepetitionWindowView(QWidget* parent)
-    : SecondaryWindow("Ttikrar_atikrar", u"تكرار التكرار"_s, parent) {
-    setStoredGeometry({"TT", 800, 700, 30, 100});
+    : SecondaryWindow("repetitionWindow", u"تكرار التكرار"_s, parent) {
+    setSavedAs(SavedWindow::RepetitionWindow);
 }
 
 } // namespace mizwar::desktop

@@ -4,7 +4,7 @@
 
 namespace mizwar::desktop {
 
-// Ttikrar_atikrar: the repetition of repetition. A window shell for now; its subsystem fills it.
+// `repetitionWindow`: the repetition of repetition. A window shell for now; its subsystem fills it.
 class RepetitionWindowView : public SecondaryWindow {
     Q_OBJECT
 public:

@@ -11,16 +11,16 @@ class Prompts {
 public:
     virtual ~Prompts() = default;
 
-    // The message window (TForm10): one Arabic sentence and an OK button.
+    // The message window: one Arabic sentence and an OK button.
     virtual void showNotice(const std::u16string& sentence) = 0;
 
-    // The number box (Tidkhal): the edit starts with "1". An empty answer means cancelled.
+    // The number input box: the edit starts with "1". An empty answer means cancelled.
     virtual std::optional<std::u16string> askNumber(const std::u16string& prompt) = 0;
 
-    // The text box (Tidkhal2): the edit starts empty. An empty answer means cancelled.
+    // The text input box: the edit starts empty. An empty answer means cancelled.
     virtual std::optional<std::u16string> askText(const std::u16string& prompt) = 0;
 
-    // The yes/no window (TForm12); true for "نعم".
+    // The yes/no window; true for "نعم".
     virtual bool confirm(const std::u16string& question) = 0;
 };
 

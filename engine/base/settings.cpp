@@ -14,19 +14,20 @@ struct GeometryRow {
     WindowGeometry defaults;
 };
 
-// Indexed by SavedWindow: the section of each window and its default height, width, top, left.
+// The one table of the windows' geometry sections, indexed by SavedWindow: the section of each
+// window and its default height, width, top, left.
 constexpr std::array<GeometryRow, kSavedWindowCount> kGeometryRows = {{
-    {u"F2", {800, 400, 30, 100}},
-    {u"F3", {800, 800, 30, 100}},
-    {u"F4", {800, 500, 30, 100}},
-    {u"F8", {800, 690, 30, 100}},
-    {u"F9", {800, 350, 30, 100}},
-    {u"F13", {800, 300, 30, 100}},
-    {u"KJ", {760, 850, 30, 100}},
-    {u"FU", {800, 850, 30, 100}},
-    {u"TT", {800, 700, 30, 100}},
-    {u"IS2", {800, 300, 30, 100}},
-    {u"IH", {800, 800, 30, 100}},
+    {u"F2", {800, 400, 30, 100}},  // GoToWindow
+    {u"F3", {800, 800, 30, 100}},  // SortingWindow
+    {u"F4", {800, 500, 30, 100}},  // ElementListWindow
+    {u"F8", {800, 690, 30, 100}},  // VerseChooserWindow
+    {u"F9", {800, 350, 30, 100}},  // CodeTableWindow
+    {u"F13", {800, 300, 30, 100}}, // SavedListsWindow
+    {u"KJ", {760, 850, 30, 100}},  // CodesListWindow
+    {u"FU", {800, 850, 30, 100}},  // GroupingWindow
+    {u"TT", {800, 700, 30, 100}},  // RepetitionWindow
+    {u"IS2", {800, 300, 30, 100}}, // DistinctiveWordsChooserWindow
+    {u"IH", {800, 800, 30, 100}},  // TableStatisticsWindow
 }};
 
 constexpr std::array<std::u16string_view, 15> kRootColourKeys = {
@@ -82,8 +83,8 @@ template <class S, class Visit> void visitKeys(S& s, Visit&& v) {
 
     v(u"F9", u"IS", s.codeWindow.tableName);
     v(u"F9", u"dtik", s.codeWindow.repetitionOption);
-    v(u"F9", u"Cb1", s.codeWindow.checkBox1);
-    v(u"F9", u"n99", s.codeWindow.n99);
+    v(u"F9", u"Cb1", s.codeWindow.numericOrder);
+    v(u"F9", u"n99", s.codeWindow.featureOn);
     v(u"F9", u"LBh", s.codeWindow.listBoxHeight);
     v(u"F3", u"Cw2", s.sortingWindow.column2Width);
     v(u"F3", u"ik", s.sortingWindow.hideOption);
@@ -222,19 +223,19 @@ void Settings::writeAtExit(IniFile& ini, bool tableListsVerses, bool tableEmpty)
         ini.writeInteger(section, u"t", g.top);
         ini.writeInteger(section, u"l", g.left);
         switch (static_cast<SavedWindow>(i)) {
-        case SavedWindow::TForm3:
+        case SavedWindow::SortingWindow:
             ini.writeInteger(section, u"Cw2", sortingWindow.column2Width);
             ini.writeBool(section, u"ik", sortingWindow.hideOption);
             ini.writeBool(section, u"fa", sortingWindow.immediateOption);
             break;
-        case SavedWindow::TForm9:
+        case SavedWindow::CodeTableWindow:
             ini.writeText(section, u"IS", codeWindow.tableName);
             ini.writeInteger(section, u"LBh", codeWindow.listBoxHeight);
-            ini.writeBool(section, u"Cb1", codeWindow.checkBox1);
+            ini.writeBool(section, u"Cb1", codeWindow.numericOrder);
             ini.writeBool(section, u"dtik", codeWindow.repetitionOption);
-            ini.writeBool(section, u"n99", codeWindow.n99);
+            ini.writeBool(section, u"n99", codeWindow.featureOn);
             break;
-        case SavedWindow::Tkaimat_jodour:
+        case SavedWindow::CodesListWindow:
             ini.writeInteger(section, u"Cw1", codesListColumnWidth);
             break;
         default:

@@ -20,18 +20,19 @@ struct WindowGeometry {
 };
 
 // The windows whose place and size the settings file keeps, in the order they are written at exit.
+// The section of each is in the table of geometry sections in settings.cpp.
 enum class SavedWindow {
-    TForm2,           // [F2]  choice dialog
-    TForm3,           // [F3]  sorting window
-    TForm4,           // [F4]  element lists
-    TForm8,           // [F8]  verse choice
-    TForm9,           // [F9]  code table
-    TForm13,          // [F13] saved verse lists
-    Tkaimat_jodour,   // [KJ]  list of the grammatical codes
-    TFormunit,        // [FU]  grouping into surahs
-    Ttikrar_atikrar,  // [TT]  repetition of repetition
-    TIkhtiayr_soar_2, // [IS2] surah chooser
-    TIhsaa,           // [IH]  table statistics
+    GoToWindow,                    // the go-to dialog «اختيار»
+    SortingWindow,                 // «فرز الكلمات والحروف»
+    ElementListWindow,             // the element lists
+    VerseChooserWindow,            // «اختيار الآيات»
+    CodeTableWindow,               // «جـدول الشيفرات»
+    SavedListsWindow,              // the saved verse lists
+    CodesListWindow,               // the list of the grammatical codes
+    GroupingWindow,                // grouping the table into surahs, parts …
+    RepetitionWindow,              // «تكرار التكرار»
+    DistinctiveWordsChooserWindow, // the surah chooser of the distinctive words «اختر سُورة»
+    TableStatisticsWindow,         // «إحصائيات الـجـدول»
 };
 inline constexpr size_t kSavedWindowCount = 11;
 
@@ -50,18 +51,18 @@ struct Settings {
         std::u16string interrogativeMaCode = u"3"; // [F1] NI: interrogative ma '1'..'3'
         bool wawMerged = true;                     // [F1] waw: conjunction waw merged
         bool basmala = false;                      // [F1] BS: the basmala option
-        std::u16string alphabetMode = u"1";    // [F1] Nhor2: '1'..'4' (hija, abjad, N274, kubar)
-        std::u16string letterBoxOrder = u"1";  // [F1] Nhor: '1'..'4' (N87, N181, N182, N269)
-        std::u16string lastVerse = u"1";       // [F1] AA: VerseNo of the last current row
-        std::u16string lastSurah = u"1";       // [F1] AS: SurahNo of the last current row
-        std::int32_t verseColumnWidth = 300;   // [F1] Cw4: verse-text column (<= 0 means 300)
-        std::int32_t upperPanelHeight = 490;   // [F1] P6h: display box and chart panel
-        std::int32_t chartHeight = 225;        // [F1] chart
-        bool chartShown = false;               // [F1] tam (written as "Tam"): N276
-        bool hints = true;                     // [Sh] hint
-        bool optionsOnLeft = true;             // [9aw] YS: the options column on the left
-        bool letterBoxBelowDisplay = false;    // [lis] box: ListBox16 (true) or ListBox15
-        std::int32_t optionsColumnWidth = 200; // [CPG] w
+        std::u16string alphabetMode = u"1";        // [F1] Nhor2: '1'..'4' (AlphabetMode)
+        std::u16string letterBoxOrder = u"1";      // [F1] Nhor: '1'..'4' (LetterOrder)
+        std::u16string lastVerse = u"1";           // [F1] AA: VerseNo of the last current row
+        std::u16string lastSurah = u"1";           // [F1] AS: SurahNo of the last current row
+        std::int32_t verseColumnWidth = 300;       // [F1] Cw4: verse-text column (<= 0 means 300)
+        std::int32_t upperPanelHeight = 490;       // [F1] P6h: display box and chart panel
+        std::int32_t chartHeight = 225;            // [F1] chart
+        bool chartShown = false;                   // [F1] tam (written as "Tam"): the chart shown
+        bool hints = true;                         // [Sh] hint
+        bool optionsOnLeft = true;                 // [9aw] YS: the options column on the left
+        bool letterBoxBelowDisplay = false;        // [lis] box: the wide letter box or the vertical
+        std::int32_t optionsColumnWidth = 200;     // [CPG] w
         std::array<bool, 6> panelsCollapsed{true, true, true, true, true, true}; // [CP1..CP6] CO
         friend bool operator==(const Main&, const Main&) = default;
     } main;
@@ -88,26 +89,26 @@ struct Settings {
             vcl::clRed,     vcl::clBlue,   vcl::clMaroon, vcl::clLime,    vcl::clGreen,
             vcl::clYellow,  vcl::clOlive,  vcl::clPurple, vcl::clFuchsia, vcl::clAqua,
             vcl::clSkyBlue, vcl::clSilver, vcl::clTeal,   vcl::clBlack,   vcl::clInfoBk};
-        bool applyToAllWindows = false;   // [Ta] alw: CB1F11
-        bool manualSearchArchive = false; // [ya] daw: arch_yadawi
+        bool applyToAllWindows = false;   // [Ta] alw: the appearance applies to every window
+        bool manualSearchArchive = false; // [ya] daw: the search archive is filled by hand
         friend bool operator==(const Appearance&, const Appearance&) = default;
     } appearance;
 
-    // The code window (TForm9).
+    // The code table window.
     struct CodeWindow {
         std::u16string tableName;         // [F9] IS: the current code table
-        bool repetitionOption = false;    // [F9] dtik: Dtikrar
-        bool checkBox1 = false;           // [F9] Cb1: CB1F9 (read by the code window as "cb1")
-        bool n99 = false;                 // [F9] n99: N99
+        bool repetitionOption = false;    // [F9] dtik: the repetition option
+        bool numericOrder = false;        // [F9] Cb1: numeric order on (read back as "cb1")
+        bool featureOn = false;           // [F9] n99: the code feature switched on
         std::int32_t listBoxHeight = 180; // [F9] LBh
         friend bool operator==(const CodeWindow&, const CodeWindow&) = default;
     } codeWindow;
 
-    // The sorting window (TForm3).
+    // The sorting window.
     struct SortingWindow {
         std::int32_t column2Width = 200; // [F3] Cw2
-        bool hideOption = false;         // [F3] ik: Ikhfaa
-        bool immediateOption = true;     // [F3] fa: fawri
+        bool hideOption = false;         // [F3] ik: the hide option
+        bool immediateOption = true;     // [F3] fa: the immediate option
         friend bool operator==(const SortingWindow&, const SortingWindow&) = default;
     } sortingWindow;
 

@@ -7,11 +7,12 @@ namespace mizwar {
 namespace {
 
 constexpr std::array<InterrogativeMaItem, 3> kInterrogativeMaItems{{
-    {InterrogativeMaMode::AsStored, "N270", u"القرآن الكريم (افتراضي)", "Ctrl+Alt+H", 0},
-    {InterrogativeMaMode::Joined, "N267", u"القرآن الكريم مع دمـج ما الاستفهامية", "Ctrl+Alt+I",
-     25},
-    {InterrogativeMaMode::Separated, "N268", u"القرآن الكريم مع فصل ما الاستفهامية", "Ctrl+Alt+J",
-     4},
+    {InterrogativeMaMode::AsStored, "interrogativeMaAsStoredItem", u"القرآن الكريم (افتراضي)",
+     "Ctrl+Alt+H", 0},
+    {InterrogativeMaMode::Joined, "interrogativeMaJoinedItem",
+     u"القرآن الكريم مع دمـج ما الاستفهامية", "Ctrl+Alt+I", 25},
+    {InterrogativeMaMode::Separated, "interrogativeMaSeparatedItem",
+     u"القرآن الكريم مع فصل ما الاستفهامية", "Ctrl+Alt+J", 4},
 }};
 
 } // namespace

@@ -7,13 +7,15 @@ namespace mizwar {
 namespace {
 
 constexpr std::array<RenderingInfo, 6> kRenderings{{
-    {TextRendering::FirstScript, "N4", "Shift+F1", u"الرسم الأول", false},
-    {TextRendering::FirstScriptDotless, "_N4", "Shift+F2", u"الرسم الأول من دون تنقيط", true},
-    {TextRendering::Uthmani, "N5", "Shift+F3", u"الرسم العثماني", false},
-    {TextRendering::UthmaniWithoutMarks, "N140", "Shift+F4", u"الرسم العثماني من دون تشكيل", false},
-    {TextRendering::Standard, "N137", "Shift+F5", u"الرسم الإملائي", false},
-    {TextRendering::StandardWithoutMarks, "N141", "Shift+F6", u"الرسم الإملائي من دون تشكيل",
-     false},
+    {TextRendering::FirstScript, "firstScriptItem", "Shift+F1", u"الرسم الأول", false},
+    {TextRendering::FirstScriptDotless, "firstScriptDotlessItem", "Shift+F2",
+     u"الرسم الأول من دون تنقيط", true},
+    {TextRendering::Uthmani, "uthmaniItem", "Shift+F3", u"الرسم العثماني", false},
+    {TextRendering::UthmaniWithoutMarks, "uthmaniWithoutMarksItem", "Shift+F4",
+     u"الرسم العثماني من دون تشكيل", false},
+    {TextRendering::Standard, "standardItem", "Shift+F5", u"الرسم الإملائي", false},
+    {TextRendering::StandardWithoutMarks, "standardWithoutMarksItem", "Shift+F6",
+     u"الرسم الإملائي من دون تشكيل", false},
 }};
 
 } // namespace

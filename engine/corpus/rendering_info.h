@@ -8,11 +8,11 @@
 
 namespace mizwar {
 
-// What the program shows of a rendering: the radio item of the menu `N44` that selects it, its
-// shortcut and caption, and whether its letters are drawn without dots.
+// What the program shows of a rendering: the radio item of the menu «اختيار الرسم القرآني» that
+// selects it, its shortcut and caption, and whether its letters are drawn without dots.
 struct RenderingInfo {
     TextRendering rendering;
-    std::string_view itemName;   // "N4", "_N4", "N5", "N140", "N137", "N141"
+    std::string_view itemName;   // the item's object name: "firstScriptItem", "uthmaniItem" …
     std::string_view shortcut;   // "Shift+F1" .. "Shift+F6"
     std::u16string_view caption; // "الرسم العثماني" …
     bool dotlessDisplay;         // only rendering '2': same text, letters shown without dots
@@ -22,8 +22,8 @@ const RenderingInfo& renderingInfo(TextRendering rendering);
 // The six renderings in menu order ('1'..'6').
 std::span<const RenderingInfo> renderingItems();
 
-// The menu `N44` that holds the rendering items.
-inline constexpr std::string_view kRenderingMenuName = "N44";
+// The menu «اختيار الرسم القرآني» that holds the rendering items.
+inline constexpr std::string_view kRenderingMenuName = "renderingMenu";
 inline constexpr std::u16string_view kRenderingMenuCaption = u"اختيار الرسم القرآني";
 
 // The main window's caption: "Mizwar - إصدار الإعراب 4.4.3 - " + the rendering's caption.

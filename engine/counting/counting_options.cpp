@@ -7,36 +7,38 @@ namespace mizwar {
 namespace {
 
 constexpr std::array<AlphabetModeItem, 4> kAlphabetModeItems{{
-    {AlphabetMode::Alphabetical, "hija",
+    {AlphabetMode::Alphabetical, "alphabeticalItem",
      u"الحروف الهجائية الـ 29 ( مثل الرسم الأول مع زيادة إحصاء الهمزة )", true},
-    {AlphabetMode::Abjad, "abjad", u"الحروف الأبجدية الـ 28 ( احتساب الهمزة مع الألف )", true},
-    {AlphabetMode::AllSeparated, "N274", u"كل الحروف مـفـصـلـة", true},
-    {AlphabetMode::OneOfTheGreatest, "kubar", u"معجزة إحدى الكُبَر", false},
+    {AlphabetMode::Abjad, "abjadItem", u"الحروف الأبجدية الـ 28 ( احتساب الهمزة مع الألف )", true},
+    {AlphabetMode::AllSeparated, "allFormsSeparatedItem", u"كل الحروف مـفـصـلـة", true},
+    {AlphabetMode::OneOfTheGreatest, "oneOfTheGreatestItem", u"معجزة إحدى الكُبَر", false},
 }};
 
 constexpr std::array<NabraModeItem, 3> kNabraModeItems{{
-    {NabraMode::AsYaa, "N304", u"احتساب النبرة ياء", true},
-    {NabraMode::AsAlefMaqsura, "N305", u"احتساب النبرة ألف مقصورة", true},
-    {NabraMode::NotALetter, "N306", u"عدم احتساب النبرة حرفا", false},
+    {NabraMode::AsYaa, "nabraAsYaaItem", u"احتساب النبرة ياء", true},
+    {NabraMode::AsAlefMaqsura, "nabraAsAlefMaqsuraItem", u"احتساب النبرة ألف مقصورة", true},
+    {NabraMode::NotALetter, "nabraNotALetterItem", u"عدم احتساب النبرة حرفا", false},
 }};
 
 constexpr std::array<ColumnMeasureItem, 7> kColumnMeasureItems{{
-    {ColumnMeasureChoice::Letters, "N302", u"الحروف"},
-    {ColumnMeasureChoice::DistinctLetters, "N184", u"الحروف دون تكرار"},
-    {ColumnMeasureChoice::Diacritics, "N297", u"الحركات"},
-    {ColumnMeasureChoice::Dots, "N328", u"النقط"},
-    {ColumnMeasureChoice::ChosenLettersSum, "N341", u"جمع تكرار الحروف"},
-    {ColumnMeasureChoice::Code, "N280", u"الشيفرة"},
-    {ColumnMeasureChoice::Luminous, "N286", u"الحروف النورانية"},
+    {ColumnMeasureChoice::Letters, "lettersMeasureItem", u"الحروف"},
+    {ColumnMeasureChoice::DistinctLetters, "distinctLettersMeasureItem", u"الحروف دون تكرار"},
+    {ColumnMeasureChoice::Diacritics, "diacriticsMeasureItem", u"الحركات"},
+    {ColumnMeasureChoice::Dots, "dotsMeasureItem", u"النقط"},
+    {ColumnMeasureChoice::ChosenLettersSum, "chosenLettersSumMeasureItem", u"جمع تكرار الحروف"},
+    {ColumnMeasureChoice::Code, "codeMeasureItem", u"الشيفرة"},
+    {ColumnMeasureChoice::Luminous, "luminousMeasureItem", u"الحروف النورانية"},
 }};
 
 const std::array<CountingCheckItem, 4> kCheckItems{{
-    {&CountingOptions::hamzaAsHamza, "N307",
+    {&CountingOptions::hamzaAsHamza, "hamzaAsHamzaItem",
      u"احتساب الحروف ( أ إ آ ئ ؤ ء ) همزة واحتساب الألف مقصورة ( ى ) ألفا"},
-    {&CountingOptions::daggerAlefIsMark, "N183", u"احتساب الألف الخنجرية مع حركات التشكيل"},
-    {&CountingOptions::marksInLetterBox, "ttachkeel",
+    {&CountingOptions::daggerAlefIsMark, "daggerAlefIsMarkItem",
+     u"احتساب الألف الخنجرية مع حركات التشكيل"},
+    {&CountingOptions::marksInLetterBox, "marksInLetterBoxItem",
      u"إحصاء حركات التشكيل بدل الحروف في مربع الحروف"},
-    {&CountingOptions::chosenLettersOnce, "onc", u"عدم تكرار الحروف  :  لحساب مجموع تكرار الحروف"},
+    {&CountingOptions::chosenLettersOnce, "chosenLettersOnceItem",
+     u"عدم تكرار الحروف  :  لحساب مجموع تكرار الحروف"},
 }};
 
 } // namespace

@@ -12,42 +12,42 @@ namespace mizwar {
 
 // Which letters count as one (radio group; saved under "Nhor2" as "1".."4").
 enum class AlphabetMode {
-    Alphabetical,     // `hija`: the 29 letters of the alphabet (hamza counted on its own)
-    Abjad,            // `abjad`: the 28 letters (hamza counted with the alef)
-    AllSeparated,     // `N274`: every written form is its own letter
-    OneOfTheGreatest, // `kubar` (hidden item): the counting of "one of the greatest"
+    Alphabetical, // «الحروف الهجائية الـ 29»: hamza counted on its own
+    Abjad,        // «الحروف الأبجدية الـ 28»: hamza counted with the alef
+    AllSeparated, // «كل الحروف مـفـصـلـة»: every written form is its own letter
+    OneOfTheGreatest, // «معجزة إحدى الكُبَر» (hidden item): the counting of "one of the greatest"
 };
 
 // How an alef maqsura that is the seat of a letter (a Nabra) is counted (radio group).
 enum class NabraMode {
-    AsYaa,         // `N304`: as ya, with its two dots
-    AsAlefMaqsura, // `N305`: as alef maqsura, without dots
-    NotALetter,    // `N306` (hidden item): not a letter at all
+    AsYaa,         // «احتساب النبرة ياء»: as ya, with its two dots
+    AsAlefMaqsura, // «احتساب النبرة ألف مقصورة»: as alef maqsura, without dots
+    NotALetter, // «عدم احتساب النبرة حرفا» (hidden item): not a letter at all
 };
 
-// What the letters column of the verse table shows (radio group under `N301`).
+// What the letters column of the verse table shows (radio group under «تغيير عمود الحروف إلى»).
 enum class ColumnMeasureChoice {
-    Letters,          // `N302`
-    DistinctLetters,  // `N184`
-    Diacritics,       // `N297`
-    Dots,             // `N328`
-    ChosenLettersSum, // `N341`
-    Code,             // `N280`: the code value of the text
-    Luminous,         // `N286`
+    Letters,          // «الحروف»
+    DistinctLetters,  // «الحروف دون تكرار»
+    Diacritics,       // «الحركات»
+    Dots,             // «النقط»
+    ChosenLettersSum, // «جمع تكرار الحروف»
+    Code,             // «الشيفرة»: the code value of the text
+    Luminous,         // «الحروف النورانية»
 };
 
 struct CountingOptions {
     AlphabetMode alphabetMode = AlphabetMode::Alphabetical;
     NabraMode nabraMode = NabraMode::AsAlefMaqsura;
-    bool hamzaAsHamza = false;      // `N307`
-    bool daggerAlefIsMark = false;  // `N183`
-    bool marksInLetterBox = false;  // `ttachkeel`
-    bool chosenLettersOnce = false; // `onc`
+    bool hamzaAsHamza = false;      // the hamza forms count as one hamza, alef maqsura as alef
+    bool daggerAlefIsMark = false;  // the dagger alef counts among the marks
+    bool marksInLetterBox = false;  // the letter box counts the marks instead of the letters
+    bool chosenLettersOnce = false; // the letters of the sum box count once each
     ColumnMeasureChoice columnMeasure = ColumnMeasureChoice::Letters;
     // The code '1'..'6' of the current text rendering (Nabra and letter folding depend on it);
     // the corpus keeps it in step with its own rendering. '3' is the Uthmani text of first start.
     char16_t rendering = u'3';
-    // The text of the letters-sum box `Ed2F1`.
+    // The text of the letters-sum box.
     std::u16string chosenLetters;
 
     bool operator==(const CountingOptions&) const = default;
@@ -57,7 +57,7 @@ struct CountingOptions {
 
 struct AlphabetModeItem {
     AlphabetMode mode;
-    std::string_view name; // the item's component name
+    std::string_view name; // the item's object name
     std::u16string_view caption;
     bool visible;
 };
@@ -88,23 +88,24 @@ std::span<const NabraModeItem> nabraModeItems();
 std::span<const ColumnMeasureItem> columnMeasureItems();
 std::span<const CountingCheckItem> countingCheckItems();
 
-// The submenu `N301` that holds the column measure items.
-inline constexpr std::string_view kColumnMeasureMenuName = "N301";
+// The submenu «تغيير عمود الحروف إلى» that holds the column measure items.
+inline constexpr std::string_view kColumnMeasureMenuName = "columnMeasureMenu";
 std::u16string_view columnMeasureMenuCaption();
 
-// The caption of the letters-sum box `Ed2F1` when it is empty.
+// The caption of the letters-sum box when it is empty.
 inline constexpr std::u16string_view kChosenLettersHint = u"جمع الحروف";
 
 // ---- Choosing an item --------------------------------------------------------------------------
 // Each returns true when the options changed, so the caller knows to recompute what depends on
 // them; choosing the item that is already chosen changes nothing.
 
-// In `kubar` mode the Nabra is always counted as alef maqsura, so choosing `kubar` also chooses
-// `N305`.
+// In OneOfTheGreatest mode the Nabra is always counted as alef maqsura, so choosing it also chooses
+// NabraMode::AsAlefMaqsura.
 bool chooseAlphabetMode(CountingOptions& options, AlphabetMode mode);
-// While `kubar` is chosen the Nabra mode stays `N305`.
+// While OneOfTheGreatest is chosen the Nabra mode stays AsAlefMaqsura.
 bool chooseNabraMode(CountingOptions& options, NabraMode mode);
-// Also switches the letter box to marks mode for `N297` and back to letters mode for the others.
+// Also switches the letter box to marks mode for Diacritics and back to letters mode for the
+// others.
 bool chooseColumnMeasure(CountingOptions& options, ColumnMeasureChoice choice);
 
 // ---- Captions of the measure -------------------------------------------------------------------
@@ -122,9 +123,10 @@ std::u16string_view MeasureLabel(ColumnMeasureChoice choice);
 
 // ---- Settings ----------------------------------------------------------------------------------
 
-// The value kept under "Nhor2": "1" hija, "2" abjad, "3" N274, "4" kubar.
+// The value kept under "Nhor2": "1" Alphabetical, "2" Abjad, "3" AllSeparated, "4"
+// OneOfTheGreatest.
 std::u16string alphabetModeSettingValue(AlphabetMode mode);
-// Any other value gives `hija`.
+// Any other value gives Alphabetical.
 AlphabetMode alphabetModeFromSetting(std::u16string_view value);
 
 } // namespace mizwar

@@ -9,16 +9,16 @@ CodeState loadCodeState(const Settings::CodeWindow& stored, const CodeLibrary& l
     CodeState state;
     state.table = loadCodeFile(library.currentFile());
     state.scheme = CodeScheme(stored.tableName);
-    state.featureOn = stored.n99 && !library.savedNames().empty();
-    state.numericOrder = state.featureOn && stored.checkBox1;
+    state.featureOn = stored.featureOn && !library.savedNames().empty();
+    state.numericOrder = state.featureOn && stored.numericOrder;
     state.distinctOnly = stored.repetitionOption;
     return state;
 }
 
 void storeCodeState(const CodeState& state, Settings::CodeWindow& stored) {
     stored.tableName = state.scheme.name();
-    stored.n99 = state.featureOn;
-    stored.checkBox1 = state.numericOrder;
+    stored.featureOn = state.featureOn;
+    stored.numericOrder = state.numericOrder;
     stored.repetitionOption = state.distinctOnly;
 }
 

@@ -7,12 +7,15 @@ namespace mizwar {
 namespace {
 
 constexpr std::array<LetterOrderItem, 4> kItems{{
-    {LetterOrder::Descending, "N87", u"ترتيب تنازلي لتكرار الحروف", u"ترتيب تنازلي لتكرار الحركات"},
-    {LetterOrder::Ascending, "N181", u"ترتيب تصاعدي لتكرار الحروف", u"ترتيب تصاعدي لتكرار الحركات"},
-    {LetterOrder::FirstAppearance, "N182",
+    {LetterOrder::Descending, "descendingOrderItem", u"ترتيب تنازلي لتكرار الحروف",
+     u"ترتيب تنازلي لتكرار الحركات"},
+    {LetterOrder::Ascending, "ascendingOrderItem", u"ترتيب تصاعدي لتكرار الحروف",
+     u"ترتيب تصاعدي لتكرار الحركات"},
+    {LetterOrder::FirstAppearance, "firstAppearanceOrderItem",
      u"ترتيب عادي للحروف ( حسب أسبقية ورودها في النص القرآني )",
      u"ترتيب عادي للحركات ( حسب أسبقية ورودها في النص القرآني )"},
-    {LetterOrder::Alphabetical, "N269", u"ترتيب ألـفبائي للحروف", u"ترتيب ألـفبائي للحركات"},
+    {LetterOrder::Alphabetical, "alphabeticalOrderItem", u"ترتيب ألـفبائي للحروف",
+     u"ترتيب ألـفبائي للحركات"},
 }};
 
 } // namespace

@@ -6,8 +6,8 @@ namespace {
 
 enum class Condition {
     None,
-    Button,           // `BitBtn<n>` enabled
-    ArchiveButton,    // `SpeedButton<n>` enabled; the key is consumed either way
+    Button,           // the rule's top-row button enabled
+    ArchiveButton,    // the rule's archive button enabled; the key is consumed either way
     RootState,        // the root state is on
     NotInArchiveList, // neither archive list has the focus
     NotInSearchBox,   // the search box does not have the focus
@@ -17,59 +17,61 @@ enum class Condition {
 struct KeyRule {
     MainKey key;
     Condition condition;
-    int n; // the button of the condition
+    MainButton button; // the button of the condition
     std::optional<MainKeyCommand> command;
 };
 
 struct CharRule {
     char16_t c; // 0: any character
     Condition condition;
-    int n;
+    ArchiveButton button; // the button of the condition
     std::optional<MainKeyCommand> command;
     bool consumed;
 };
 
 using C = MainKeyCommand;
+using B = MainButton;
+using A = ArchiveButton;
 
 constexpr KeyRule kKeyRules[] = {
-    {MainKey::F1, Condition::Button, 7, C::RootsStatistics},
-    {MainKey::F2, Condition::Button, 5, C::SwitchWaw},
-    {MainKey::F3, Condition::Button, 3, C::ShowAllVerses},
-    {MainKey::F4, Condition::Button, 2, C::ShowAllSurahs},
-    {MainKey::F5, Condition::Button, 4, C::GoToVerse},
-    {MainKey::CtrlD, Condition::None, 0, C::ShowKeyboard},
-    {MainKey::CtrlAltY, Condition::RootState, 0, C::ShowCodesList},
-    {MainKey::CtrlEnter, Condition::None, 0, C::SearchInTable},
-    {MainKey::CtrlPadStar, Condition::None, 0, C::FocusDisplayBox},
-    {MainKey::ShiftPadMinus, Condition::None, 0, C::GoToLine},
-    {MainKey::CtrlPadPlus, Condition::None, 0, C::FocusLettersSum},
-    {MainKey::CtrlPadMinus, Condition::None, 0, C::FocusTable},
-    {MainKey::AltS, Condition::None, 0, C::ShowAllWords},
-    {MainKey::ShiftF, Condition::None, 0, C::SearchDisplayBox},
+    {MainKey::F1, Condition::Button, B::RootState, C::RootsStatistics},
+    {MainKey::F2, Condition::Button, B::Waw, C::SwitchWaw},
+    {MainKey::F3, Condition::Button, B::AllVerses, C::ShowAllVerses},
+    {MainKey::F4, Condition::Button, B::AllSurahs, C::ShowAllSurahs},
+    {MainKey::F5, Condition::Button, B::GoTo, C::GoToVerse},
+    {MainKey::CtrlD, Condition::None, {}, C::ShowKeyboard},
+    {MainKey::CtrlAltY, Condition::RootState, {}, C::ShowCodesList},
+    {MainKey::CtrlEnter, Condition::None, {}, C::SearchInTable},
+    {MainKey::CtrlPadStar, Condition::None, {}, C::FocusDisplayBox},
+    {MainKey::ShiftPadMinus, Condition::None, {}, C::GoToLine},
+    {MainKey::CtrlPadPlus, Condition::None, {}, C::FocusLettersSum},
+    {MainKey::CtrlPadMinus, Condition::None, {}, C::FocusTable},
+    {MainKey::AltS, Condition::None, {}, C::ShowAllWords},
+    {MainKey::ShiftF, Condition::None, {}, C::SearchDisplayBox},
 };
 
 constexpr CharRule kCharRules[] = {
-    {u'+', Condition::None, 0, C::FocusSearchBox, true},
-    {u'\r', Condition::NotInArchiveList, 0, C::Search, true},
-    {u'[', Condition::None, 0, std::nullopt, true},
-    {u'F', Condition::None, 0, std::nullopt, true},
+    {u'+', Condition::None, {}, C::FocusSearchBox, true},
+    {u'\r', Condition::NotInArchiveList, {}, C::Search, true},
+    {u'[', Condition::None, {}, std::nullopt, true},
+    {u'F', Condition::None, {}, std::nullopt, true},
     // The "=" goes on into the search box, after the caret was put before it.
-    {u'=', Condition::NotInSearchBox, 0, C::StartEqualsQuery, false},
-    {0, Condition::InTypingField, 0, std::nullopt, false},
-    {u'/', Condition::None, 0, C::FocusArchiveList, true},
-    {u'ب', Condition::ArchiveButton, 3, C::ArchiveFirst, true},
-    {u'س', Condition::ArchiveButton, 2, C::ArchivePrevious, true},
-    {u'م', Condition::ArchiveButton, 4, C::ArchiveNext, true},
-    {u'ن', Condition::ArchiveButton, 1, C::ArchiveLast, true},
+    {u'=', Condition::NotInSearchBox, {}, C::StartEqualsQuery, false},
+    {0, Condition::InTypingField, {}, std::nullopt, false},
+    {u'/', Condition::None, {}, C::FocusArchiveList, true},
+    {u'ب', Condition::ArchiveButton, A::First, C::ArchiveFirst, true},
+    {u'س', Condition::ArchiveButton, A::Previous, C::ArchivePrevious, true},
+    {u'م', Condition::ArchiveButton, A::Next, C::ArchiveNext, true},
+    {u'ن', Condition::ArchiveButton, A::Last, C::ArchiveLast, true},
 };
 
-bool holds(Condition condition, int n, const MainKeyState& s) {
+bool holds(Condition condition, MainButton button, const MainKeyState& s) {
     switch (condition) {
     case Condition::None:
     case Condition::ArchiveButton:
         return true;
     case Condition::Button:
-        return n >= 1 && n <= 8 && s.buttonEnabled[static_cast<std::size_t>(n)];
+        return s.enabled(button);
     case Condition::RootState:
         return s.rootState;
     case Condition::NotInArchiveList:
@@ -86,7 +88,7 @@ bool holds(Condition condition, int n, const MainKeyState& s) {
 
 KeyDecision decideKeyDown(MainKey key, const MainKeyState& state) {
     for (const KeyRule& rule : kKeyRules) {
-        if (rule.key == key && holds(rule.condition, rule.n, state))
+        if (rule.key == key && holds(rule.condition, rule.button, state))
             return {true, true, rule.command};
     }
     return {};
@@ -97,14 +99,13 @@ KeyDecision decideCharacter(char16_t c, const MainKeyState& state) {
     if (c == u'\n')
         c = u'\r';
     for (const CharRule& rule : kCharRules) {
-        if ((rule.c != 0 && rule.c != c) || !holds(rule.condition, rule.n, state))
+        if ((rule.c != 0 && rule.c != c) || !holds(rule.condition, {}, state))
             continue;
         if (rule.condition == Condition::InTypingField)
             return {true, false, std::nullopt}; // left to the field
         std::optional<MainKeyCommand> command = rule.command;
         // An archive key does nothing while its button is disabled, but is still swallowed.
-        if (rule.condition == Condition::ArchiveButton &&
-            !state.archiveButtonEnabled[static_cast<std::size_t>(rule.n)])
+        if (rule.condition == Condition::ArchiveButton && !state.enabled(rule.button))
             command.reset();
         return {true, rule.consumed, command};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -11,6 +12,28 @@ namespace mizwar {
 // rules: one for key-downs (function keys, keys with Ctrl, Alt or Shift) and one for the typed
 // characters after them. The first rule that matches wins. A rule whose condition fails lets the
 // search go on; a rule that applies decides whether the key is consumed.
+
+// The buttons of the main window's top row, by what they do.
+enum class MainButton {
+    Search,        // «بحث» (Enter)
+    AllSurahs,     // «عرض السور» (F4)
+    AllVerses,     // «عرض الآيات» (F3)
+    GoTo,          // «الانتقال لآية» (F5)
+    Waw,           // «فصل الواو» / «دمج الواو» (F2)
+    ButtonsToggle, // hides the other buttons to widen the search box, or shows them again
+    RootState,     // «إحصاء الجذور» (F1)
+    AllWords,      // «عرض الكلمات» (Alt+S)
+};
+inline constexpr std::size_t kMainButtonCount = 8;
+
+// The buttons of the search archive that step through its lists.
+enum class ArchiveButton {
+    Last,     // key "ن"
+    Previous, // key "س"
+    First,    // key "ب"
+    Next,     // key "م"
+};
+inline constexpr std::size_t kArchiveButtonCount = 4;
 
 // The key-downs with a rule.
 enum class MainKey {
@@ -32,24 +55,24 @@ enum class MainKey {
 
 // What a rule asks the window to do.
 enum class MainKeyCommand {
-    RootsStatistics,  // as `BitBtn7`
-    SwitchWaw,        // as `BitBtn5`
-    ShowAllVerses,    // as `BitBtn3`
-    ShowAllSurahs,    // as `BitBtn2`
-    GoToVerse,        // as `BitBtn4`
-    ShowKeyboard,     // the on-screen keyboard `Tclavie`
-    ShowCodesList,    // `Tkaimat_jodour`
-    SearchInTable,    // as `BitBtn1`, only over the rows shown
-    FocusDisplayBox,  // `RichEdit1`
+    RootsStatistics,  // as the root state button
+    SwitchWaw,        // as the waw button
+    ShowAllVerses,    // as the all-verses button
+    ShowAllSurahs,    // as the all-surahs button
+    GoToVerse,        // as the go-to button
+    ShowKeyboard,     // the on-screen keyboard
+    ShowCodesList,    // the list of the grammatical codes
+    SearchInTable,    // as the search button, only over the rows shown
+    FocusDisplayBox,  // the display box
     GoToLine,         // the go-to-line box on the verse table
-    FocusLettersSum,  // `Ed2F1`, its text selected
-    FocusTable,       // `StringGrid1`
-    ShowAllWords,     // as `BitBtn8`
+    FocusLettersSum,  // the letters-sum box, its text selected
+    FocusTable,       // the verse table
+    ShowAllWords,     // as the all-words button
     SearchDisplayBox, // the search box text in the display box
-    FocusSearchBox,   // "+": `Edit1`, its text selected
-    Search,           // Enter: as `BitBtn1`
+    FocusSearchBox,   // "+": the search box, its text selected
+    Search,           // Enter: as the search button
     StartEqualsQuery, // "=": the search box holds "=" with the caret before it
-    FocusArchiveList, // "/": `ListBox1` (verses) or `ListBox2` (surahs)
+    FocusArchiveList, // "/": the archive's verse list or surah list
     ArchiveFirst,     // "ب"
     ArchivePrevious,  // "س"
     ArchiveNext,      // "م"
@@ -58,14 +81,18 @@ enum class MainKeyCommand {
 
 // The state of the window that the conditions read.
 struct MainKeyState {
-    // `BitBtn1` .. `BitBtn8` enabled (index 1..8; index 0 unused).
-    std::array<bool, 9> buttonEnabled{};
-    // The archive buttons `SpeedButton1` .. `SpeedButton4` enabled (index 1..4).
-    std::array<bool, 5> archiveButtonEnabled{};
+    // The top-row buttons enabled, indexed by MainButton.
+    std::array<bool, kMainButtonCount> buttonEnabled{};
+    // The archive buttons enabled, indexed by ArchiveButton.
+    std::array<bool, kArchiveButtonCount> archiveButtonEnabled{};
+    bool enabled(MainButton b) const { return buttonEnabled[static_cast<std::size_t>(b)]; }
+    bool enabled(ArchiveButton b) const {
+        return archiveButtonEnabled[static_cast<std::size_t>(b)];
+    }
     bool rootState = false;          // the root search state is on
-    bool focusInSearchBox = false;   // `Edit1`
-    bool focusInTypingField = false; // `Edit1`, `Ed2F1`, `ListBox15` or `ListBox16`
-    bool focusInArchiveList = false; // `ListBox1` or `ListBox2`
+    bool focusInSearchBox = false;   // the search box
+    bool focusInTypingField = false; // the search box, the letters-sum box or a letter box
+    bool focusInArchiveList = false; // the archive's verse or surah list
 };
 
 struct KeyDecision {

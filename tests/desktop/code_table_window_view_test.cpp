@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(p.window.windowTitle(), QStringLiteral("جـدول الشيفرات"));
         QCOMPARE(p.window.grid()->item(0, 1)->text(), QStringLiteral("ا"));
         QVERIFY(!p.window.findChild<QCheckBox*>(QStringLiteral("N99"))->isEnabled());
-        QVERIFY(!p.item("N280")->isVisible());
+        QVERIFY(!p.item("codeMeasureItem")->isVisible());
 
         // Rows 1..28 take the numbers 1..28: بسم is 2 + 12 + 24, قال is 21 + 1 + 23.
         for (int r = 1; r <= 28; ++r)
@@ -107,7 +107,7 @@ private slots:
         auto* n99 = p.window.findChild<QCheckBox*>(QStringLiteral("N99"));
         QVERIFY(n99->isEnabled() && n99->isChecked());
         QVERIFY(p.window.findChild<QCheckBox*>(QStringLiteral("CB1F9"))->isEnabled());
-        QAction* n280 = p.item("N280");
+        QAction* n280 = p.item("codeMeasureItem");
         QVERIFY(n280->isVisible());
 
         QCOMPARE(p.tableCell(0, kMeasureColumn), QStringLiteral("3"));
@@ -134,7 +134,7 @@ private slots:
         p.prompts.queueAnswer(u"عدد");
         QTest::keyClick(p.window.grid(), Qt::Key_Plus);
         QCOMPARE(p.window.list()->count(), 1);
-        p.item("N280")->trigger();
+        p.item("codeMeasureItem")->trigger();
 
         // "-" empties the letters and zeroes the marks; a value typed into an open editor is
         // taken before "+" saves.
@@ -183,7 +183,7 @@ private slots:
         Program again(codes, settings);
         QCOMPARE(again.value(28), QStringLiteral("28"));
         QCOMPARE(again.window.windowTitle(), QStringLiteral("جدول الشيفرات      ( عدد )"));
-        QAction* n280 = again.item("N280");
+        QAction* n280 = again.item("codeMeasureItem");
         QVERIFY(n280->isVisible());
         n280->trigger();
         QCOMPARE(again.tableCell(0, kMeasureColumn), QStringLiteral("38"));
@@ -197,7 +197,7 @@ private slots:
             p.type(r, QString::number(r));
         p.prompts.queueAnswer(u"عدد");
         p.window.save();
-        p.item("N280")->trigger();
+        p.item("codeMeasureItem")->trigger();
         QCOMPARE(p.tableCell(0, kMeasureColumn), QStringLiteral("38"));
 
         p.window.list()->setCurrentRow(0);
@@ -211,13 +211,13 @@ private slots:
         QCOMPARE(p.window.list()->count(), 0);
         QVERIFY(!fs::exists(codes / "عدد.zelvo"));
         QVERIFY(!fs::exists(codes / "shifro"));
-        QVERIFY(!p.item("N280")->isVisible());
+        QVERIFY(!p.item("codeMeasureItem")->isVisible());
         QVERIFY(!p.window.findChild<QCheckBox*>(QStringLiteral("N99"))->isEnabled());
         QCOMPARE(p.tableCell(0, kMeasureColumn), QStringLiteral("3"));
         // The measure menu shows the letters item chosen again when it opens.
         emit p.frame.tableMenu()->aboutToShow();
-        QVERIFY(p.item("N302")->isChecked());
-        QVERIFY(!p.item("N280")->isChecked());
+        QVERIFY(p.item("lettersMeasureItem")->isChecked());
+        QVERIFY(!p.item("codeMeasureItem")->isChecked());
         QCOMPARE(p.value(1), QStringLiteral("0"));
     }
 

@@ -102,7 +102,7 @@ class CodesListWindowViewTest : public QObject {
 private slots:
     void gridShowsEveryCodeWithItsControls() {
         Window w;
-        QCOMPARE(w.codes.objectName(), u"Tkaimat_jodour"_s);
+        QCOMPARE(w.codes.objectName(), u"codesListWindow"_s);
         QCOMPARE(w.codes.windowTitle(),
                  u"قـائـمـة كل الـرمـوز اللغوية في البرنامج   عدد الرموز 599"_s);
         QCOMPARE(w.codes.grid()->model()->rowCount(), 599);

@@ -29,7 +29,7 @@ private slots:
         stored.main.optionsColumnWidth = 260;
         stored.main.upperPanelHeight = 350;
         stored.main.panelsCollapsed = {true, true, false, true, true, true};
-        stored.geometry(SavedWindow::TForm3) = {700, 650, 40, 120};
+        stored.geometry(SavedWindow::SortingWindow) = {700, 650, 40, 120};
 
         MainFrame frame;
         WindowSet windows(frame);
@@ -43,8 +43,8 @@ private slots:
         QCOMPARE(frame.optionsColumnWidth(), 260);
         // The stored height counts the chart, which is not shown: the display box stands alone.
         QCOMPARE(frame.upperPanelHeight(), 350 - stored.main.chartHeight);
-        QVERIFY(!frame.categoryPanel(3)->isCollapsed());
-        QVERIFY(frame.categoryPanel(4)->isCollapsed());
+        QVERIFY(!frame.categoryPanel(OptionsPanel::SearchOptions)->isCollapsed());
+        QVERIFY(frame.categoryPanel(OptionsPanel::SearchArchive)->isCollapsed());
         SecondaryWindow* sorting = windows.find(u"sortingWindow"_s);
         QCOMPARE(sorting->pos(), QPoint(120, 40));
         QCOMPARE(sorting->size(), QSize(650, 700));
@@ -62,21 +62,23 @@ private slots:
         QVERIFY(room.width() >= 1000 && room.height() >= 800); // the tests' screen
         Settings stored;
         // Larger than the screen, and out beyond its edges.
-        stored.geometry(SavedWindow::TForm3) = {16000, 16000, -9000, 9000};
-        stored.geometry(SavedWindow::TForm9) = {room.height() + 1, 300, room.bottom() - 50, 40};
-        stored.geometry(SavedWindow::TForm4) = {500, 400, 20, 30}; // fits: stays as it is
+        stored.geometry(SavedWindow::SortingWindow) = {16000, 16000, -9000, 9000};
+        stored.geometry(SavedWindow::CodeTableWindow) = {room.height() + 1, 300, room.bottom() - 50,
+                                                         40};
+        // This one fits: it stays as it is.
+        stored.geometry(SavedWindow::ElementListWindow) = {500, 400, 20, 30};
         MainFrame frame;
         WindowSet windows(frame);
         applyFrameSettings(stored, frame, windows);
-        for (const char* name : {"sortingWindow", "TForm9", "TForm4"}) {
+        for (const char* name : {"sortingWindow", "codeTableWindow", "elementListWindow"}) {
             const SecondaryWindow* window = windows.find(QString::fromLatin1(name));
             const QRect place(window->pos(), window->size());
             QVERIFY2(room.contains(place), qPrintable(QString::fromLatin1(name)));
         }
         QCOMPARE(windows.find(u"sortingWindow"_s)->size(), room.size());
-        QCOMPARE(windows.find(u"TForm9"_s)->size(), QSize(300, room.height()));
-        QCOMPARE(windows.find(u"TForm4"_s)->pos(), QPoint(30, 20));
-        QCOMPARE(windows.find(u"TForm4"_s)->size(), QSize(400, 500));
+        QCOMPARE(windows.find(u"codeTableWindow"_s)->size(), QSize(300, room.height()));
+        QCOMPARE(windows.find(u"elementListWindow"_s)->pos(), QPoint(30, 20));
+        QCOMPARE(windows.find(u"elementListWindow"_s)->size(), QSize(400, 500));
         // The rule itself, on rectangles.
         QCOMPARE(fitToScreen(QRect(room.left() + 10, room.top() + 10, 200, 100)),
                  QRect(room.left() + 10, room.top() + 10, 200, 100));
@@ -101,9 +103,9 @@ private slots:
             WindowSet windows(frame);
             applyFrameSettings(stored, frame, windows);
             Probe probe;
-            frame.button(3)->installEventFilter(&probe);
+            frame.button(MainButton::AllVerses)->installEventFilter(&probe);
             QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), QPoint(5, 5));
-            QApplication::sendEvent(frame.button(3), &tip);
+            QApplication::sendEvent(frame.button(MainButton::AllVerses), &tip);
             return probe.seen;
         };
         QVERIFY(hintReachesTheButton(true));

@@ -101,20 +101,20 @@ private slots:
     void firstVerseIsCountedAndSummed() {
         Run run;
         QVERIFY(QTest::qWaitForWindowExposed(&run.frame));
-        QListWidget* vertical = run.frame.findChild<QListWidget*>(u"ListBox15"_s);
+        QListWidget* vertical = run.frame.findChild<QListWidget*>(u"verticalLetterBox"_s);
         QVERIFY(vertical && vertical == run.box->box());
         QCOMPARE(run.lines().value(0), u"الحروف 10"_s);
         QCOMPARE(run.lines().value(2), u" 004 = ل"_s);
         QVERIFY(run.lines().contains(u"حروف لم تذكر 19"_s));
 
-        QLineEdit* sum = run.frame.findChild<QLineEdit*>(u"Ed2F1"_s);
+        QLineEdit* sum = run.frame.findChild<QLineEdit*>(u"lettersSumBox"_s);
         QVERIFY(sum);
         QCOMPARE(sum->placeholderText(), u"جمع الحروف"_s);
         sum->setFocus();
         typeText(sum, u"ال"_s);
         QCOMPARE(run.label(), u"ا ل : 3+4 = 7 = 7"_s);
         // The open statement panel sums the chosen letters with them.
-        run.frame.categoryPanel(5)->setCollapsed(false);
+        run.frame.categoryPanel(OptionsPanel::Statements)->setCollapsed(false);
         sum->clear();
         typeText(sum, u"ل"_s);
         QCOMPARE(run.label(), u"ل : 4 = 2.2"_s);
@@ -122,7 +122,7 @@ private slots:
         for (const StatementLine& line : run.session->statements().lines())
             listed = listed || (line.label == u"جمع الحروف " && line.value == 4);
         QVERIFY(listed);
-        run.frame.categoryPanel(5)->setCollapsed(true);
+        run.frame.categoryPanel(OptionsPanel::Statements)->setCollapsed(true);
         sum->clear();
         typeText(sum, u"360"_s);
         QCOMPARE(run.label(), u"2.2.2.3.3.5 = 360"_s);
@@ -146,7 +146,7 @@ private slots:
         Run run;
         QVERIFY(QTest::qWaitForWindowExposed(&run.frame));
         QTextEdit* display = run.frame.displayBox();
-        QLineEdit* sum = run.frame.findChild<QLineEdit*>(u"Ed2F1"_s);
+        QLineEdit* sum = run.frame.findChild<QLineEdit*>(u"lettersSumBox"_s);
         QVERIFY(sum);
         const QString text = display->toPlainText();
         const int firstSpace = text.indexOf(u' ');
@@ -173,27 +173,29 @@ private slots:
         Run run;
         QMenu* menu = run.commands->letterBoxMenu();
         emit menu->aboutToShow();
-        for (const char* name : {"N92", "N90", "N109", "N113"})
+        for (const char* name : {"elementListAddAllItem", "elementListReplaceAllItem",
+                                 "elementListClearItem", "elementListShowItem"})
             QVERIFY2(!run.item(name)->isEnabled(), name);
-        QVERIFY(run.item("N87")->isChecked());
-        QVERIFY(run.item("N24")->isVisible());
+        QVERIFY(run.item("descendingOrderItem")->isChecked());
+        QVERIFY(run.item("letterBoxOneColumnItem")->isVisible());
 
-        run.item("N182")->trigger();
+        run.item("firstAppearanceOrderItem")->trigger();
         QCOMPARE(run.lines().value(2), u" 001 = ب"_s);
         const QStringList before = run.lines();
-        run.item("N80")->trigger();
+        run.item("reverseOrderItem")->trigger();
         QCOMPARE(run.lines().value(2), u" 001 = ي"_s);
-        run.item("N80")->trigger();
+        run.item("reverseOrderItem")->trigger();
         QCOMPARE(run.lines(), before);
 
-        run.item("N345")->trigger();
+        run.item("lettersToSearchBoxItem")->trigger();
         QCOMPARE(run.frame.searchBox()->text(), u"ب.س.م.ا.ل.ه.ر.ح.ن.ي"_s);
-        run.item("N408")->trigger();
-        QCOMPARE(run.frame.findChild<QLineEdit*>(u"Ed2F1"_s)->text(), u"ب س م ا ل ه ر ح ن ي"_s);
+        run.item("lettersToSumBoxItem")->trigger();
+        QCOMPARE(run.frame.findChild<QLineEdit*>(u"lettersSumBox"_s)->text(),
+                 u"ب س م ا ل ه ر ح ن ي"_s);
         QCOMPARE(run.label(), u"ب س م ا ل ه ر ح ن ي : 1+1+3+3+4+1+2+2+1+1 = 19 = 19"_s);
 
         // Another rendering: the box counts the current verse of the new text.
-        run.item("N137")->trigger();
+        run.item("standardItem")->trigger();
         QCOMPARE(run.lines().value(0), u"الحروف 10"_s);
         QCOMPARE(run.lines().value(2), u" 001 = ب"_s);
     }
@@ -201,26 +203,27 @@ private slots:
     void placementAndOrderSurviveARestart() {
         {
             Run run;
-            run.item("N182")->trigger();
-            run.item("N397")->trigger();
-            QListWidget* wide = run.frame.findChild<QListWidget*>(u"ListBox16"_s);
+            run.item("firstAppearanceOrderItem")->trigger();
+            run.item("letterBoxPlacementItem")->trigger();
+            QListWidget* wide = run.frame.findChild<QListWidget*>(u"wideLetterBox"_s);
             QVERIFY(wide && wide == run.box->box());
             QVERIFY(wide->isVisible());
-            QVERIFY(!run.frame.findChild<QListWidget*>(u"ListBox15"_s)->isVisible());
+            QVERIFY(!run.frame.findChild<QListWidget*>(u"verticalLetterBox"_s)->isVisible());
             QCOMPARE(run.lines().value(2), u" 001 = ب"_s);
             emit run.commands->letterBoxMenu()->aboutToShow();
-            QCOMPARE(run.item("N397")->text(), u"إرجاع مربع الحروف إلى الوضعية العمودية"_s);
-            QVERIFY(!run.item("N24")->isVisible());
+            QCOMPARE(run.item("letterBoxPlacementItem")->text(),
+                     u"إرجاع مربع الحروف إلى الوضعية العمودية"_s);
+            QVERIFY(!run.item("letterBoxOneColumnItem")->isVisible());
             QVERIFY(run.exit());
         }
         Run again;
-        QListWidget* wide = again.frame.findChild<QListWidget*>(u"ListBox16"_s);
+        QListWidget* wide = again.frame.findChild<QListWidget*>(u"wideLetterBox"_s);
         QVERIFY(wide == again.box->box());
         QVERIFY(wide->isVisible());
         QCOMPARE(again.lines().value(2), u" 001 = ب"_s);
-        again.item("N397")->trigger();
-        QVERIFY(again.frame.findChild<QListWidget*>(u"ListBox15"_s) == again.box->box());
-        QVERIFY(!again.frame.categoryPanel(2)->isCollapsed());
+        again.item("letterBoxPlacementItem")->trigger();
+        QVERIFY(again.frame.findChild<QListWidget*>(u"verticalLetterBox"_s) == again.box->box());
+        QVERIFY(!again.frame.categoryPanel(OptionsPanel::LetterBox)->isCollapsed());
     }
 
 private:

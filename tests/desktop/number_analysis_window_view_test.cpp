@@ -54,31 +54,31 @@ private slots:
     }
 
     void menuItemsCarryTheirCaptionsKeysAndTags() {
-        QAction* n242 = item("N242");
-        QAction* n243 = item("N243");
-        QVERIFY(n242 && n243);
-        QCOMPARE(n242->text(), u"التحليل إلى جداء عوامل أولية"_s);
-        QCOMPARE(n242->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F12));
-        QCOMPARE(n242->data().toInt(), 1);
-        QCOMPARE(n243->text(), u"قواسم عدد طبيعي"_s);
-        QCOMPARE(n243->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F10));
-        QCOMPARE(n243->data().toInt(), 2);
+        QAction* factorsItem = item("primeFactorsItem");
+        QAction* divisorsItem = item("divisorsItem");
+        QVERIFY(factorsItem && divisorsItem);
+        QCOMPARE(factorsItem->text(), u"التحليل إلى جداء عوامل أولية"_s);
+        QCOMPARE(factorsItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F12));
+        QCOMPARE(factorsItem->data().toInt(), 1);
+        QCOMPARE(divisorsItem->text(), u"قواسم عدد طبيعي"_s);
+        QCOMPARE(divisorsItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F10));
+        QCOMPARE(divisorsItem->data().toInt(), 2);
     }
 
     void factorsOfTheLargestValue() {
-        item("N242")->trigger();
+        item("primeFactorsItem")->trigger();
         QVERIFY(window_->isVisible());
         QCOMPARE(tabs()->currentWidget()->objectName(), u"TabSheet2"_s);
-        QCOMPARE(label("Label1")->text(), u"تحليل عدد طبيعي إلى جداء عوامل أولية"_s);
+        QCOMPARE(label("instructionLabel")->text(), u"تحليل عدد طبيعي إلى جداء عوامل أولية"_s);
         QVERIFY(!memo()->isVisible());
         QTest::keyClicks(edit(), u"9223372036854775807"_s);
         QCOMPARE(window_->windowTitle(), u"تحليل عدد طبيعي  عدد الأرقام 19"_s);
         QTest::keyClick(edit(), Qt::Key_Return);
-        QCOMPARE(label("Label2")->text(), u"7.7.73.127.337.92737.649657"_s);
-        QCOMPARE(label("Label2")->toolTip(), label("Label2")->text());
+        QCOMPARE(label("factorsLabel")->text(), u"7.7.73.127.337.92737.649657"_s);
+        QCOMPARE(label("factorsLabel")->toolTip(), label("factorsLabel")->text());
         // Its hint shows at once when the mouse enters it.
         QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(label("Label2"), &enter);
+        QApplication::sendEvent(label("factorsLabel"), &enter);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), u"7.7.73.127.337.92737.649657"_s);
         QToolTip::hideText();
@@ -86,7 +86,7 @@ private slots:
     }
 
     void divisorsOfThirtySix() {
-        item("N243")->trigger();
+        item("divisorsItem")->trigger();
         QCOMPARE(tabs()->currentWidget()->objectName(), u"TabSheet1"_s);
         QCOMPARE(window_->windowTitle(), u"قواسم عدد طبيعي"_s);
         QVERIFY(memo()->isVisible());
@@ -98,7 +98,7 @@ private slots:
     }
 
     void lettersAreNotTypedAndAPasteOfThemIsRefused() {
-        item("N242")->trigger();
+        item("primeFactorsItem")->trigger();
         QTest::keyClicks(edit(), u"1a2b"_s);
         QCOMPARE(edit()->text(), u"12"_s);
         QVERIFY(prompts_->notices().empty());
@@ -113,13 +113,13 @@ private slots:
     }
 
     void aTabSwitchKeepsTheNumber() {
-        item("N242")->trigger();
+        item("primeFactorsItem")->trigger();
         QTest::keyClicks(edit(), u"123456789012345"_s);
         tabs()->setCurrentIndex(1);
         QCOMPARE(tabs()->currentWidget()->objectName(), u"TabSheet1"_s);
         QCOMPARE(edit()->text(), u"123456789012345"_s);
         QCOMPARE(window_->windowTitle(), u"قواسم عدد طبيعي  عدد الأرقام 15"_s);
-        QCOMPARE(label("Label1")->text(), u"البحث عن كل قواسم عدد طبيعي"_s);
+        QCOMPARE(label("instructionLabel")->text(), u"البحث عن كل قواسم عدد طبيعي"_s);
         QTest::keyClick(edit(), Qt::Key_Return);
         QCOMPARE(prompts_->notices().size(), std::size_t{1});
         QCOMPARE(QString::fromStdU16String(prompts_->notices()[0]),
@@ -129,18 +129,18 @@ private slots:
     }
 
     void plusStopsALongFactorisation() {
-        item("N242")->trigger();
+        item("primeFactorsItem")->trigger();
         QTest::keyClicks(edit(), u"9223372036854775783"_s);
         QTest::keyClick(edit(), Qt::Key_Return);
         QVERIFY(window_->workerRunning());
         const std::shared_ptr<FactorisationJob> job = window_->model()->job();
         QVERIFY(job);
-        QCOMPARE(label("Label2")->text(), u"...انتظر من فضلك"_s);
+        QCOMPARE(label("factorsLabel")->text(), u"...انتظر من فضلك"_s);
         QVERIFY(window_->findChild<QProgressBar*>(u"FactorGauge"_s)->isVisible());
         // The box still takes keys while the worker runs.
         QTest::keyClick(edit(), Qt::Key_Plus);
         QCOMPARE(edit()->text(), QString());
-        QCOMPARE(label("Label2")->text(), QString());
+        QCOMPARE(label("factorsLabel")->text(), QString());
         QVERIFY(!window_->model()->running());
         QTRY_VERIFY_WITH_TIMEOUT(job->over(), 2000);
         // Stopped, not finished: the factors were never found.
@@ -151,7 +151,7 @@ private slots:
     }
 
     void enterDuringARunStartsTheNextOne() {
-        item("N242")->trigger();
+        item("primeFactorsItem")->trigger();
         QTest::keyClicks(edit(), u"9223372036854775783"_s);
         QTest::keyClick(edit(), Qt::Key_Return);
         const std::shared_ptr<FactorisationJob> first = window_->model()->job();
@@ -160,24 +160,24 @@ private slots:
         QTest::keyClicks(edit(), u"360"_s);
         QTest::keyClick(edit(), Qt::Key_Return);
         QVERIFY(first->cancelled());
-        QCOMPARE(label("Label2")->text(), u"2.2.2.3.3.5"_s);
+        QCOMPARE(label("factorsLabel")->text(), u"2.2.2.3.3.5"_s);
         QVERIFY(!window_->workerRunning());
     }
 
     void clearButtonAndMoveButton() {
-        item("N242")->trigger();
+        item("primeFactorsItem")->trigger();
         QTest::keyClicks(edit(), u"12"_s);
         QTest::keyClick(edit(), Qt::Key_Return);
-        auto* clear = window_->findChild<QToolButton*>(u"SpeedButton1"_s);
+        auto* clear = window_->findChild<QToolButton*>(u"clearButton"_s);
         QCOMPARE(clear->text(), u"إلغاء العملية (+)"_s);
         clear->click();
         QCOMPARE(edit()->text(), QString());
-        QCOMPARE(label("Label2")->text(), QString());
+        QCOMPARE(label("factorsLabel")->text(), QString());
         QCOMPARE(window_->windowTitle(), u"تحليل عدد طبيعي"_s);
-        QCOMPARE(label("Label3")->text(),
+        QCOMPARE(label("noteLabel")->text(),
                  u"يمكن أن يطول الوقت اللازم لتحليل العدد الذي يفوق 14 رقما"_s);
 
-        auto* move = window_->findChild<QToolButton*>(u"SpeedButton2"_s);
+        auto* move = window_->findChild<QToolButton*>(u"moveButton"_s);
         QCOMPARE(move->text(), u"--->"_s);
         move->click();
         QCOMPARE(move->text(), u"<---"_s);
@@ -191,12 +191,12 @@ private:
     QAction* item(const char* name) {
         return frame_->findChild<QAction*>(QString::fromLatin1(name));
     }
-    QLineEdit* edit() { return window_->findChild<QLineEdit*>(u"Edit1"_s); }
+    QLineEdit* edit() { return window_->findChild<QLineEdit*>(u"numberEdit"_s); }
     QLabel* label(const char* name) {
         return window_->findChild<QLabel*>(QString::fromLatin1(name));
     }
-    QPlainTextEdit* memo() { return window_->findChild<QPlainTextEdit*>(u"Memo1"_s); }
-    QTabWidget* tabs() { return window_->findChild<QTabWidget*>(u"PageControl1"_s); }
+    QPlainTextEdit* memo() { return window_->findChild<QPlainTextEdit*>(u"divisorsList"_s); }
+    QTabWidget* tabs() { return window_->findChild<QTabWidget*>(u"modePages"_s); }
 
     std::unique_ptr<ScriptedPrompts> prompts_;
     std::unique_ptr<MainFrame> frame_;

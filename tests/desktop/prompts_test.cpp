@@ -58,7 +58,7 @@ private slots:
 
     void textBoxRefusesBlankAndAnswersUntrimmed() {
         auto& box = windows_->window<InputBox>();
-        QCOMPARE(box.objectName(), u"Tidkhal2"_s);
+        QCOMPARE(box.objectName(), u"textInputWindow"_s);
         bool stayedOpen = false;
         bool focusReturned = false;
         QString shownPrompt;
@@ -86,7 +86,7 @@ private slots:
     void numberBoxStartsWithOneAndKeepsThePreviousTextSelected() {
         InputBox* numberBox = nullptr;
         for (auto* window : windows_->windows())
-            if (window->objectName() == u"Tidkhal"_s)
+            if (window->objectName() == u"numberInputWindow"_s)
                 numberBox = qobject_cast<InputBox*>(window);
         QVERIFY(numberBox);
         QCOMPARE(numberBox->windowTitle(), u"  مربع الإدخال"_s);
@@ -164,7 +164,7 @@ private slots:
 
     void noticeShowsTheSentence() {
         auto& window = windows_->window<MessageWindow>();
-        QCOMPARE(window.objectName(), u"TForm10"_s);
+        QCOMPARE(window.objectName(), u"messageWindow"_s);
         QCOMPARE(window.windowTitle(), u"Mizwar"_s);
         QString shown;
         whenOpen(window, [&] {

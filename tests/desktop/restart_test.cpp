@@ -80,17 +80,17 @@ private slots:
         QVERIFY(run.folder.ok());
         QCOMPARE(run.ini.loadResult(), IniFile::LoadResult::Missing);
         QCOMPARE(run.frame.windowTitle(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم العثماني"_s);
-        QVERIFY(run.item("N5")->isChecked());
-        QCOMPARE(run.item("N5")->shortcut(), QKeySequence(u"Shift+F3"_s));
-        QVERIFY(run.item("N270")->isChecked());
-        QVERIFY(run.item("N267")->isEnabled());
-        QCOMPARE(run.item("N267")->shortcut(), QKeySequence(u"Ctrl+Alt+I"_s));
-        QVERIFY(!run.item("Basmala")->isChecked());
-        QVERIFY(run.item("hija")->isChecked());
-        QVERIFY(run.item("N305")->isChecked());
-        QVERIFY(!run.item("kubar")->isVisible());
-        QCOMPARE(run.frame.button(5)->text(), u"فصل الواو\nF2"_s);
-        QVERIFY(run.frame.button(7)->isEnabled());
+        QVERIFY(run.item("uthmaniItem")->isChecked());
+        QCOMPARE(run.item("uthmaniItem")->shortcut(), QKeySequence(u"Shift+F3"_s));
+        QVERIFY(run.item("interrogativeMaAsStoredItem")->isChecked());
+        QVERIFY(run.item("interrogativeMaJoinedItem")->isEnabled());
+        QCOMPARE(run.item("interrogativeMaJoinedItem")->shortcut(), QKeySequence(u"Ctrl+Alt+I"_s));
+        QVERIFY(!run.item("basmalaItem")->isChecked());
+        QVERIFY(run.item("alphabeticalItem")->isChecked());
+        QVERIFY(run.item("nabraAsAlefMaqsuraItem")->isChecked());
+        QVERIFY(!run.item("oneOfTheGreatestItem")->isVisible());
+        QCOMPARE(run.frame.button(MainButton::Waw)->text(), u"فصل الواو\nF2"_s);
+        QVERIFY(run.frame.button(MainButton::RootState)->isEnabled());
         QCOMPARE(run.frame.verseTable()->model()->rowCount(), 6236);
         QCOMPARE(run.session->table().currentRow(), 1);
     }
@@ -98,29 +98,31 @@ private slots:
     void switchesSurviveARestart() {
         {
             Run run;
-            run.item("N137")->trigger(); // standard orthography
+            run.item("standardItem")->trigger(); // standard orthography
             QCOMPARE(run.frame.windowTitle(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم الإملائي"_s);
-            QVERIFY(!run.frame.button(7)->isEnabled());
-            QVERIFY(!run.item("N267")->isEnabled()); // not offered with the standard orthography
-            QVERIFY(run.item("N137")->isChecked() && !run.item("N5")->isChecked());
-            QTest::mouseClick(run.frame.button(5), Qt::LeftButton);
-            QCOMPARE(run.frame.button(5)->text(), u"دمج الواو\nF2"_s);
-            run.item("Basmala")->trigger();
-            QVERIFY(run.item("Basmala")->isChecked());
+            QVERIFY(!run.frame.button(MainButton::RootState)->isEnabled());
+            QVERIFY(!run.item("interrogativeMaJoinedItem")
+                         ->isEnabled()); // not offered with the standard orthography
+            QVERIFY(run.item("standardItem")->isChecked() && !run.item("uthmaniItem")->isChecked());
+            QTest::mouseClick(run.frame.button(MainButton::Waw), Qt::LeftButton);
+            QCOMPARE(run.frame.button(MainButton::Waw)->text(), u"دمج الواو\nF2"_s);
+            run.item("basmalaItem")->trigger();
+            QVERIFY(run.item("basmalaItem")->isChecked());
             // An alphabet item of the letter box menu.
-            run.item("N274")->trigger(); // every written form its own letter
-            QVERIFY(run.item("N274")->isChecked() && !run.item("hija")->isChecked());
-            QCOMPARE(run.commands->letterBoxMenu()->objectName(), u"PopupMenu2"_s);
+            run.item("allFormsSeparatedItem")->trigger(); // every written form its own letter
+            QVERIFY(run.item("allFormsSeparatedItem")->isChecked() &&
+                    !run.item("alphabeticalItem")->isChecked());
+            QCOMPARE(run.commands->letterBoxMenu()->objectName(), u"letterBoxMenu"_s);
             QCOMPARE(run.frame.verseTable()->model()->index(7, 4).data().toString(),
                      qs(run.session->corpus().ActiveLine(8)));
             QVERIFY(run.exit());
         }
         Run again;
         QCOMPARE(again.ini.loadResult(), IniFile::LoadResult::Read);
-        QVERIFY(again.item("N137")->isChecked());
-        QVERIFY(again.item("Basmala")->isChecked());
-        QVERIFY(again.item("N274")->isChecked());
-        QCOMPARE(again.frame.button(5)->text(), u"دمج الواو\nF2"_s);
+        QVERIFY(again.item("standardItem")->isChecked());
+        QVERIFY(again.item("basmalaItem")->isChecked());
+        QVERIFY(again.item("allFormsSeparatedItem")->isChecked());
+        QCOMPARE(again.frame.button(MainButton::Waw)->text(), u"دمج الواو\nF2"_s);
         QCOMPARE(again.frame.windowTitle(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم الإملائي"_s);
         const CorpusOptions& options = again.session->corpus().options();
         QCOMPARE(options.rendering, TextRendering::Standard);
@@ -139,9 +141,9 @@ private slots:
                        QByteArray(2, '\0'));
         }
         Run run;
-        QVERIFY(run.item("N5")->isChecked());
-        QVERIFY(!run.item("Basmala")->isChecked());
-        QCOMPARE(run.frame.button(5)->text(), u"فصل الواو\nF2"_s);
+        QVERIFY(run.item("uthmaniItem")->isChecked());
+        QVERIFY(!run.item("basmalaItem")->isChecked());
+        QCOMPARE(run.frame.button(MainButton::Waw)->text(), u"فصل الواو\nF2"_s);
         QCOMPARE(run.frame.verseTable()->model()->rowCount(), 6236);
         QVERIFY(run.exit());
         // What is written back reads cleanly.
@@ -151,14 +153,14 @@ private slots:
 
     void theDotlessFirstScriptIsOnlyDrawnWithoutDots() {
         Run run;
-        run.item("_N4")->trigger();
+        run.item("firstScriptDotlessItem")->trigger();
         const std::u16string& text = run.session->table().cell(1, col::Text);
         QVERIFY(text.find(u'ب') != std::u16string::npos); // the text keeps its dots
         const QString shown = run.frame.verseTable()->model()->index(0, 4).data().toString();
         QCOMPARE(shown, qs(dotlessText(text)));
         QVERIFY(!shown.contains(u'ب'));
         QCOMPARE(run.frame.displayBox()->toPlainText(), shown);
-        run.item("N4")->trigger();
+        run.item("firstScriptItem")->trigger();
         QCOMPARE(run.frame.verseTable()->model()->index(0, 4).data().toString(), qs(text));
     }
 
@@ -174,7 +176,7 @@ private slots:
         QTest::keyClick(run.frame.verseTable(), Qt::Key_F4);
         QCOMPARE(run.session->table().mode(), TableMode::Surahs);
         // F4 again: its button is disabled now, so the key is not the window's.
-        QVERIFY(!run.frame.button(2)->isEnabled());
+        QVERIFY(!run.frame.button(MainButton::AllSurahs)->isEnabled());
         QTest::keyClick(run.frame.verseTable(), Qt::Key_F3);
         QCOMPARE(run.session->table().mode(), TableMode::Verses);
 

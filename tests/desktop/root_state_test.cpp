@@ -89,11 +89,12 @@ private slots:
         w.view.refresh();
         QTest::keyClick(w.frame.verseTable(), Qt::Key_F1);
         QVERIFY(w.session.searchOptions().rootSearchState());
-        QCOMPARE(w.frame.button(7)->text(), QStringLiteral("الإحصاء العادي\nF1"));
+        QCOMPARE(w.frame.button(MainButton::RootState)->text(),
+                 QStringLiteral("الإحصاء العادي\nF1"));
         QVERIFY(!w.roots.modesGroup()->isHidden());
         QVERIFY(w.options.isHidden());
         QCOMPARE(w.options.box(OptionControl::SearchInTable)->parent(), w.roots.modesGroup());
-        QVERIFY(w.frame.categoryPanel(1)->isVisible());
+        QVERIFY(w.frame.categoryPanel(OptionsPanel::Statistics)->isVisible());
         QCOMPARE(w.frame.findChildren<QRadioButton*>().size() >= 11 + 8, true);
         QVERIFY(w.roots.modeButton(1)->isChecked());
 
@@ -150,11 +151,11 @@ private slots:
         // F1 again: the ordinary search, its boxes back in their group.
         QTest::keyClick(w.frame.verseTable(), Qt::Key_F1);
         QVERIFY(!w.session.searchOptions().rootSearchState());
-        QCOMPARE(w.frame.button(7)->text(), QStringLiteral("إحصاء الجذور\nF1"));
+        QCOMPARE(w.frame.button(MainButton::RootState)->text(), QStringLiteral("إحصاء الجذور\nF1"));
         QVERIFY(!w.options.isHidden());
         QVERIFY(w.roots.modesGroup()->isHidden());
         QCOMPARE(w.options.box(OptionControl::SearchInTable)->parent(), &w.options);
-        QVERIFY(!w.frame.categoryPanel(1)->isVisible());
+        QVERIFY(!w.frame.categoryPanel(OptionsPanel::Statistics)->isVisible());
         w.type(QStringLiteral("الرحمن"));
         QVERIFY(!w.session.table().options().rootSearchResult);
         QVERIFY(w.rows() > 0);
@@ -162,7 +163,7 @@ private slots:
 
     void aCountPrefixInABlockModeIsRefused() {
         Window w;
-        w.frame.button(7)->click();
+        w.frame.button(MainButton::RootState)->click();
         w.roots.modeButton(7)->click();
         w.type(QStringLiteral("3رحم قول"));
         QCOMPARE(w.prompts.notices().size(), std::size_t{1});

@@ -84,7 +84,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(u"message.png"_s);
         const Run run =
-            runProgram({u"--screenshot"_s, file, u"--screenshot-window"_s, u"TForm10"_s});
+            runProgram({u"--screenshot"_s, file, u"--screenshot-window"_s, u"messageWindow"_s});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(isPng(file));
         const QImage image(file);
@@ -96,9 +96,9 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(u"none.png"_s);
         const Run run =
-            runProgram({u"--screenshot"_s, file, u"--screenshot-window"_s, u"TNoSuchForm"_s});
+            runProgram({u"--screenshot"_s, file, u"--screenshot-window"_s, u"noSuchWindow"_s});
         QVERIFY(run.exitCode != 0);
-        QVERIFY2(run.lastErrorLine.contains(u"TNoSuchForm"_s), qPrintable(run.lastErrorLine));
+        QVERIFY2(run.lastErrorLine.contains(u"noSuchWindow"_s), qPrintable(run.lastErrorLine));
         QVERIFY(!QFile::exists(file));
     }
 
@@ -151,7 +151,7 @@ private slots:
         writeFile(dir.filePath(u"home/ini.ini"_s),
                   "[F9]\nh=2147483647\nw=2147483647\nt=-2147483648\nl=2147483647\n"
                   "LBh=2147483647\n[F3]\nh=15000\nw=15000\nt=9000\nl=9000\n");
-        for (const QString& window : {u"TForm9"_s, u"sortingWindow"_s}) {
+        for (const QString& window : {u"codeTableWindow"_s, u"sortingWindow"_s}) {
             const QString file = dir.filePath(window + u".png"_s);
             const Run run = runProgram({u"--screenshot"_s, file, u"--screenshot-window"_s, window},
                                        dir.filePath(u"home"_s));

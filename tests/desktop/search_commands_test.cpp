@@ -196,7 +196,7 @@ private slots:
             seen = notices.size();
             return one;
         };
-        w.frame.button(8)->click();
+        w.frame.button(MainButton::AllWords)->click();
         QVERIFY(said(kFeatureMissing));
         w.frame.verseTable()->setFocus();
         QTest::keyClick(w.frame.verseTable(), Qt::Key_S, Qt::AltModifier);
@@ -206,16 +206,17 @@ private slots:
         QVERIFY(w.frame.menu(MainMenu::WordStatistics)->menuAction()->isEnabled());
         // The letter box's panel keeps its context menu (the counting options) and says what it
         // lacks.
-        w.frame.categoryPanel(2)->setContextMenuPolicy(Qt::CustomContextMenu);
+        w.frame.categoryPanel(OptionsPanel::LetterBox)->setContextMenuPolicy(Qt::CustomContextMenu);
         installMissingFeatures(w.frame, w.prompts);
-        QVERIFY(w.frame.categoryPanel(2)->captionBar()->isEnabled());
-        auto* note =
-            w.frame.categoryPanel(2)->findChild<QLabel*>(QStringLiteral("MissingFeatureNote"));
+        QVERIFY(w.frame.categoryPanel(OptionsPanel::LetterBox)->captionBar()->isEnabled());
+        auto* note = w.frame.categoryPanel(OptionsPanel::LetterBox)
+                         ->findChild<QLabel*>(QStringLiteral("MissingFeatureNote"));
         QVERIFY(note && note->text().startsWith(
                             QString::fromStdU16String(std::u16string(kFeatureMissing))));
-        for (int n : {4, 5, 6}) {
-            QVERIFY(w.frame.categoryPanel(n)->isCollapsed());
-            QVERIFY(!w.frame.categoryPanel(n)->captionBar()->isEnabled());
+        for (OptionsPanel panel : {OptionsPanel::SearchArchive, OptionsPanel::Statements,
+                                   OptionsPanel::SortBetweenWords}) {
+            QVERIFY(w.frame.categoryPanel(panel)->isCollapsed());
+            QVERIFY(!w.frame.categoryPanel(panel)->captionBar()->isEnabled());
         }
         // A menu's own rule does not enable it while it is empty.
         w.frame.menu(MainMenu::CopyData)->menuAction()->setEnabled(true);

@@ -138,8 +138,9 @@ private slots:
         Session session(Settings{}, prompts, smallCorpus());
         MainFrame frame;
         SearchOptionsPanel& panel = installSearchOptionsPanel(frame, session);
-        QCOMPARE(panel.parentWidget(), frame.categoryPanel(3)->body());
-        QCOMPARE(frame.categoryPanel(3)->caption(), QStringLiteral("خيارات البحث"));
+        QCOMPARE(panel.parentWidget(), frame.categoryPanel(OptionsPanel::SearchOptions)->body());
+        QCOMPARE(frame.categoryPanel(OptionsPanel::SearchOptions)->caption(),
+                 QStringLiteral("خيارات البحث"));
 
         // The table is still empty: confining the search to it leaves the statistics menus off.
         boxNamed(frame, "nataij")->click();

@@ -198,14 +198,14 @@ private slots:
 
         // The button does the same.
         w.sorting.hide();
-        w.frame.button(8)->click();
+        w.frame.button(MainButton::AllWords)->click();
         QVERIFY(w.sorting.isVisible());
         QCOMPARE(w.grid()->rowCount(), int(counts.size()));
     }
 
     void repetitionHeaderPutsTheMostFrequentFirstAndASecondClickReverses() {
         Window w;
-        w.frame.button(8)->click();
+        w.frame.button(MainButton::AllWords)->click();
         QHash<QString, int> counts;
         for (const QString& word : wordsOf(wholeText()))
             ++counts[word];

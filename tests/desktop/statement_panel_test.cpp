@@ -71,25 +71,25 @@ private slots:
     }
 
     void listsTheClickedVerseWhileExpanded() {
-        QListWidget* list = frame_->findChild<QListWidget*>(QStringLiteral("LiBB"));
+        QListWidget* list = frame_->findChild<QListWidget*>(QStringLiteral("statementList"));
         QVERIFY(list);
         QCOMPARE(list->count(), 0);
-        frame_->categoryPanel(5)->setCollapsed(false);
+        frame_->categoryPanel(OptionsPanel::Statements)->setCollapsed(false);
         QTableView* grid = frame_->verseTable();
         grid->setCurrentIndex(grid->model()->index(261, 2)); // 2:255 in the full table
         QCOMPARE(list->item(0)->text(), QStringLiteral("        --- البقرة الآية 255 ---"));
         QVERIFY(items(list).contains(QStringLiteral("ترتيب الآية في المصحف 262 = 2.131")));
         // The list is as high as its lines and two more.
         QVERIFY(list->height() >= (list->count() + 2) * list->sizeHintForRow(0));
-        // N120 copies the lines.
-        QAction* copy = list->findChild<QAction*>(QStringLiteral("N120"));
+        // «نسخ ما في قائمة البيانات» copies the lines.
+        QAction* copy = list->findChild<QAction*>(QStringLiteral("copyStatementsItem"));
         QVERIFY(copy);
         copy->trigger();
         QCOMPARE(QApplication::clipboard()->text(), items(list).join(QLatin1Char('\n')));
     }
 
     void threeSelectedRowsPutTheirSummaryOnTheLabel() {
-        frame_->categoryPanel(5)->setCollapsed(false);
+        frame_->categoryPanel(OptionsPanel::Statements)->setCollapsed(false);
         QTableView* grid = frame_->verseTable();
         grid->setCurrentIndex(grid->model()->index(0, 2));
         grid->selectionModel()->select(
@@ -101,7 +101,7 @@ private slots:
                  QStringLiteral("الآيات المحددة 3     الكلمات %1    الحروف %2    السور 1")
                      .arg(words)
                      .arg(3 * words));
-        QListWidget* list = frame_->findChild<QListWidget*>(QStringLiteral("LiBB"));
+        QListWidget* list = frame_->findChild<QListWidget*>(QStringLiteral("statementList"));
         QCOMPARE(list->item(0)->text(),
                  QStringLiteral("     -- بيانات الأسطر المحددة من الجدول --"));
         // The display box shows the bottom row.
@@ -119,7 +119,7 @@ private slots:
     }
 
     void selectingInTheDisplayBoxAddsTheSelectionStatement() {
-        frame_->categoryPanel(5)->setCollapsed(false);
+        frame_->categoryPanel(OptionsPanel::Statements)->setCollapsed(false);
         QTextEdit* display = frame_->displayBox();
         display->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
@@ -129,7 +129,7 @@ private slots:
         cursor.setPosition(3, QTextCursor::KeepAnchor);
         display->setTextCursor(cursor);
         QVERIFY(frame_->infoLabel()->text().startsWith(QStringLiteral("الكلمات 1    الحروف 3")));
-        QListWidget* list = frame_->findChild<QListWidget*>(QStringLiteral("LiBB"));
+        QListWidget* list = frame_->findChild<QListWidget*>(QStringLiteral("statementList"));
         const QStringList lines = items(list);
         QCOMPARE(lines.value(0), QStringLiteral("        --- بيانات النص المحدد ---"));
         const int heading =
@@ -149,10 +149,10 @@ private slots:
     }
 
     void numericOrderItemFollowsTheCodeFeature() {
-        QAction* n160 = frame_->findChild<QAction*>(QStringLiteral("N160"));
-        QVERIFY(n160);
-        QCOMPARE(n160->text(), QStringLiteral("تفعيل الترتيب الرقمي"));
-        QVERIFY(!n160->isEnabled()); // the code feature is off
+        QAction* numericOrder = frame_->findChild<QAction*>(QStringLiteral("numericOrderItem"));
+        QVERIFY(numericOrder);
+        QCOMPARE(numericOrder->text(), QStringLiteral("تفعيل الترتيب الرقمي"));
+        QVERIFY(!numericOrder->isEnabled()); // the code feature is off
         // The item takes the code state as the display box's menu opens (no menu opens here).
         QTextEdit* display = frame_->displayBox();
         display->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -160,10 +160,10 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 display->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(display, &event);
-        QVERIFY(n160->isEnabled());
-        QVERIFY(!n160->isChecked());
+        QVERIFY(numericOrder->isEnabled());
+        QVERIFY(!numericOrder->isChecked());
         // Choosing it switches the numeric order on: a selection shows its numeric order alone.
-        n160->trigger();
+        numericOrder->trigger();
         QVERIFY(session_->codes().numericOrder);
         display->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(frame_.get()));

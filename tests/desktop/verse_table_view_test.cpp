@@ -109,8 +109,8 @@ private slots:
                  QStringLiteral("001-الفاتحة"));
         QVERIFY(frame.infoLabel()->text().startsWith(QStringLiteral("الآيات 6236")));
         QCOMPARE(frame.displayBox()->toPlainText(), QStringLiteral("قال قال"));
-        QVERIFY(!frame.button(3)->isEnabled());
-        QVERIFY(frame.button(2)->isEnabled());
+        QVERIFY(!frame.button(MainButton::AllVerses)->isEnabled());
+        QVERIFY(frame.button(MainButton::AllSurahs)->isEnabled());
         QCOMPARE(view.table().rowCount(), 6236);
     }
 
@@ -121,14 +121,14 @@ private slots:
         installVerseTable(frame, session);
         QTableView* grid = frame.verseTable();
         grid->setColumnWidth(4, 400);
-        frame.button(2)->click();
+        frame.button(MainButton::AllSurahs)->click();
         QCOMPARE(grid->model()->rowCount(), 114);
         QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(),
                  QStringLiteral("ترتيب النزول"));
         QCOMPARE(grid->model()->data(grid->model()->index(8, 3)).toString(), QStringLiteral("113"));
-        QVERIFY(frame.button(3)->isEnabled());
-        QVERIFY(!frame.button(2)->isEnabled());
-        frame.button(3)->click();
+        QVERIFY(frame.button(MainButton::AllVerses)->isEnabled());
+        QVERIFY(!frame.button(MainButton::AllSurahs)->isEnabled());
+        frame.button(MainButton::AllVerses)->click();
         QCOMPARE(grid->model()->rowCount(), 6236);
         QCOMPARE(grid->columnWidth(4), 400);
     }
@@ -167,13 +167,13 @@ private slots:
         Session session(stored, prompts, corpus());
         MainFrame frame;
         installVerseTable(frame, session);
-        auto* item = frame.findChild<QAction*>(QStringLiteral("N266"));
+        auto* item = frame.findChild<QAction*>(QStringLiteral("lastRowItem"));
         QVERIFY(item != nullptr);
         emit frame.tableMenu()->aboutToShow();
         QCOMPARE(item->text(), QStringLiteral("عرض آخر آية قُرأت في الجلسة السابقة"));
         item->trigger();
         QCOMPARE(frame.verseTable()->currentIndex().row(), 299);
-        frame.button(2)->click();
+        frame.button(MainButton::AllSurahs)->click();
         emit frame.tableMenu()->aboutToShow();
         QCOMPARE(item->text(), QStringLiteral("عرض آخر سُورة قُرأت في الجلسة السابقة"));
         item->trigger();
@@ -241,9 +241,9 @@ private slots:
             QVERIFY2(t.grid()->columnWidth(c) >= captions.horizontalAdvance(caption) + 2 * 11,
                      qPrintable(caption));
         }
-        t.frame.button(2)->click();
+        t.frame.button(MainButton::AllSurahs)->click();
         QVERIFY(t.grid()->columnWidth(2) > cells.horizontalAdvance(u"آل عمران"_s) + 8);
-        t.frame.button(3)->click();
+        t.frame.button(MainButton::AllVerses)->click();
         fitsVerses();
     }
 
@@ -310,7 +310,7 @@ private slots:
         WindowSet windows(frame);
         Session session(Settings{}, windows.prompts(), corpus());
         VerseTableView& view = installVerseTable(frame, session);
-        auto* box = qobject_cast<InputBox*>(windows.find(u"Tidkhal"_s));
+        auto* box = qobject_cast<InputBox*>(windows.find(u"numberInputWindow"_s));
         QVERIFY(box);
         whenOpen(*box, [box] {
             box->edit()->clear();
@@ -321,7 +321,7 @@ private slots:
         // 2:2 is verse 9 of the text, row 9 of the full table.
         QCOMPARE(session.table().currentRow(), 9);
         // "12+3" without a point is not a row number: the message says so, the row stays.
-        auto* message = windows.find(u"TForm10"_s);
+        auto* message = windows.find(u"messageWindow"_s);
         QVERIFY(message);
         whenOpen(*box, [box] {
             box->edit()->clear();
@@ -348,23 +348,23 @@ private slots:
         QVERIFY(box->isReadOnly());
         QVERIFY(frame.menu(MainMenu::VerseStatistics)->title() == u"إحصاء الآيات  "_s);
 
-        frame.button(2)->click();
+        frame.button(MainButton::AllSurahs)->click();
         QCOMPARE(frame.menu(MainMenu::VerseStatistics)->title(), u"إحصاء السور  "_s);
         QCOMPARE(box->toPlainText(), QString::fromStdU16String(corpus().SurahTexts()[0]));
-        auto* n6 = frame.findChild<QAction*>(u"N6"_s);
-        auto* numbers = frame.findChild<QAction*>(u"ar9am_ayat"_s);
-        auto* n100 = frame.findChild<QAction*>(u"N100"_s);
-        QVERIFY(n6 && numbers && n100);
-        QVERIFY(n6->isChecked() && !numbers->isChecked());
-        QCOMPARE(n100->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        auto* surahInBox = frame.findChild<QAction*>(u"surahInDisplayBoxItem"_s);
+        auto* numbers = frame.findChild<QAction*>(u"verseNumbersInDisplayBoxItem"_s);
+        auto* selectAll = frame.findChild<QAction*>(u"selectAllItem"_s);
+        QVERIFY(surahInBox && numbers && selectAll);
+        QVERIFY(surahInBox->isChecked() && !numbers->isChecked());
+        QCOMPARE(selectAll->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         numbers->trigger();
         QCOMPARE(box->toPlainText(), QString::fromStdU16String(corpus().SurahTextsNumbered()[0]));
         QVERIFY(box->toPlainText() != QString::fromStdU16String(corpus().SurahTexts()[0]));
-        n6->trigger();
+        surahInBox->trigger();
         QVERIFY(box->toPlainText().isEmpty());
-        n6->trigger();
+        surahInBox->trigger();
         QCOMPARE(box->toPlainText(), QString::fromStdU16String(corpus().SurahTextsNumbered()[0]));
-        n100->trigger();
+        selectAll->trigger();
         QCOMPARE(box->textCursor().selectedText().size(), box->toPlainText().size());
     }
 
@@ -376,27 +376,27 @@ private slots:
         installPercentageMenu(frame, session, [&view] { view.refresh(); });
         QTableView* grid = frame.verseTable();
         QVERIFY(grid->isColumnHidden(7));
-        auto* n322 = frame.findChild<QAction*>(u"N322"_s);
-        auto* n179 = frame.findChild<QAction*>(u"N179"_s);
-        auto* n289 = frame.findChild<QAction*>(u"N289"_s);
-        auto* n291 = frame.findChild<QAction*>(u"N291"_s);
-        QVERIFY(n322 && n179 && n289 && n291);
-        QVERIFY(n291->isChecked() && n179->isChecked());
-        n322->trigger();
+        auto* percentageColumn = frame.findChild<QAction*>(u"percentageColumnItem"_s);
+        auto* descending = frame.findChild<QAction*>(u"numericColumnsDescendingItem"_s);
+        auto* repetitionToLetters = frame.findChild<QAction*>(u"repetitionToLettersItem"_s);
+        auto* wordsToLetters = frame.findChild<QAction*>(u"wordsToLettersItem"_s);
+        QVERIFY(percentageColumn && descending && repetitionToLetters && wordsToLetters);
+        QVERIFY(wordsToLetters->isChecked() && descending->isChecked());
+        percentageColumn->trigger();
         QVERIFY(!grid->isColumnHidden(7));
         // Verse 1 is قال قال: 2 words of 6 letters.
         QAbstractItemModel* model = grid->model();
         QCOMPARE(model->data(model->index(0, 7)).toString(), u"033.33333"_s);
         // The captions name the measure of the letters column.
-        emit frame.findChild<QMenu*>(u"N288"_s)->aboutToShow();
-        QCOMPARE(n289->text(), u"نسبة التكرار إلى الحروف"_s);
+        emit frame.findChild<QMenu*>(u"percentageKindMenu"_s)->aboutToShow();
+        QCOMPARE(repetitionToLetters->text(), u"نسبة التكرار إلى الحروف"_s);
         // Repetition to letters: nothing was searched, so no repetition.
-        n289->trigger();
+        repetitionToLetters->trigger();
         QVERIFY(session.table().options().percentageKind == PercentageKind::RepetitionToLetters);
         QCOMPARE(model->data(model->index(0, 7)).toString(), u"000.00000"_s);
-        n179->trigger();
+        descending->trigger();
         QVERIFY(!session.table().options().numericDescending);
-        n322->trigger();
+        percentageColumn->trigger();
         QVERIFY(grid->isColumnHidden(7));
     }
 };

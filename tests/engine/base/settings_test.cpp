@@ -187,7 +187,7 @@ TEST(Settings, SectionAndKeyNamesIgnoreCase) {
     EXPECT_EQ(s.appearance.tableFontName, u"Arial");
     EXPECT_EQ(s.appearance.tableHeaderColour, vcl::clMoneyGreen);
     EXPECT_EQ(s.appearance.hitColour, vcl::clBlue);
-    EXPECT_TRUE(s.codeWindow.checkBox1);
+    EXPECT_TRUE(s.codeWindow.numericOrder);
     EXPECT_EQ(s.appearance.rootColours[14], vcl::clRed);
     // "[IS] TSaf" and "[is] qa" live in one section.
     EXPECT_FALSE(s.modernPageNumbering);
@@ -275,9 +275,9 @@ TEST(Settings, SizesBeyondAnyScreenAreDamagedValues) {
               "[sp]\n1=-2147483648\n3=0\n[CPG]\nw=20000\n[KJ]\nCw1=-3\n");
     const Settings s = Settings::readFrom(ini);
     const Settings d;
-    EXPECT_EQ(s.geometry(SavedWindow::TForm9), d.geometry(SavedWindow::TForm9));
-    EXPECT_EQ(s.geometry(SavedWindow::TForm2), (WindowGeometry{800, 400, -16384, 16384}));
-    EXPECT_EQ(s.geometry(SavedWindow::TForm3), (WindowGeometry{16384, 800, 30, 100}));
+    EXPECT_EQ(s.geometry(SavedWindow::CodeTableWindow), d.geometry(SavedWindow::CodeTableWindow));
+    EXPECT_EQ(s.geometry(SavedWindow::GoToWindow), (WindowGeometry{800, 400, -16384, 16384}));
+    EXPECT_EQ(s.geometry(SavedWindow::SortingWindow), (WindowGeometry{16384, 800, 30, 100}));
     EXPECT_EQ(s.codeWindow.listBoxHeight, 180);
     EXPECT_EQ(s.sortingWindow.column2Width, 200);
     EXPECT_EQ(s.codesListColumnWidth, 500);
@@ -344,13 +344,13 @@ TEST(Settings, ExitInSurahModeKeepsTheVerseModeValues) {
 
 TEST(Settings, GeometryIsFoundByWindow) {
     Settings s;
-    EXPECT_EQ(Settings::geometrySection(SavedWindow::Tkaimat_jodour), u"KJ");
-    EXPECT_EQ(Settings::geometrySection(SavedWindow::TIkhtiayr_soar_2), u"IS2");
-    EXPECT_EQ(s.geometry(SavedWindow::Tkaimat_jodour), (WindowGeometry{760, 850, 30, 100}));
-    EXPECT_EQ(s.geometry(SavedWindow::TForm8), (WindowGeometry{800, 690, 30, 100}));
+    EXPECT_EQ(Settings::geometrySection(SavedWindow::CodesListWindow), u"KJ");
+    EXPECT_EQ(Settings::geometrySection(SavedWindow::DistinctiveWordsChooserWindow), u"IS2");
+    EXPECT_EQ(s.geometry(SavedWindow::CodesListWindow), (WindowGeometry{760, 850, 30, 100}));
+    EXPECT_EQ(s.geometry(SavedWindow::VerseChooserWindow), (WindowGeometry{800, 690, 30, 100}));
     IniFile ini;
     ini.parse("[IH]\nh=600\nl=-20\n");
-    EXPECT_EQ(Settings::readFrom(ini).geometry(SavedWindow::TIhsaa),
+    EXPECT_EQ(Settings::readFrom(ini).geometry(SavedWindow::TableStatisticsWindow),
               (WindowGeometry{600, 800, 30, -20}));
 }
 

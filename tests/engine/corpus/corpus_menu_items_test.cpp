@@ -9,7 +9,9 @@ namespace {
 TEST(CorpusMenuItems, RenderingItemsInMenuOrder) {
     const auto items = renderingItems();
     ASSERT_EQ(items.size(), 6u);
-    const char* names[] = {"N4", "_N4", "N5", "N140", "N137", "N141"};
+    const char* names[] = {"firstScriptItem", "firstScriptDotlessItem",
+                           "uthmaniItem",     "uthmaniWithoutMarksItem",
+                           "standardItem",    "standardWithoutMarksItem"};
     for (std::size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(renderingCode(items[i].rendering), u'1' + i);
         EXPECT_EQ(items[i].itemName, names[i]);
@@ -23,7 +25,7 @@ TEST(CorpusMenuItems, InterrogativeMaItems) {
     const auto items = interrogativeMaItems();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].mode, InterrogativeMaMode::AsStored);
-    EXPECT_EQ(items[0].name, "N270");
+    EXPECT_EQ(items[0].name, "interrogativeMaAsStoredItem");
     EXPECT_EQ(items[1].mode, InterrogativeMaMode::Joined);
     EXPECT_EQ(items[1].tag, 25);
     EXPECT_EQ(items[1].shortcut, "Ctrl+Alt+I");

@@ -31,7 +31,7 @@ TEST(CountingOptions, MenuItemsNameEveryChoiceOnce) {
     for (const auto& i : countingCheckItems())
         names.insert(i.name);
     EXPECT_EQ(names.size(), 4u + 3u + 7u + 4u);
-    EXPECT_EQ(alphabetModeItems()[0].name, "hija");
+    EXPECT_EQ(alphabetModeItems()[0].name, "alphabeticalItem");
     EXPECT_EQ(alphabetModeItems()[0].caption,
               u"الحروف الهجائية الـ 29 ( مثل الرسم الأول مع زيادة إحصاء الهمزة )");
     EXPECT_FALSE(alphabetModeItems()[3].visible); // «معجزة إحدى الكُبَر» is hidden
@@ -45,7 +45,7 @@ TEST(CountingOptions, CheckItemsAreBoundToTheirFields) {
         o.*item.field = true;
     }
     EXPECT_TRUE(o.hamzaAsHamza && o.daggerAlefIsMark && o.marksInLetterBox && o.chosenLettersOnce);
-    EXPECT_EQ(countingCheckItems()[1].name, "N183");
+    EXPECT_EQ(countingCheckItems()[1].name, "daggerAlefIsMarkItem");
     EXPECT_EQ(countingCheckItems()[1].field, &CountingOptions::daggerAlefIsMark);
 }
 

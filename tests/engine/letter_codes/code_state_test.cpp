@@ -58,8 +58,8 @@ TEST(LoadCodeState, TakesTheTableInUseAndTheSwitchesThatStillHold) {
         }
         Settings::CodeWindow stored;
         stored.tableName = u"الواحدات";
-        stored.n99 = c.n99;
-        stored.checkBox1 = c.cb1;
+        stored.featureOn = c.n99;
+        stored.numericOrder = c.cb1;
         stored.repetitionOption = c.dtik;
         const CodeState state = loadCodeState(stored, library);
         EXPECT_EQ(state.table, countingTable());
@@ -72,8 +72,8 @@ TEST(LoadCodeState, TakesTheTableInUseAndTheSwitchesThatStillHold) {
         Settings::CodeWindow back;
         storeCodeState(state, back);
         EXPECT_EQ(back.tableName, u"الواحدات");
-        EXPECT_EQ(back.n99, c.featureOn);
-        EXPECT_EQ(back.checkBox1, c.numericOrder);
+        EXPECT_EQ(back.featureOn, c.featureOn);
+        EXPECT_EQ(back.numericOrder, c.numericOrder);
         EXPECT_EQ(back.repetitionOption, c.distinctOnly);
     }
 }

@@ -15,14 +15,14 @@ MainKeyState allEnabled() {
 TEST(MainWindowKeys, FunctionKeysFollowTheirButtons) {
     const struct {
         MainKey key;
-        int button;
+        MainButton button;
         MainKeyCommand command;
     } cases[] = {
-        {MainKey::F1, 7, MainKeyCommand::RootsStatistics},
-        {MainKey::F2, 5, MainKeyCommand::SwitchWaw},
-        {MainKey::F3, 3, MainKeyCommand::ShowAllVerses},
-        {MainKey::F4, 2, MainKeyCommand::ShowAllSurahs},
-        {MainKey::F5, 4, MainKeyCommand::GoToVerse},
+        {MainKey::F1, MainButton::RootState, MainKeyCommand::RootsStatistics},
+        {MainKey::F2, MainButton::Waw, MainKeyCommand::SwitchWaw},
+        {MainKey::F3, MainButton::AllVerses, MainKeyCommand::ShowAllVerses},
+        {MainKey::F4, MainButton::AllSurahs, MainKeyCommand::ShowAllSurahs},
+        {MainKey::F5, MainButton::GoTo, MainKeyCommand::GoToVerse},
     };
     for (const auto& c : cases) {
         MainKeyState state = allEnabled();
