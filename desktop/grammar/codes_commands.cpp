@@ -42,14 +42,14 @@ CodesCommands::CodesCommands(MainFrame& frame, Session& session, CodesListWindow
         [&session](int width) { session.settings().codesListColumnWidth = width; });
 
     QMenu* tools = frame.menu(MainMenu::Tools);
-    n94_ = tools->addAction(u"قـائـمـة كل رمـوز البحث اللغوية في البرنامج"_s);
-    n94_->setObjectName(u"N94"_s);
-    n94_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y));
-    connect(n94_, &QAction::triggered, this, &CodesCommands::showCodesList);
+    codesListItem_ = tools->addAction(u"قـائـمـة كل رمـوز البحث اللغوية في البرنامج"_s);
+    codesListItem_->setObjectName(u"codesListItem"_s);
+    codesListItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y));
+    connect(codesListItem_, &QAction::triggered, this, &CodesCommands::showCodesList);
     // The state can change without a word to this object; the item follows it when the menu
     // opens.
     connect(tools, &QMenu::aboutToShow, this,
-            [this] { n94_->setEnabled(session_.searchOptions().rootSearchState()); });
+            [this] { codesListItem_->setEnabled(session_.searchOptions().rootSearchState()); });
 
     QMenu* menu = frame.menu(MainMenu::LinguisticStatistics);
     for (const LinguisticSubmenuTable& spec : linguisticSubmenus()) {
@@ -76,7 +76,7 @@ CodesCommands::CodesCommands(MainFrame& frame, Session& session, CodesListWindow
 
 void CodesCommands::applyRootState() {
     const bool on = session_.searchOptions().rootSearchState();
-    n94_->setEnabled(on);
+    codesListItem_->setEnabled(on);
     frame_.menu(MainMenu::LinguisticStatistics)->menuAction()->setVisible(on);
 }
 

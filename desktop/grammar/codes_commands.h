@@ -15,8 +15,8 @@ class CodesListWindowView;
 class MainFrame;
 class VerseTableView;
 
-// The commands of the grammatical codes: the codes window (`N94` in the tools menu and
-// Ctrl+Alt+Y, only in the root state) and the menu `N395` "إحصائيات لغوية مهمة" with its five
+// The commands of the grammatical codes: the codes window (its item in the tools menu and
+// Ctrl+Alt+Y, only in the root state) and the menu "إحصائيات لغوية مهمة" with its five
 // submenus of ready-made code queries, shown only in the root state. An item that runs a query
 // stands disabled while the program has no root search.
 class CodesCommands final : public QObject {
@@ -25,12 +25,13 @@ public:
     CodesCommands(MainFrame& frame, Session& session, CodesListWindowView& window,
                   VerseTableView& table);
 
-    // The root state was switched: `N395` is shown or hidden, `N94` enabled or not.
+    // The root state was switched: the menu "إحصائيات لغوية مهمة" is shown or hidden, the codes
+    // list item enabled or not.
     void applyRootState();
     // Shows the codes window (in the root state only).
     void showCodesList();
 
-    QAction* codesListItem() const { return n94_; }
+    QAction* codesListItem() const { return codesListItem_; }
 
 private:
     void runItem(QAction* action);
@@ -40,7 +41,7 @@ private:
     Session& session_;
     CodesListWindowView& window_;
     VerseTableView& table_;
-    QAction* n94_ = nullptr;
+    QAction* codesListItem_ = nullptr;
 };
 
 // Builds the codes window's model, the menu items and the key of the codes window.

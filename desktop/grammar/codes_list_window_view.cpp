@@ -25,6 +25,10 @@ QString qs(std::u16string_view s) {
 
 constexpr int kNumberWidth = 60;
 
+// The object names of the four ways a code goes to the search box, in the order of CodeTransfer.
+const char* const kTransferButtonNames[4] = {"transferReplaceButton", "transferFullStopButton",
+                                             "transferSpaceButton", "transferMinusButton"};
+
 } // namespace
 
 // The grid's rows, read straight from the engine model's list.
@@ -82,7 +86,7 @@ private:
 CodesListWindowView::CodesListWindowView(QWidget* parent)
     : SecondaryWindow("codesListWindow", qs(CodesListWindow::kCaptionStart) + u"599"_s, parent) {
     filter_ = new QLineEdit(this);
-    filter_->setObjectName(u"Edit1"_s);
+    filter_->setObjectName(u"codeFilterBox"_s);
     filter_->setPlaceholderText(qs(CodesListWindow::kFilterHint));
     filter_->setToolTip(qs(CodesListWindow::kFilterHint));
     QFont boxFont = filter_->font();
@@ -90,9 +94,9 @@ CodesListWindowView::CodesListWindowView(QWidget* parent)
     filter_->setFont(boxFont);
 
     auto* columnLabel = new QLabel(qs(CodesListWindow::kColumnLabel), this);
-    columnLabel->setObjectName(u"Label2"_s);
+    columnLabel->setObjectName(u"columnLabel"_s);
     auto* transferLabel = new QLabel(qs(CodesListWindow::kTransferLabel), this);
-    transferLabel->setObjectName(u"Label1"_s);
+    transferLabel->setObjectName(u"transferLabel"_s);
 
     auto* group = new QButtonGroup(this);
     auto* radios = new QHBoxLayout;
@@ -100,7 +104,7 @@ CodesListWindowView::CodesListWindowView(QWidget* parent)
     for (int k = 0; k < 4; ++k) {
         auto* button = new QRadioButton(
             qs(CodesListWindow::kTransferCaptions[static_cast<std::size_t>(k)]), this);
-        button->setObjectName(u"Rad"_s + QString::number(k + 1));
+        button->setObjectName(QLatin1String(kTransferButtonNames[static_cast<std::size_t>(k)]));
         group->addButton(button, k + 1);
         radios->addWidget(button);
         transferButtons_[k] = button;
@@ -114,7 +118,7 @@ CodesListWindowView::CodesListWindowView(QWidget* parent)
 
     gridModel_ = new CodesGridModel(nullptr, this);
     grid_ = new QTableView(this);
-    grid_->setObjectName(u"StringGrid1"_s);
+    grid_->setObjectName(u"codesGrid"_s);
     grid_->setModel(gridModel_);
     grid_->setToolTip(qs(CodesListWindow::kGridHint));
     grid_->verticalHeader()->hide();

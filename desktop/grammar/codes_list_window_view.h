@@ -17,7 +17,7 @@ namespace mizwar::desktop {
 
 class CodesGridModel;
 
-// Tkaimat_jodour "قـائـمـة كل الـرمـوز اللغوية في البرنامج": the 599 grammatical codes with their
+// The codes list "قـائـمـة كل الـرمـوز اللغوية في البرنامج": the 599 grammatical codes with their
 // descriptions. A thin view over the engine's CodesListWindow: the filter box narrows the grid,
 // the selected cell says which column the filter reads, and Enter or a double click puts the
 // selected row's code into the main search box the way the radio buttons say.
@@ -54,9 +54,9 @@ private:
 
     std::unique_ptr<CodesListWindow> model_;
     CodesGridModel* gridModel_ = nullptr;
-    QTableView* grid_ = nullptr;            // StringGrid1
-    QLineEdit* filter_ = nullptr;           // Edit1
-    QRadioButton* transferButtons_[4] = {}; // Rad1 .. Rad4
+    QTableView* grid_ = nullptr;
+    QLineEdit* filter_ = nullptr;
+    QRadioButton* transferButtons_[4] = {}; // by CodeTransfer, 1..4 at 0..3
     QLineEdit* searchBox_ = nullptr;
     std::function<void(int)> widthHeard_;
     bool syncing_ = false; // the view is being set from the model: no commands back

@@ -20,11 +20,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const MenuItemSpec kToolItems[] = {
-    {"N122", u"شيفـرة الـحـروف    ", QKeySequence(Qt::CTRL | Qt::Key_B)},
+    {"codeTableItem", u"شيفـرة الـحـروف    ", QKeySequence(Qt::CTRL | Qt::Key_B)},
 };
 
 const MenuItemSpec kTableItems[] = {
-    {"N161", u"الترتيب الرقمي لآيات الجدول ..."},
+    {"numericOrderWindowItem", u"الترتيب الرقمي لآيات الجدول ..."},
 };
 
 void showWindow(QWidget& window) {
@@ -46,12 +46,12 @@ void installCodeCommands(MainFrame& frame, Session& session, CodeTableWindowView
                          std::function<void()> recomputeStatement) {
     CodeWindowViewHooks hooks;
     hooks.offerCodeMeasure = [&frame](bool offered) {
-        if (QAction* n280 = itemNamed(frame, u"codeMeasureItem"_s))
-            n280->setVisible(offered);
+        if (QAction* codeMeasure = itemNamed(frame, u"codeMeasureItem"_s))
+            codeMeasure->setVisible(offered);
     };
     hooks.numericOrderChanged = [&frame](bool on) {
-        if (QAction* n160 = itemNamed(frame, u"numericOrderItem"_s))
-            n160->setChecked(on);
+        if (QAction* numericOrder = itemNamed(frame, u"numericOrderItem"_s))
+            numericOrder->setChecked(on);
     };
     hooks.tableChanged = std::move(tableChanged);
     hooks.recomputeStatement = std::move(recomputeStatement);
@@ -61,8 +61,8 @@ void installCodeCommands(MainFrame& frame, Session& session, CodeTableWindowView
     window.setListHeight(session.settings().codeWindow.listBoxHeight);
     window.setAppearance(&session.settings().appearance);
 
-    if (QAction* n280 = itemNamed(frame, u"codeMeasureItem"_s))
-        n280->setVisible(session.codes().featureOn);
+    if (QAction* codeMeasure = itemNamed(frame, u"codeMeasureItem"_s))
+        codeMeasure->setVisible(session.codes().featureOn);
 
     const std::vector<QAction*> actions = addMenuItems(*frame.menu(MainMenu::Tools), kToolItems);
     QObject::connect(actions[0], &QAction::triggered, &window, [&window] { showWindow(window); });
@@ -86,13 +86,14 @@ void installNumericOrderCommands(MainFrame& frame, Session& session,
                   session.prompts());
 
     QMenu* menu = frame.tableMenu();
-    QAction* n161 = addMenuItems(*menu, kTableItems)[0];
-    QObject::connect(n161, &QAction::triggered, &window, [&window] { showWindow(window); });
+    QAction* numericOrderItem = addMenuItems(*menu, kTableItems)[0];
+    QObject::connect(numericOrderItem, &QAction::triggered, &window,
+                     [&window] { showWindow(window); });
     // Offered for a table of verses that has rows, while the numeric order is switched on.
-    QObject::connect(menu, &QMenu::aboutToShow, n161, [n161, &session] {
+    QObject::connect(menu, &QMenu::aboutToShow, numericOrderItem, [numericOrderItem, &session] {
         const VerseTable& t = session.table();
-        n161->setVisible(t.mode() == TableMode::Verses && !t.isEmpty() &&
-                         session.codes().numericOrder);
+        numericOrderItem->setVisible(t.mode() == TableMode::Verses && !t.isEmpty() &&
+                                     session.codes().numericOrder);
     });
 }
 

@@ -72,7 +72,7 @@ private:
 CodeTableWindowView::CodeTableWindowView(QWidget* parent)
     : SecondaryWindow("codeTableWindow", qs(CodeTableWindow::kCaption), parent) {
     grid_ = new QTableWidget(static_cast<int>(kCodeRows), 3, this);
-    grid_->setObjectName(u"StringGrid1"_s);
+    grid_->setObjectName(u"codeGrid"_s);
     grid_->setHorizontalHeaderLabels({u"الترتيب"_s, u"الحرف"_s, qs(CodeTableWindow::kValueHeader)});
     grid_->verticalHeader()->hide();
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -96,25 +96,25 @@ CodeTableWindowView::CodeTableWindowView(QWidget* parent)
     grid_->setItemDelegateForColumn(ValueColumn, delegate_);
 
     featureBox_ = new QCheckBox(u"تفعيل الشيفـرة"_s, this);
-    featureBox_->setObjectName(u"N99"_s);
+    featureBox_->setObjectName(u"codeFeatureBox"_s);
     numericBox_ = new QCheckBox(u"الترتيب الرقـمـي"_s, this);
-    numericBox_->setObjectName(u"CB1F9"_s);
+    numericBox_->setObjectName(u"numericOrderBox"_s);
     distinctBox_ = new QCheckBox(u"دون تكرار"_s, this);
-    distinctBox_->setObjectName(u"Dtikrar"_s);
+    distinctBox_->setObjectName(u"distinctLettersBox"_s);
 
     saveButton_ = new QPushButton(u"حفظ الشيفـرة (+)"_s, this);
-    saveButton_->setObjectName(u"BitBtn1"_s);
+    saveButton_->setObjectName(u"saveCodeButton"_s);
     newButton_ = new QPushButton(u"إضافة شيفرة جديدة (-)"_s, this);
-    newButton_->setObjectName(u"BitBtn2"_s);
+    newButton_->setObjectName(u"newCodeButton"_s);
     copyButton_ = new QPushButton(u"نسخ الجدول"_s, this);
-    copyButton_->setObjectName(u"BitBtn3"_s);
+    copyButton_->setObjectName(u"copyTableButton"_s);
     for (QPushButton* b : {saveButton_, newButton_, copyButton_}) {
         b->setAutoDefault(false);
         b->setMinimumHeight(32);
     }
 
     list_ = new QListWidget(this);
-    list_->setObjectName(u"ListBox1"_s);
+    list_->setObjectName(u"savedCodesList"_s);
     QFont listFont = list_->font();
     listFont.setPointSize(listFont.pointSize() + 2);
     list_->setFont(listFont);

@@ -19,8 +19,8 @@ namespace mizwar::desktop {
 
 class CodeValueDelegate;
 
-// TForm9 "جـدول الشيفرات": the grid of the 46 letter and mark values, the saved tables, and the
-// switches of the code feature. A thin view over the engine's CodeTableWindow: it shows the
+// The code window "جـدول الشيفرات": the grid of the 46 letter and mark values, the saved tables,
+// and the switches of the code feature. A thin view over the engine's CodeTableWindow: it shows the
 // model's state and turns clicks and keys into the model's commands. The window exists from the
 // start of the program; its model is attached once the session stands.
 class CodeTableWindowView : public SecondaryWindow {
@@ -67,14 +67,14 @@ private:
     void applyColours();
 
     std::unique_ptr<CodeTableWindow> model_;
-    QTableWidget* grid_ = nullptr;      // StringGrid1
-    QListWidget* list_ = nullptr;       // ListBox1
-    QPushButton* saveButton_ = nullptr; // BitBtn1
-    QPushButton* newButton_ = nullptr;  // BitBtn2
-    QPushButton* copyButton_ = nullptr; // BitBtn3
-    QCheckBox* featureBox_ = nullptr;   // N99
-    QCheckBox* numericBox_ = nullptr;   // CB1F9
-    QCheckBox* distinctBox_ = nullptr;  // Dtikrar
+    QTableWidget* grid_ = nullptr;
+    QListWidget* list_ = nullptr;       // the saved tables
+    QPushButton* saveButton_ = nullptr; // «حفظ الشيفـرة (+)»
+    QPushButton* newButton_ = nullptr;  // «إضافة شيفرة جديدة (-)»
+    QPushButton* copyButton_ = nullptr; // «نسخ الجدول»
+    QCheckBox* featureBox_ = nullptr;   // «تفعيل الشيفـرة»
+    QCheckBox* numericBox_ = nullptr;   // «الترتيب الرقـمـي»
+    QCheckBox* distinctBox_ = nullptr;  // «دون تكرار»
     CodeValueDelegate* delegate_ = nullptr;
     QPointer<QWidget> editor_; // the open cell editor, if any
     const Settings::Appearance* look_ = nullptr;

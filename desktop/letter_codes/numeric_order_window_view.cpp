@@ -49,7 +49,7 @@ constexpr qint64 kBatchMilliseconds = 25;
 NumericOrderWindowView::NumericOrderWindowView(QWidget* parent)
     : SecondaryWindow("numericOrderWindow", qs(NumericOrderWindow::kCaption), parent) {
     box_ = new QPlainTextEdit(u"0"_s, this);
-    box_->setObjectName(u"RichEdit1"_s);
+    box_->setObjectName(u"orderBox"_s);
     box_->setToolTip(qs(NumericOrderWindow::kBoxHint));
     box_->setReadOnly(true);
     box_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -63,13 +63,13 @@ NumericOrderWindowView::NumericOrderWindowView(QWidget* parent)
     box_->installEventFilter(this);
     box_->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    allButton_ = button("BitBtn4", u"الترتيب الرقمي لكل آيات الجدول"_s, this);
-    oneButton_ = button("BitBtn5", u"الترتيب الرقمي للآية المحددة"_s, this);
-    dotsButton_ = button("BitBtn3", qs(NumericOrderWindow::kRemoveDots), this);
-    selectButton_ = button("BitBtn1", u"تحديد الكل"_s, this);
-    copyButton_ = button("BitBtn2", u"نسخ"_s, this);
+    allButton_ = button("orderAllButton", u"الترتيب الرقمي لكل آيات الجدول"_s, this);
+    oneButton_ = button("orderOneButton", u"الترتيب الرقمي للآية المحددة"_s, this);
+    dotsButton_ = button("dotsButton", qs(NumericOrderWindow::kRemoveDots), this);
+    selectButton_ = button("selectAllButton", u"تحديد الكل"_s, this);
+    copyButton_ = button("copyButton", u"نسخ"_s, this);
     saveButton_ = button("SaveButton", u"حفظ في ملف ..."_s, this);
-    clearButton_ = button("BitBtn6", u"مسح"_s, this);
+    clearButton_ = button("clearButton", u"مسح"_s, this);
     stopButton_ = button("StopButton", u"إيقاف"_s, this);
     stopButton_->hide();
     gauge_ = new QProgressBar(this);

@@ -20,9 +20,9 @@ class Prompts;
 
 namespace mizwar::desktop {
 
-// TForm14 "الترتيب الرقمي للآيات باستخدام الشيفرة": the numeric order of the verse table's verses
-// (or of the selected one) in a read-only box, read from left to right, with buttons to take the
-// full stops out and back, select, copy, save and clear. A thin view over the engine's
+// The window "الترتيب الرقمي للآيات باستخدام الشيفرة": the numeric order of the verse table's
+// verses (or of the selected one) in a read-only box, read from left to right, with buttons to take
+// the full stops out and back, select, copy, save and clear. A thin view over the engine's
 // NumericOrderWindow; its model is attached once the session stands.
 //
 // The order of a whole table runs to millions of characters. The box shows it in lines of bounded
@@ -72,13 +72,13 @@ private:
     std::unique_ptr<NumericOrderWindow> model_;
     Source source_;
     Prompts* prompts_ = nullptr;
-    QPlainTextEdit* box_ = nullptr;       // RichEdit1
-    QPushButton* allButton_ = nullptr;    // BitBtn4
-    QPushButton* oneButton_ = nullptr;    // BitBtn5
-    QPushButton* dotsButton_ = nullptr;   // BitBtn3
-    QPushButton* selectButton_ = nullptr; // BitBtn1
-    QPushButton* copyButton_ = nullptr;   // BitBtn2
-    QPushButton* clearButton_ = nullptr;  // BitBtn6
+    QPlainTextEdit* box_ = nullptr;
+    QPushButton* allButton_ = nullptr;
+    QPushButton* oneButton_ = nullptr;
+    QPushButton* dotsButton_ = nullptr;
+    QPushButton* selectButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     QProgressBar* gauge_ = nullptr; // Gauge1 of this window, shown while a long result goes in

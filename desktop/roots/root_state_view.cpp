@@ -55,7 +55,7 @@ RootStateView::RootStateView(MainFrame& frame, Session& session, VerseTableView&
 void RootStateView::buildModes() {
     CategoryPanel* panel = frame_.categoryPanel(OptionsPanel::SearchOptions);
     modes_ = new QGroupBox(panel->body());
-    modes_->setObjectName(QStringLiteral("GroupBox3"));
+    modes_->setObjectName(QStringLiteral("rootModesGroup"));
     auto* layout = new QVBoxLayout(modes_);
     layout->setSpacing(2);
     layout->setContentsMargins(6, 4, 6, 4);
@@ -71,7 +71,7 @@ void RootStateView::buildModes() {
         modeGroup_->addButton(radio, m.tag);
         layout->addWidget(radio);
     }
-    // N309Click: the clicked mode is the current one.
+    // The clicked mode is the current one.
     connect(modeGroup_, &QButtonGroup::idClicked, this,
             [this](int tag) { session_.roots().chooseMode(tag); });
     panel->bodyLayout()->insertWidget(0, modes_);
@@ -81,7 +81,7 @@ void RootStateView::buildModes() {
 void RootStateView::buildKinds() {
     CategoryPanel* panel = frame_.categoryPanel(OptionsPanel::Statistics);
     kinds_ = new QGroupBox(panel->body());
-    kinds_->setObjectName(QStringLiteral("GroupBox2"));
+    kinds_->setObjectName(QStringLiteral("statisticsKindsGroup"));
     auto* layout = new QVBoxLayout(kinds_);
     layout->setSpacing(2);
     layout->setContentsMargins(6, 4, 6, 4);
@@ -97,7 +97,7 @@ void RootStateView::buildKinds() {
         kindGroup_->addButton(radio, k.tag);
         layout->addWidget(radio);
     }
-    // RajoClick.
+    // The clicked statistics kind is the current one.
     connect(kindGroup_, &QButtonGroup::idClicked, this,
             [this](int tag) { session_.roots().chooseStatisticsKind(tag); });
     panel->bodyLayout()->addWidget(kinds_);
@@ -179,9 +179,9 @@ void RootStateView::syncLook() {
 }
 
 bool RootStateView::eventFilter(QObject* watched, QEvent* event) {
-    // BitBtn7 disabled: the text lost its word data and the engine left the state. (Events still
-    // come while the window is destroyed: the pointer kept at the start is compared, and only
-    // the change of the enabled state is read.)
+    // The root-state button disabled: the text lost its word data and the engine left the state.
+    // (Events still come while the window is destroyed: the pointer kept at the start is compared,
+    // and only the change of the enabled state is read.)
     if (watched == button_ && event->type() == QEvent::EnabledChange && !button_->isEnabled())
         syncLook();
     return false;

@@ -20,26 +20,26 @@ class MainFrame;
 class SearchOptionsPanel;
 class VerseTableView;
 
-// The root state of the main window: `BitBtn7` and F1 switch it; while it is on, the search
-// options panel shows the eleven root modes of `GroupBox3` (with the boxes `nataij`, `bayna` and
-// `_3aksi` moved into it) instead of its own group, `CategoryPanel1` shows the statistics kinds,
-// the search box takes the root colours and hint, `BitBtn7` and the menu `N7` their root
-// captions. A change of the text that leaves no word data (a standard rendering, an
-// interrogative-ma mode) has already left the state in the engine; the look follows when
-// `BitBtn7` is disabled.
+// The root state of the main window: the root-state button «إحصاء الجذور» and F1 switch it;
+// while it is on, the search options panel shows the eleven root modes (with the boxes «البحث في
+// الجدول», «بين الآيات/السور» and «العد العكسي» moved among them) instead of its own group, the
+// panel «خيارات الإحصاء» shows the statistics kinds, the search box takes the root colours and
+// hint, the button and the menu «إحصاء الكلمات والحروف» their root captions. A change of the text
+// that leaves no word data (a standard rendering, an interrogative-ma mode) has already left the
+// state in the engine; the look follows when the button is disabled.
 class RootStateView final : public QObject {
     Q_OBJECT
 public:
     RootStateView(MainFrame& frame, Session& session, VerseTableView& table,
                   SearchOptionsPanel& options);
 
-    // `ToggleRootState`.
+    // A click on the root-state button.
     void toggle();
     // Shows the state the engine is in.
     void syncLook();
 
-    QGroupBox* modesGroup() const { return modes_; } // GroupBox3
-    QGroupBox* kindsGroup() const { return kinds_; } // GroupBox2
+    QGroupBox* modesGroup() const { return modes_; } // the eleven root modes
+    QGroupBox* kindsGroup() const { return kinds_; } // the statistics kinds
     QRadioButton* modeButton(int tag) const;         // by the mode's Tag
 
 signals:
@@ -58,12 +58,12 @@ private:
     Session& session_;
     VerseTableView& table_;
     SearchOptionsPanel& options_;
-    QPushButton* button_ = nullptr; // BitBtn7, whose events this object watches
+    QPushButton* button_ = nullptr; // the root-state button, whose events this object watches
     QGroupBox* modes_ = nullptr;
     QGroupBox* kinds_ = nullptr;
     QButtonGroup* modeGroup_ = nullptr;
     QButtonGroup* kindGroup_ = nullptr;
-    // The boxes that move into GroupBox3, and where they stood in GroupBox1.
+    // The boxes that move among the root modes, and where they stood among the search options.
     std::vector<std::pair<QCheckBox*, int>> movedBoxes_;
     bool shownAsRootState_ = false;
 };

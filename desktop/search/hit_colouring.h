@@ -9,7 +9,7 @@ class QTextEdit;
 
 namespace mizwar::desktop {
 
-// `colourHits`: shows the characters of each hit in the hit colour, and every other character in
+// Shows the characters of each hit in the hit colour, and every other character in
 // `textColour`, so the hits of an earlier row or search do not stay coloured. Ranges are 0-based
 // offsets and lengths in UTF-16 code units, as QTextDocument counts them.
 //
@@ -26,7 +26,7 @@ struct ColouredHit {
     QColor colour;
 };
 
-// As `colourHits`, with each stretch in its own colour.
+// As colourHits, with each stretch in its own colour.
 void colourStretches(QTextEdit& box, const std::vector<ColouredHit>& hits,
                      const QColor& textColour);
 

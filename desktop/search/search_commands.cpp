@@ -52,7 +52,7 @@ QColor toQColor(VclColour colour) {
 }
 
 const MenuItemSpec kWordStatisticsItems[] = {
-    {"N170", u"البحث عن حرف أو كلمة أو عبارة معينة ذات رقم معين في جدول الآيات ...",
+    {"nthOccurrenceItem", u"البحث عن حرف أو كلمة أو عبارة معينة ذات رقم معين في جدول الآيات ...",
      QKeySequence(Qt::CTRL | Qt::Key_U)},
 };
 
@@ -74,7 +74,8 @@ SearchCommands::SearchCommands(MainFrame& frame, Session& session, VerseTableVie
     connect(&table_, &VerseTableView::displayShown, this, &SearchCommands::colourCurrentRow);
     const auto items = addMenuItems(*frame.menu(MainMenu::WordStatistics), kWordStatisticsItems);
     connect(items[0], &QAction::triggered, this, &SearchCommands::findNthOccurrence);
-    // The display box's context menu, with `N145` from here.
+    // The display box's context menu, with its item «تحويل النص المحدد إلى صيغة عامة» run from
+    // here.
     installDisplayBoxMenu(frame, session, table, [this] { generalForm(); });
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QLineEdit::customContextMenuRequested, this, &SearchCommands::showSearchBoxMenu);
@@ -264,7 +265,7 @@ void SearchCommands::removeMarks() {
 void SearchCommands::showSearchBoxMenu(const QPoint& pos) {
     QLineEdit* box = frame_.searchBox();
     QMenu menu(box);
-    menu.setObjectName(u"PopupMenu6"_s);
+    menu.setObjectName(u"searchBoxMenu"_s);
     menu.setLayoutDirection(Qt::RightToLeft);
     const std::u16string text = box->text().toStdU16String();
     const bool rootState = session_.searchOptions().rootSearchState();
@@ -299,7 +300,7 @@ void SearchCommands::showSearchBoxMenu(const QPoint& pos) {
                 break;
             }
             case SearchBoxAction::Keyboard:
-                // `N20` is the on-screen keyboard of Ctrl+D.
+                // The on-screen keyboard of Ctrl+D.
                 MainKeys::of(frame_).runCommand(MainKeyCommand::ShowKeyboard);
                 break;
             case SearchBoxAction::Copy:
@@ -348,8 +349,8 @@ bool SearchCommands::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::FocusIn) {
-        // Edit1Enter: a selection of the display box becomes the query, and the box's text is
-        // selected so that typing starts a new query.
+        // The box takes the focus: a selection of the display box becomes the query, and the box's
+        // text is selected so that typing starts a new query.
         const std::u16string selected =
             selectedShownText(*frame_.displayBox(), session_.table().display());
         if (session_.searchOptions().rootSearchState())

@@ -55,7 +55,7 @@ QFrame* rule(QWidget* parent) {
 
 SearchOptionsPanel::SearchOptionsPanel(SearchOptions& options, QWidget* parent)
     : QGroupBox(parent), options_(options) {
-    setObjectName(QStringLiteral("GroupBox1"));
+    setObjectName(QStringLiteral("searchOptionsGroup"));
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(2);
     layout->setContentsMargins(6, 4, 6, 4);

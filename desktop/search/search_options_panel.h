@@ -20,7 +20,7 @@ namespace mizwar::desktop {
 
 class MainFrame;
 
-// `GroupBox1` of the search options panel `CategoryPanel3`: the sixteen check boxes and the
+// The group of the search options panel «خيارات البحث»: the sixteen check boxes and the
 // seven independence radio buttons, each with its caption and hint, over the session's
 // SearchOptions. A click runs the option's handler in the engine and the boxes show the result
 // (the chosen copies, so a command's forced options never show on the boxes).
@@ -32,9 +32,9 @@ public:
     // Shows the options as they stand now: checks, enabled boxes, hints.
     void refresh();
 
-    // The root-search state goes on or off: the hint of `bayna` follows it. (The root modes
-    // themselves are shown by the root search, which takes `nataij`, `bayna` and `_3aksi` into
-    // its own group while the state lasts.)
+    // The root-search state goes on or off: the hint of «بين الآيات/السور» follows it. (The root
+    // modes themselves are shown by the root search, which takes «البحث في الجدول», «بين
+    // الآيات/السور» and «العد العكسي» into its own group while the state lasts.)
     void setRootSearchState(bool on);
 
     QCheckBox* box(OptionControl control) const {
@@ -62,9 +62,9 @@ private:
     std::vector<ClickHandler> handlers_;
 };
 
-// Puts the panel into `CategoryPanel3` of the main window over the session's options. Clicking
-// `nataij` or `bayna` tells the verse table whether the search stays inside it and enables the
-// menus `N8` and `N7` as the option allows.
+// Puts the panel into «خيارات البحث» of the main window over the session's options. Clicking
+// «البحث في الجدول» or «بين الآيات/السور» tells the verse table whether the search stays inside
+// it and enables the menus «إحصاء الآيات» and «إحصاء الكلمات والحروف» as the option allows.
 SearchOptionsPanel& installSearchOptionsPanel(MainFrame& frame, Session& session);
 
 } // namespace mizwar::desktop

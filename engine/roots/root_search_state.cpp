@@ -12,28 +12,28 @@ namespace {
 constexpr std::u16string_view kFirstPositionsHint = u"المواقع الأولى فقط للجذور المطلوبة";
 
 constexpr std::array<RootButtonText, 11> kModes{{
-    {1, u"N309", u"جذر على الأقل", {}},
-    {10, u"Ra3l", u"جذر على الأقل : الموضع مرة واحدة", {}},
-    {12, u"Radi", u"جذر على الأقل : الجذر مرة واحدة", {}},
-    {2, u"N311", u"الجذور معا", {}},
-    {9, u"Ra", u"الجذور معا : الموضع مرة واحدة", {}},
-    {3, u"N325", u"الجذور مرتبة لا يهم السبق", kFirstPositionsHint},
-    {4, u"sab9", u"الجذور مرتبة مع السبق", kFirstPositionsHint},
-    {5, u"N327", u"الجذور متتالية", {}},
-    {6, u"mdoun", u"الجذور متتالية دون تداخل", {}},
-    {7, u"N326", u"الجذور متتالية مرتبة", {}},
-    {8, u"MMdoun", u"الجذور متتالية مرتبة دون تداخل", {}},
+    {1, u"atLeastOneRootButton", u"جذر على الأقل", {}},
+    {10, u"atLeastOnePositionOnceButton", u"جذر على الأقل : الموضع مرة واحدة", {}},
+    {12, u"atLeastOneRootOnceButton", u"جذر على الأقل : الجذر مرة واحدة", {}},
+    {2, u"allTogetherButton", u"الجذور معا", {}},
+    {9, u"allTogetherPositionOnceButton", u"الجذور معا : الموضع مرة واحدة", {}},
+    {3, u"inOrderButton", u"الجذور مرتبة لا يهم السبق", kFirstPositionsHint},
+    {4, u"inOrderFirstPositionsButton", u"الجذور مرتبة مع السبق", kFirstPositionsHint},
+    {5, u"consecutiveButton", u"الجذور متتالية", {}},
+    {6, u"consecutiveNoOverlapButton", u"الجذور متتالية دون تداخل", {}},
+    {7, u"consecutiveOrderedButton", u"الجذور متتالية مرتبة", {}},
+    {8, u"consecutiveOrderedNoOverlapButton", u"الجذور متتالية مرتبة دون تداخل", {}},
 }};
 
 constexpr std::array<RootButtonText, 8> kKinds{{
-    {1, u"Rajo", u"جذور", {}},
-    {2, u"rasaw", u"سوابق", {}},
-    {3, u"Ralwa", u"لواحق", {}},
-    {4, u"Radsla", u"سوابق ولواحق", {}},
-    {5, u"Raslj", u"جذور وسوابق ولواحق", {}},
-    {6, u"mot3l", u"متعلقات", {}},
-    {7, u"mota3al9at", u"الكل", {}},
-    {8, u"Rakhas", u"إحصاء خاص",
+    {1, u"rootsKindButton", u"جذور", {}},
+    {2, u"prefixesKindButton", u"سوابق", {}},
+    {3, u"suffixesKindButton", u"لواحق", {}},
+    {4, u"affixesKindButton", u"سوابق ولواحق", {}},
+    {5, u"rootsAndAffixesKindButton", u"جذور وسوابق ولواحق", {}},
+    {6, u"attachedKindButton", u"متعلقات", {}},
+    {7, u"everythingKindButton", u"الكل", {}},
+    {8, u"specialKindButton", u"إحصاء خاص",
      u"قائمة البحث المتعدد هي المسؤولة عن إنشاء قوائم خاصة للجذور Ctrl+N"},
 }};
 

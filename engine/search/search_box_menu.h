@@ -1,6 +1,6 @@
 #pragma once
 
-// The context menu of the search box (`PopupMenu6`): items that insert the symbols of the query
+// The context menu of the search box: items that insert the symbols of the query
 // language at the caret and items that edit the query. Which items are shown and enabled follows
 // the box's text, the root-search state and the text rendering.
 
@@ -13,17 +13,17 @@
 namespace mizwar {
 
 enum class SearchBoxAction {
-    RemoveSpaces, // `N202`
-    RemoveMarks,  // `N155`, also a double click on the box
+    RemoveSpaces, // «نزع المسافات»
+    RemoveMarks,  // «حذف التشكيل», also a double click on the box
     InsertSymbol, // the Tag says which symbol
-    Keyboard,     // `N20`: the on-screen keyboard
-    Copy,         // `N209`
-    SelectAll,    // `N165`
-    RootListing,  // `N400`, `N213`: the root word listings of the root search
+    Keyboard,     // «لوحـة الـمـفـاتـيـح»: the on-screen keyboard
+    Copy,         // «نسخ»
+    SelectAll,    // «تحديد الكل»
+    RootListing,  // the word and root listings of the root search (Tag 1 words, 2 roots)
 };
 
 struct SearchBoxMenuItem {
-    std::u16string_view name; // component name
+    std::u16string_view name; // the item's object name
     std::u16string_view caption;
     std::u16string_view rootStateCaption; // empty: the same caption in the root state
     SearchBoxAction action;
@@ -48,9 +48,9 @@ SearchBoxMenuItemState searchBoxMenuItemState(const SearchBoxMenuItem& item,
 // The symbol an insert item puts at the caret, by its Tag (1..12); empty for any other Tag.
 std::u16string_view SymbolOfTag(int tag);
 
-// `N202`: the text without its spaces.
+// «نزع المسافات»: the text without its spaces.
 std::u16string RemoveSpaces(std::u16string_view text);
-// `N155`: the text without the marks of `Marks9` (the eight marks and the dagger alef).
+// «حذف التشكيل»: the text without the marks of `Marks9` (the eight marks and the dagger alef).
 std::u16string RemoveMarks(std::u16string_view text);
 
 } // namespace mizwar

@@ -84,43 +84,43 @@ private slots:
     void savesATableAndTheVerseTableShowsItsValues() {
         const fs::path codes = freshFolder("saves");
         Program p(codes);
-        QAction* n122 = p.item("N122");
-        QVERIFY(n122);
-        QCOMPARE(n122->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
-        n122->trigger();
+        QAction* codeTableItem = p.item("codeTableItem");
+        QVERIFY(codeTableItem);
+        QCOMPARE(codeTableItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        codeTableItem->trigger();
         QVERIFY(p.window.isVisible());
         QCOMPARE(p.window.windowTitle(), QStringLiteral("جـدول الشيفرات"));
         QCOMPARE(p.window.grid()->item(0, 1)->text(), QStringLiteral("ا"));
-        QVERIFY(!p.window.findChild<QCheckBox*>(QStringLiteral("N99"))->isEnabled());
+        QVERIFY(!p.window.findChild<QCheckBox*>(QStringLiteral("codeFeatureBox"))->isEnabled());
         QVERIFY(!p.item("codeMeasureItem")->isVisible());
 
         // Rows 1..28 take the numbers 1..28: بسم is 2 + 12 + 24, قال is 21 + 1 + 23.
         for (int r = 1; r <= 28; ++r)
             p.type(r, QString::number(r));
         p.prompts.queueAnswer(u"عدد");
-        p.window.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        p.window.findChild<QPushButton*>(QStringLiteral("saveCodeButton"))->click();
         QVERIFY(p.prompts.notices().empty());
         QVERIFY(fs::exists(codes / "shifro"));
         QVERIFY(fs::exists(codes / "عدد.zelvo"));
         QCOMPARE(p.window.windowTitle(), QStringLiteral("جدول الشيفرات      ( عدد )"));
         QCOMPARE(p.window.list()->count(), 1);
-        auto* n99 = p.window.findChild<QCheckBox*>(QStringLiteral("N99"));
-        QVERIFY(n99->isEnabled() && n99->isChecked());
-        QVERIFY(p.window.findChild<QCheckBox*>(QStringLiteral("CB1F9"))->isEnabled());
-        QAction* n280 = p.item("codeMeasureItem");
-        QVERIFY(n280->isVisible());
+        auto* featureBox = p.window.findChild<QCheckBox*>(QStringLiteral("codeFeatureBox"));
+        QVERIFY(featureBox->isEnabled() && featureBox->isChecked());
+        QVERIFY(p.window.findChild<QCheckBox*>(QStringLiteral("numericOrderBox"))->isEnabled());
+        QAction* codeMeasure = p.item("codeMeasureItem");
+        QVERIFY(codeMeasure->isVisible());
 
         QCOMPARE(p.tableCell(0, kMeasureColumn), QStringLiteral("3"));
-        n280->trigger();
+        codeMeasure->trigger();
         QCOMPARE(p.tableCell(0, kMeasureColumn), QStringLiteral("38"));
         QCOMPARE(p.tableCell(1, kMeasureColumn), QStringLiteral("45"));
         QCOMPARE(
             p.frame.verseTable()->model()->headerData(kMeasureColumn, Qt::Horizontal).toString(),
             QStringLiteral("الشيفرة"));
-        QVERIFY(n280->isChecked());
+        QVERIFY(codeMeasure->isChecked());
 
         // "دون تكرار" recomputes the column at once.
-        p.window.findChild<QCheckBox*>(QStringLiteral("Dtikrar"))->click();
+        p.window.findChild<QCheckBox*>(QStringLiteral("distinctLettersBox"))->click();
         QVERIFY(p.session.codes().distinctOnly);
         QCOMPARE(p.tableCell(0, kMeasureColumn), QStringLiteral("38"));
     }
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(loadCodeFile(codes / "shifro").row(2), 2);
 
         // The copy button puts the table on the clipboard.
-        p.window.findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+        p.window.findChild<QPushButton*>(QStringLiteral("copyTableButton"))->click();
         QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("2\tب\t2")));
     }
 
@@ -183,9 +183,9 @@ private slots:
         Program again(codes, settings);
         QCOMPARE(again.value(28), QStringLiteral("28"));
         QCOMPARE(again.window.windowTitle(), QStringLiteral("جدول الشيفرات      ( عدد )"));
-        QAction* n280 = again.item("codeMeasureItem");
-        QVERIFY(n280->isVisible());
-        n280->trigger();
+        QAction* codeMeasure = again.item("codeMeasureItem");
+        QVERIFY(codeMeasure->isVisible());
+        codeMeasure->trigger();
         QCOMPARE(again.tableCell(0, kMeasureColumn), QStringLiteral("38"));
     }
 
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(!fs::exists(codes / "عدد.zelvo"));
         QVERIFY(!fs::exists(codes / "shifro"));
         QVERIFY(!p.item("codeMeasureItem")->isVisible());
-        QVERIFY(!p.window.findChild<QCheckBox*>(QStringLiteral("N99"))->isEnabled());
+        QVERIFY(!p.window.findChild<QCheckBox*>(QStringLiteral("codeFeatureBox"))->isEnabled());
         QCOMPARE(p.tableCell(0, kMeasureColumn), QStringLiteral("3"));
         // The measure menu shows the letters item chosen again when it opens.
         emit p.frame.tableMenu()->aboutToShow();
@@ -241,27 +241,28 @@ private slots:
             p.type(r, QString::number(r));
         p.prompts.queueAnswer(u"عدد");
         p.window.save();
-        QAction* n161 = p.item("N161");
-        QVERIFY(n161);
+        QAction* numericOrderItem = p.item("numericOrderWindowItem");
+        QVERIFY(numericOrderItem);
         emit p.frame.tableMenu()->aboutToShow();
-        QVERIFY(!n161->isVisible());
-        p.window.findChild<QCheckBox*>(QStringLiteral("CB1F9"))->click();
+        QVERIFY(!numericOrderItem->isVisible());
+        p.window.findChild<QCheckBox*>(QStringLiteral("numericOrderBox"))->click();
         QVERIFY(p.session.codes().numericOrder);
         emit p.frame.tableMenu()->aboutToShow();
-        QVERIFY(n161->isVisible());
+        QVERIFY(numericOrderItem->isVisible());
 
-        n161->trigger();
+        numericOrderItem->trigger();
         QVERIFY(p.numericOrder.isVisible());
         QCOMPARE(p.numericOrder.box()->toPlainText(), QStringLiteral("0"));
-        p.numericOrder.findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
+        p.numericOrder.findChild<QPushButton*>(QStringLiteral("orderAllButton"))->click();
         // The whole table goes into the box in batches.
         QTRY_VERIFY_WITH_TIMEOUT(!p.numericOrder.busy(), 60000);
         // بسم, then قال for every other verse, one after the other.
         QVERIFY(
             p.numericOrder.box()->toPlainText().startsWith(QStringLiteral("2.12.24.21.1.23.21")));
-        p.numericOrder.findChild<QPushButton*>(QStringLiteral("BitBtn5"))->click();
+        p.numericOrder.findChild<QPushButton*>(QStringLiteral("orderOneButton"))->click();
         QCOMPARE(p.numericOrder.box()->toPlainText(), QStringLiteral("2.12.24"));
-        QPushButton* dots = p.numericOrder.findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+        QPushButton* dots =
+            p.numericOrder.findChild<QPushButton*>(QStringLiteral("copyTableButton"));
         dots->click();
         QCOMPARE(p.numericOrder.box()->toPlainText(), QStringLiteral("21224"));
         QCOMPARE(dots->text(), QStringLiteral("استعادة النقط"));

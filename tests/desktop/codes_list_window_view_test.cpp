@@ -1,6 +1,6 @@
 // The codes window and the linguistic menu: the filter narrows the grid and its caption, Enter
 // and a double click put the selected code into the main search box as the radio buttons say,
-// and the window, its key and the menu `N395` belong to the root state.
+// and the window, its key and the menu «إحصائيات لغوية مهمة» belong to the root state.
 
 #include "app/main_frame.h"
 #include "app/main_keys.h"
@@ -159,8 +159,9 @@ private slots:
         QTest::keyClick(w.codes.filterBox(), Qt::Key_Minus);
         QVERIFY(w.codes.grid()->hasFocus());
 
-        // Rad2 adds the code with a full stop; a double click takes the row clicked.
-        w.codes.findChild<QRadioButton*>(u"Rad2"_s)->click();
+        // «إضافة بعلامة النقطة» adds the code with a full stop; a double click takes the row
+        // clicked.
+        w.codes.findChild<QRadioButton*>(u"transferFullStopButton"_s)->click();
         w.frame.searchBox()->setText(u"ب1 "_s);
         int row = -1;
         for (int r = 0; r < w.codes.grid()->model()->rowCount(); ++r)
@@ -185,42 +186,43 @@ private slots:
 
     void windowKeyAndMenuBelongToTheRootState() {
         Window w;
-        QAction* n94 = w.frame.findChild<QAction*>(u"N94"_s);
-        QVERIFY(n94);
-        QMenu* n395 = w.frame.menu(MainMenu::LinguisticStatistics);
-        QVERIFY(!n94->isEnabled());
-        QVERIFY(!n395->menuAction()->isVisible());
+        QAction* codesListItem = w.frame.findChild<QAction*>(u"codesListItem"_s);
+        QVERIFY(codesListItem);
+        QMenu* linguisticMenu = w.frame.menu(MainMenu::LinguisticStatistics);
+        QVERIFY(!codesListItem->isEnabled());
+        QVERIFY(!linguisticMenu->menuAction()->isVisible());
         // Ctrl+Alt+Y does nothing outside the root state.
         w.frame.searchBox()->setFocus();
         QTest::keyClick(w.frame.searchBox(), Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
         QVERIFY(!w.codes.isVisible());
 
         w.setRootState(true);
-        QVERIFY(n94->isEnabled());
-        QVERIFY(n395->menuAction()->isVisible());
+        QVERIFY(codesListItem->isEnabled());
+        QVERIFY(linguisticMenu->menuAction()->isVisible());
         QTest::keyClick(w.frame.searchBox(), Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
         QVERIFY(w.codes.isVisible());
         w.codes.hide();
-        n94->trigger();
+        codesListItem->trigger();
         QVERIFY(w.codes.isVisible());
 
         w.setRootState(false);
-        QVERIFY(!n94->isEnabled());
-        QVERIFY(!n395->menuAction()->isVisible());
+        QVERIFY(!codesListItem->isEnabled());
+        QVERIFY(!linguisticMenu->menuAction()->isVisible());
     }
 
     void linguisticMenuHoldsTheFiveSubmenus() {
         Window w;
         w.setRootState(true);
-        QMenu* n395 = w.frame.menu(MainMenu::LinguisticStatistics);
+        QMenu* linguisticMenu = w.frame.menu(MainMenu::LinguisticStatistics);
         QStringList titles;
-        for (QAction* a : n395->actions())
+        for (QAction* a : linguisticMenu->actions())
             if (a->menu())
                 titles << a->menu()->title();
         QCOMPARE(titles,
                  (QStringList{u"سوابق"_s, u"لواحق"_s, u"أسماء"_s, u"أفعال"_s, u"حروف وأدوات"_s}));
         for (const LinguisticSubmenuTable& spec : linguisticSubmenus()) {
-            auto* submenu = n395->findChild<QMenu*>(QString::fromLatin1(spec.name.data()));
+            auto* submenu =
+                linguisticMenu->findChild<QMenu*>(QString::fromLatin1(spec.name.data()));
             QVERIFY(submenu);
             QCOMPARE(submenu->actions().size(), static_cast<qsizetype>(spec.items.size()));
             for (std::size_t k = 0; k < spec.items.size(); ++k) {
@@ -232,7 +234,7 @@ private slots:
                 QCOMPARE(a->isEnabled(), linguisticQueriesAvailable(w.session));
             }
         }
-        auto* verbs = n395->findChild<QMenu*>(u"LinguisticVerbs"_s);
+        auto* verbs = linguisticMenu->findChild<QMenu*>(u"LinguisticVerbs"_s);
         QCOMPARE(verbs->actions()[0]->text(), u"كل الأفعال"_s);
     }
 

@@ -80,7 +80,7 @@ private slots:
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
 
-        w.button("BitBtn4")->click();
+        w.button("orderAllButton")->click();
         // The click returns at once: the box fills in batches with the gauge and the stop
         // button shown, and the window handles its events meanwhile.
         QVERIFY(w.view.busy());
@@ -106,9 +106,9 @@ private slots:
         QCOMPARE(joined, expected);
 
         // Copy of the whole and of a part that crosses a line end: the numbers run on.
-        w.button("BitBtn1")->click();
+        w.button("selectAllButton")->click();
         QCOMPARE(w.view.selectionForCopy(), expected);
-        w.button("BitBtn2")->click();
+        w.button("copyButton")->click();
         QCOMPARE(QApplication::clipboard()->text(), expected);
         QTextCursor cursor(box->document());
         cursor.setPosition(90);
@@ -133,37 +133,37 @@ private slots:
     void theDotsComeOutAndBackOverTheWholeOrder() {
         Window w(manyVerses());
         const QString expected = expectedOrder(w.verses);
-        w.button("BitBtn4")->click();
+        w.button("orderAllButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!w.view.busy(), 60000);
-        w.button("BitBtn3")->click();
+        w.button("dotsButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!w.view.busy(), 60000);
         QString digits = expected;
         digits.remove(u'.');
-        w.button("BitBtn1")->click();
+        w.button("selectAllButton")->click();
         QCOMPARE(w.view.selectionForCopy(), digits);
         // Without full stops the lines are cut at 100 characters.
         QCOMPARE(w.view.box()->document()->begin().text().size(), 100);
-        w.button("BitBtn3")->click();
+        w.button("dotsButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!w.view.busy(), 60000);
-        w.button("BitBtn1")->click();
+        w.button("selectAllButton")->click();
         QCOMPARE(w.view.selectionForCopy(), expected);
     }
 
     void stoppingLeavesNoHalfResult() {
         Window w(manyVerses());
-        w.button("BitBtn4")->click();
+        w.button("orderAllButton")->click();
         QVERIFY(w.view.busy());
         w.button("StopButton")->click();
         QVERIFY(!w.view.busy());
         QVERIFY(w.view.box()->document()->isEmpty());
         QVERIFY(!w.gauge()->isVisible());
-        QVERIFY(!w.button("BitBtn6")->isEnabled());
+        QVERIFY(!w.button("clearButton")->isEnabled());
         QVERIFY(!w.button("SaveButton")->isEnabled());
     }
 
     void aShortOrderIsShownAtOnceAndASaveThatFailsSaysSo() {
         Window w({u"بسم", u"قال"});
-        w.button("BitBtn5")->click();
+        w.button("orderOneButton")->click();
         QVERIFY(!w.view.busy());
         QCOMPARE(w.view.box()->toPlainText(), QStringLiteral("102.112.124"));
         const std::filesystem::path file =

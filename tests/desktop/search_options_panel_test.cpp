@@ -36,7 +36,7 @@ private slots:
     void everyControlHasItsNameCaptionAndHint() {
         SearchOptions options;
         SearchOptionsPanel panel(options);
-        QCOMPARE(panel.objectName(), QStringLiteral("GroupBox1"));
+        QCOMPARE(panel.objectName(), QStringLiteral("searchOptionsGroup"));
         for (std::size_t k = 0; k < OptionCheckBoxes().size(); ++k) {
             const OptionControlText& text = OptionCheckBoxes()[k];
             QCheckBox* box = panel.box(static_cast<OptionControl>(k));

@@ -25,38 +25,38 @@ TEST(SearchBoxMenu, ItemsFollowTheTextTheRootStateAndTheRendering) {
         bool enabled;
     };
     const Case cases[] = {
-        {u"N202", u"قال رب", false, uthmani, true, true},
-        {u"N202", u"قال", false, uthmani, true, false},
-        {u"N155", u"كَتَبَ", false, uthmani, true, true},
-        {u"N155", u"كتب", false, uthmani, true, false},
-        {u"N214", u"", false, uthmani, true, true},
-        {u"N215", u"", false, TextRendering::UthmaniWithoutMarks, true, true},
-        {u"N214", u"", false, standard, false, true},
-        {u"N214", u"", true, uthmani, false, true},
-        {u"N404", u"", true, standard, true, true},
-        {u"N9E", u"", true, uthmani, true, true},
-        {u"N9E", u"", false, uthmani, false, true},
-        {u"N407", u"", false, uthmani, false, true},
-        {u"N323", u"", false, uthmani, true, true},
-        {u"N403", u"", true, uthmani, false, true},
-        {u"N165", u"", false, uthmani, true, false},
-        {u"N165", u"ك", false, uthmani, true, true},
+        {u"removeSpacesItem", u"قال رب", false, uthmani, true, true},
+        {u"removeSpacesItem", u"قال", false, uthmani, true, false},
+        {u"removeMarksItem", u"كَتَبَ", false, uthmani, true, true},
+        {u"removeMarksItem", u"كتب", false, uthmani, true, false},
+        {u"insertDaggerAlefItem", u"", false, uthmani, true, true},
+        {u"insertSmallYaaItem", u"", false, TextRendering::UthmaniWithoutMarks, true, true},
+        {u"insertDaggerAlefItem", u"", false, standard, false, true},
+        {u"insertDaggerAlefItem", u"", true, uthmani, false, true},
+        {u"insertAnyLetterItem", u"", true, standard, true, true},
+        {u"insertFollowedByItem", u"", true, uthmani, true, true},
+        {u"insertFollowedByItem", u"", false, uthmani, false, true},
+        {u"insertIndependenceItem", u"", false, uthmani, false, true},
+        {u"insertAnyMarkItem", u"", false, uthmani, true, true},
+        {u"insertUnmarkedItem", u"", true, uthmani, false, true},
+        {u"selectSearchTextItem", u"", false, uthmani, true, false},
+        {u"selectSearchTextItem", u"ك", false, uthmani, true, true},
         // The root listings: in the root state, over a box holding a letter.
-        {u"N400", u"علم", true, uthmani, true, true},
-        {u"N213", u"علم", true, uthmani, true, true},
-        {u"N400", u"علم", false, uthmani, false, true},
-        {u"N213", u"1 -", true, uthmani, true, false},
-        {u"N400", u"", true, uthmani, true, false},
+        {u"sortRootQueryWordsItem", u"علم", true, uthmani, true, true},
+        {u"sortRootQueryRootsItem", u"علم", true, uthmani, true, true},
+        {u"sortRootQueryWordsItem", u"علم", false, uthmani, false, true},
+        {u"sortRootQueryRootsItem", u"1 -", true, uthmani, true, false},
+        {u"sortRootQueryWordsItem", u"", true, uthmani, true, false},
     };
     for (const Case& c : cases) {
         const auto s = searchBoxMenuItemState(item(c.name), c.text, c.rootState, c.rendering);
         EXPECT_EQ(s.shown, c.shown) << std::string(c.name, c.name + 4);
         EXPECT_EQ(s.enabled, c.enabled) << std::string(c.name, c.name + 4);
     }
-    EXPECT_EQ(searchBoxMenuItemState(item(u"N405"), u"", true, uthmani).caption,
+    EXPECT_EQ(searchBoxMenuItemState(item(u"insertAnyRunItem"), u"", true, uthmani).caption,
               u"إدراج الرمز  *  للدلالة على جذر ما");
-    EXPECT_EQ(searchBoxMenuItemState(item(u"N405"), u"", false, uthmani).caption,
-              item(u"N405").caption);
+    EXPECT_EQ(searchBoxMenuItemState(item(u"insertAnyRunItem"), u"", false, uthmani).caption,
+              item(u"insertAnyRunItem").caption);
 }
 
 TEST(SearchBoxMenu, SymbolsByTagAndTheTwoEdits) {
