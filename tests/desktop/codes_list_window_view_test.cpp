@@ -112,8 +112,10 @@ private slots:
         QCOMPARE(w.codes.grid()->model()->headerData(2, Qt::Horizontal).toString(), u"رمز البحث"_s);
         const QString captions[] = {u"الاستبدال"_s, u"إضافة بعلامة النقطة"_s, u"إضافة بمسافة"_s,
                                     u"إضافة بعلامة الناقص"_s};
+        const QString names[] = {u"transferReplaceButton"_s, u"transferFullStopButton"_s,
+                                 u"transferSpaceButton"_s, u"transferMinusButton"_s};
         for (int k = 1; k <= 4; ++k) {
-            auto* b = w.codes.findChild<QRadioButton*>(u"Rad"_s + QString::number(k));
+            auto* b = w.codes.findChild<QRadioButton*>(names[k - 1]);
             QVERIFY(b);
             QCOMPARE(b->text(), captions[k - 1]);
             QCOMPARE(b->isChecked(), k == 1);
