@@ -487,7 +487,7 @@ private slots:
         w.view.showAllVerses();
         w.session.searchOptions().setRootSearchState(true);
         w.frame.searchBox()->setText(u"علم"_s);
-        QVERIFY(chooseFromMenu(w.frame.searchBox(), u"N400"_s));
+        QVERIFY(chooseFromMenu(w.frame.searchBox(), u"sortRootQueryWordsItem"_s));
         QVERIFY(w.sorting.isVisible());
         QCOMPARE(w.sorting.windowTitle(), u"مفردات الأصل ( علم )"_s);
         // Every word whose root entry is علم, once.
@@ -511,7 +511,7 @@ private slots:
 
         // Not offered outside the root state, where the captions speak of words again.
         w.session.searchOptions().setRootSearchState(false);
-        QVERIFY(!chooseFromMenu(w.frame.searchBox(), u"N400"_s));
+        QVERIFY(!chooseFromMenu(w.frame.searchBox(), u"sortRootQueryWordsItem"_s));
         emit menu->aboutToShow();
         QCOMPARE(distinguishing->text(),
                  u"إحصاء الكلمات التي تتميز بها الآيات المُحددة عن باقي آيات الجدول"_s);
