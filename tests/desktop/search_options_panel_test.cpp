@@ -52,10 +52,10 @@ private slots:
                      QString::fromStdU16String(std::u16string(text.caption)));
         }
         // The defaults: shadda and dagger alef allowed, "together" on, mode 0.
-        QVERIFY(boxNamed(panel, "shad")->isChecked());
-        QVERIFY(boxNamed(panel, "ChBox5")->isChecked());
-        QVERIFY(boxNamed(panel, "ma3an_nokta")->isChecked());
-        QVERIFY(!boxNamed(panel, "ChBox6")->isChecked());
+        QVERIFY(boxNamed(panel, "allowShaddaBox")->isChecked());
+        QVERIFY(boxNamed(panel, "allowDaggerAlefBox")->isChecked());
+        QVERIFY(boxNamed(panel, "allElementsTogetherBox")->isChecked());
+        QVERIFY(!boxNamed(panel, "unifyAlefsBox")->isChecked());
         QVERIFY(panel.independenceButton(0)->isChecked());
     }
 
@@ -66,25 +66,29 @@ private slots:
         panel.addClickHandler(
             [&told](std::optional<OptionControl>, const ClickEffects& e) { told.push_back(e); });
 
-        boxNamed(panel, "ChBox6")->click();
+        boxNamed(panel, "unifyAlefsBox")->click();
         QVERIFY(options.UnifyAlefs.effective && options.UnifyAlefs.chosen);
-        boxNamed(panel, "ar9am")->click();
+        boxNamed(panel, "numberSearchBox")->click();
         QVERIFY(options.NumberSearch.effective);
         QVERIFY(told.back().clearNumberSignature);
-        boxNamed(panel, "najma_kalimat")->click();
+        boxNamed(panel, "starIsWordGroupBox")->click();
         QVERIFY(options.StarIsWordGroup);
 
         // Exact clears and disables the allowances and unifications; off again gives back the
         // allowances only.
-        boxNamed(panel, "motabi")->click();
+        boxNamed(panel, "exactBox")->click();
         QVERIFY(options.Exact.effective);
-        for (const char* name : {"shad", "ChBox5", "ChBox6", "ChBox7", "ChBox8", "yaa", "haa"}) {
+        for (const char* name :
+             {"allowShaddaBox", "allowDaggerAlefBox", "unifyAlefsBox", "unifyWawsBox",
+              "unifyHamzasBox", "unifyYaasBox", "unifyHaasBox"}) {
             QVERIFY2(!boxNamed(panel, name)->isChecked(), name);
             QVERIFY2(!boxNamed(panel, name)->isEnabled(), name);
         }
-        boxNamed(panel, "motabi")->click();
-        QVERIFY(boxNamed(panel, "shad")->isChecked() && boxNamed(panel, "shad")->isEnabled());
-        QVERIFY(!boxNamed(panel, "ChBox6")->isChecked() && boxNamed(panel, "ChBox6")->isEnabled());
+        boxNamed(panel, "exactBox")->click();
+        QVERIFY(boxNamed(panel, "allowShaddaBox")->isChecked() &&
+                boxNamed(panel, "allowShaddaBox")->isEnabled());
+        QVERIFY(!boxNamed(panel, "unifyAlefsBox")->isChecked() &&
+                boxNamed(panel, "unifyAlefsBox")->isEnabled());
         QVERIFY(!options.UnifyAlefs.effective);
 
         panel.independenceButton(3)->click();
@@ -98,17 +102,17 @@ private slots:
         SearchOptions options;
         SearchOptionsPanel panel(options);
         panel.setRootSearchState(true);
-        QCOMPARE(boxNamed(panel, "bayna")->toolTip(),
+        QCOMPARE(boxNamed(panel, "betweenVersesBox")->toolTip(),
                  QStringLiteral("يعمل مع الخيارات الأربعة الأخيرة فقط"));
         panel.setRootSearchState(false);
-        QCOMPARE(boxNamed(panel, "bayna")->toolTip(),
+        QCOMPARE(boxNamed(panel, "betweenVersesBox")->toolTip(),
                  QStringLiteral("تفعيل البحث بين كل (آيات/سُور) القرآن الكريم"));
     }
 
     void forcedScopesLeaveTheBoxesOnTheUsersChoice() {
         SearchOptions options;
         SearchOptionsPanel panel(options);
-        boxNamed(panel, "ChBox8")->click();
+        boxNamed(panel, "unifyHamzasBox")->click();
         panel.independenceButton(1)->click();
         {
             ForcedExactScope forced(options, true);
@@ -116,8 +120,8 @@ private slots:
             QVERIFY(options.Exact.effective && !options.UnifyHamzas.effective);
             QCOMPARE(options.IndependenceMode.effective, 3);
             // The boxes show what the user chose, not what the command forces.
-            QVERIFY(!boxNamed(panel, "motabi")->isChecked());
-            QVERIFY(boxNamed(panel, "ChBox8")->isChecked());
+            QVERIFY(!boxNamed(panel, "exactBox")->isChecked());
+            QVERIFY(boxNamed(panel, "unifyHamzasBox")->isChecked());
             QVERIFY(panel.independenceButton(1)->isChecked());
         }
         QVERIFY(!options.Exact.effective && options.UnifyHamzas.effective);
@@ -143,20 +147,20 @@ private slots:
                  QStringLiteral("خيارات البحث"));
 
         // The table is still empty: confining the search to it leaves the statistics menus off.
-        boxNamed(frame, "nataij")->click();
+        boxNamed(frame, "searchInTableBox")->click();
         QVERIFY(session.searchOptions().SearchInTable.effective);
         QVERIFY(session.table().options().searchInTable);
         QVERIFY(!frame.menu(MainMenu::VerseStatistics)->menuAction()->isEnabled());
         QVERIFY(!frame.menu(MainMenu::WordStatistics)->menuAction()->isEnabled());
 
         // Between verses: the whole text is searched, so "in the table" is cleared and disabled.
-        boxNamed(frame, "bayna")->click();
-        QVERIFY(!boxNamed(frame, "nataij")->isChecked());
-        QVERIFY(!boxNamed(frame, "nataij")->isEnabled());
+        boxNamed(frame, "betweenVersesBox")->click();
+        QVERIFY(!boxNamed(frame, "searchInTableBox")->isChecked());
+        QVERIFY(!boxNamed(frame, "searchInTableBox")->isEnabled());
         QVERIFY(!session.table().options().searchInTable);
         QVERIFY(frame.menu(MainMenu::VerseStatistics)->menuAction()->isEnabled());
-        boxNamed(frame, "bayna")->click();
-        QVERIFY(boxNamed(frame, "nataij")->isEnabled());
+        boxNamed(frame, "betweenVersesBox")->click();
+        QVERIFY(boxNamed(frame, "searchInTableBox")->isEnabled());
     }
 };
 

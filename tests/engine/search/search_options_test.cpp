@@ -27,9 +27,9 @@ TEST(SearchOptions, ControlsCarryTheirCaptionsAndHints) {
     ASSERT_EQ(OptionCheckBoxes().size(), 16u);
     ASSERT_EQ(IndependenceButtons().size(), 7u);
     const auto& exactBox = OptionCheckBoxes()[static_cast<int>(OptionControl::Exact)];
-    EXPECT_EQ(test::show(exactBox.name), "motabi");
+    EXPECT_EQ(test::show(exactBox.name), "exactBox");
     EXPECT_EQ(test::show(exactBox.caption), "مطابق");
-    EXPECT_EQ(test::show(IndependenceButtons()[3].name), "most");
+    EXPECT_EQ(test::show(IndependenceButtons()[3].name), "independentBothButton");
     EXPECT_EQ(test::show(IndependenceButtons()[3].caption), "مستقل من الجهتين");
 
     SearchOptions o;
