@@ -41,8 +41,8 @@ void BM_ShowNumericOrderOfAllVerses(benchmark::State& state) {
     view.attach(std::make_unique<mizwar::NumericOrderWindow>(table), source, prompts);
     view.show();
     QApplication::processEvents();
-    auto* all = view.findChild<QPushButton*>(QStringLiteral("BitBtn4"));
-    auto* clear = view.findChild<QPushButton*>(QStringLiteral("BitBtn6"));
+    auto* all = view.findChild<QPushButton*>(QStringLiteral("orderAllButton"));
+    auto* clear = view.findChild<QPushButton*>(QStringLiteral("clearButton"));
     std::size_t characters = 0;
     for (auto _ : state) {
         all->click();
