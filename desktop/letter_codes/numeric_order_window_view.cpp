@@ -73,7 +73,7 @@ NumericOrderWindowView::NumericOrderWindowView(QWidget* parent)
     stopButton_ = button("StopButton", u"إيقاف"_s, this);
     stopButton_->hide();
     gauge_ = new QProgressBar(this);
-    gauge_->setObjectName(u"Gauge1"_s);
+    gauge_->setObjectName(u"orderGauge"_s);
     gauge_->hide();
     batches_ = new QTimer(this);
     batches_->setSingleShot(true);

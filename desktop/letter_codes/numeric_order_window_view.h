@@ -81,7 +81,7 @@ private:
     QPushButton* clearButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
-    QProgressBar* gauge_ = nullptr; // Gauge1 of this window, shown while a long result goes in
+    QProgressBar* gauge_ = nullptr; // this window's own gauge, shown while a long result goes in
     QTimer* batches_ = nullptr;
     std::u16string shownText_; // the model text the box shows or is being filled with
     QString pending_;          // the lines of a long result, joined by line ends

@@ -12,13 +12,13 @@ const NumberAnalysisModeTexts& ModeTexts(NumberAnalysisMode mode) {
     // The largest value is written with its groups of three digits in reverse order, as the
     // window has always shown it.
     static constexpr NumberAnalysisModeTexts kFactors{
-        u"TabSheet2",
+        u"factorsPage",
         u"التحليل",
         u"تحليل عدد طبيعي إلى جداء عوامل أولية",
         u"تحليل عدد طبيعي",
         u"أكبر عدد ممكن معالجته هو 807 775 854 036 372 223 9",
         19};
-    static constexpr NumberAnalysisModeTexts kDivisors{u"TabSheet1",
+    static constexpr NumberAnalysisModeTexts kDivisors{u"divisorsPage",
                                                        u"القواسم",
                                                        u"البحث عن كل قواسم عدد طبيعي",
                                                        u"قواسم عدد طبيعي",

@@ -68,7 +68,7 @@ private slots:
     void factorsOfTheLargestValue() {
         item("primeFactorsItem")->trigger();
         QVERIFY(window_->isVisible());
-        QCOMPARE(tabs()->currentWidget()->objectName(), u"TabSheet2"_s);
+        QCOMPARE(tabs()->currentWidget()->objectName(), u"factorsPage"_s);
         QCOMPARE(label("instructionLabel")->text(), u"تحليل عدد طبيعي إلى جداء عوامل أولية"_s);
         QVERIFY(!memo()->isVisible());
         QTest::keyClicks(edit(), u"9223372036854775807"_s);
@@ -87,7 +87,7 @@ private slots:
 
     void divisorsOfThirtySix() {
         item("divisorsItem")->trigger();
-        QCOMPARE(tabs()->currentWidget()->objectName(), u"TabSheet1"_s);
+        QCOMPARE(tabs()->currentWidget()->objectName(), u"divisorsPage"_s);
         QCOMPARE(window_->windowTitle(), u"قواسم عدد طبيعي"_s);
         QVERIFY(memo()->isVisible());
         QTest::keyClicks(edit(), u"36"_s);
@@ -116,7 +116,7 @@ private slots:
         item("primeFactorsItem")->trigger();
         QTest::keyClicks(edit(), u"123456789012345"_s);
         tabs()->setCurrentIndex(1);
-        QCOMPARE(tabs()->currentWidget()->objectName(), u"TabSheet1"_s);
+        QCOMPARE(tabs()->currentWidget()->objectName(), u"divisorsPage"_s);
         QCOMPARE(edit()->text(), u"123456789012345"_s);
         QCOMPARE(window_->windowTitle(), u"قواسم عدد طبيعي  عدد الأرقام 15"_s);
         QCOMPARE(label("instructionLabel")->text(), u"البحث عن كل قواسم عدد طبيعي"_s);

@@ -59,7 +59,7 @@ struct Window {
     QPushButton* button(const char* name) {
         return view.findChild<QPushButton*>(QString::fromLatin1(name));
     }
-    QProgressBar* gauge() { return view.findChild<QProgressBar*>(QStringLiteral("Gauge1")); }
+    QProgressBar* gauge() { return view.findChild<QProgressBar*>(QStringLiteral("orderGauge")); }
 
     std::vector<std::u16string> verses;
     const CodeTable table = threeDigitTable();

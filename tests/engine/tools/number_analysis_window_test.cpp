@@ -66,14 +66,14 @@ TEST(NumberAnalysisWindow, ModesSetTheirTexts) {
     Window w;
     EXPECT_EQ(w.window.mode(), Mode::Factors);
     EXPECT_EQ(w.window.texts().instruction, u"تحليل عدد طبيعي إلى جداء عوامل أولية");
-    EXPECT_EQ(w.window.texts().tabName, u"TabSheet2");
+    EXPECT_EQ(w.window.texts().tabName, u"factorsPage");
     EXPECT_EQ(w.window.texts().tabCaption, u"التحليل");
     EXPECT_EQ(w.window.title(), u"تحليل عدد طبيعي");
     EXPECT_FALSE(w.window.memoVisible());
 
     w.window.applyMode(Mode::Divisors);
     EXPECT_EQ(w.window.texts().instruction, u"البحث عن كل قواسم عدد طبيعي");
-    EXPECT_EQ(w.window.texts().tabName, u"TabSheet1");
+    EXPECT_EQ(w.window.texts().tabName, u"divisorsPage");
     EXPECT_EQ(w.window.texts().tabCaption, u"القواسم");
     EXPECT_EQ(w.window.title(), u"قواسم عدد طبيعي");
     EXPECT_TRUE(w.window.memoVisible());
