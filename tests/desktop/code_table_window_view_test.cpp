@@ -261,8 +261,7 @@ private slots:
             p.numericOrder.box()->toPlainText().startsWith(QStringLiteral("2.12.24.21.1.23.21")));
         p.numericOrder.findChild<QPushButton*>(QStringLiteral("orderOneButton"))->click();
         QCOMPARE(p.numericOrder.box()->toPlainText(), QStringLiteral("2.12.24"));
-        QPushButton* dots =
-            p.numericOrder.findChild<QPushButton*>(QStringLiteral("copyTableButton"));
+        QPushButton* dots = p.numericOrder.findChild<QPushButton*>(QStringLiteral("dotsButton"));
         dots->click();
         QCOMPARE(p.numericOrder.box()->toPlainText(), QStringLiteral("21224"));
         QCOMPARE(dots->text(), QStringLiteral("استعادة النقط"));
