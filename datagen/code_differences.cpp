@@ -53,7 +53,9 @@ const std::map<std::u16string, std::string>& reasons() {
         {u"حل3", "the same words as جر2: a built noun after a preposition in the word or in the "
                  "word before it"},
         {u"حل4", "the rule's morphology part: a past verb right after a jazim conditional (479 "
-                 "words); the first figure added 357 verbs the treebank makes the condition of a "
+                 "words), and the present verbs built on نون النسوة or نون التوكيد where a jazm "
+                 "falls (يَغْضُضْنَ، لَا تَحْسَبَنَّ: 33), built in the place of a jazm as the past "
+                 "verb is; the first figure added 357 verbs the treebank makes the condition of a "
                  "conditional that stands further away, which the treebank's own code فش marks"},
         {u"نص2", "ours also counts the built adverbs of time and place that are مفعول فيه (إِذْ، "
                  "حَيْثُ، لَدُنْ: 168 words with ب24 or ب25) as standing in the place of a nasb; "
@@ -134,7 +136,8 @@ const std::map<std::u16string, std::string>& reasons() {
                 "or across two, on the word whose letter is assimilated (368)"},
         // Particles and prefixes
         {u"ال", "ال is the head segment of the article (8,377 words) and of the ال split off "
-                "ٱللَّه (2,699), ٱللَّهُمَّ (5) and the relatives ٱلَّذِى، ٱلَّتِى، ٱلَّذِينَ (1,442) "
+                "ٱللَّه (2,699), ٱللَّهُمَّ (5) and the relatives ٱلَّذِى، ٱلَّتِى، ٱلَّذِينَ (1,464, "
+                "the 22 ٱلَّذِينَ the corpus tags as conditional included) "
                 "and ٱلَّٰٓـِٔى (4): a search for ال finds both; the first figure counted the "
                 "article alone"},
         {u"هَا", "one code for two rows (513 and 589): the ها of attention as a prefix (10), "
@@ -145,13 +148,11 @@ const std::map<std::u16string, std::string>& reasons() {
         {u"ظف.شط",
          "a query over two codes: adverbs of time or place that are also conditional tools "
          "(إِذَا، كُلَّمَا and لَمَّا as adverbs of time, أَيْنَمَا، حَيْثُمَا، مَتَى …): "
-         "575 words; the first figure's 12 more were not identified"},
+         "576 words; the first figure's 11 more were not identified"},
         // Person, number, segments
         {u"رد", "ours also gives the singular to the inflected adverbs of time and place (a T or "
                 "LOC stem with a case: يَوْمَ، حِينَ، قَبْلَ … 898 words), which the first figure left "
                 "out: nouns and adjectives 34,136 plus those 898"},
-        {u"جم", "the frozen verbs ليس (89), بئس (37), عسى (30) and نعم (17): 173; the first "
-                "figure's 4 more were not identified"},
         {u"تْ", "every past verb of the third person feminine singular or dual carries the "
                "feminine teh (582: all of them in the corpus); the first figure's 37 more are "
                "words the corpus does not tag so"},

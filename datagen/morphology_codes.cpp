@@ -566,7 +566,11 @@ void verbCodes(const CorpusWord& word, const WordFacts& f, const WordContext& ct
         c.insert({u"نص", u"نص1", u"نح"});
     if (inflected && mood == "JUS")
         c.insert({u"جز", u"زح"});
-    if (aspect == "PERF" && previousIsJazimConditional(ctx))
+    // A built verb where a jazm falls stands in its place, as the past verb after a jazim
+    // conditional does: the present with نون النسوة or نون التوكيد in the jussive (يَغْضُضْنَ،
+    // لَيُسْجَنَنَّ after لم ولمّا ولا الناهية) is not مجزوم but في محل جزم.
+    if ((aspect == "PERF" && previousIsJazimConditional(ctx)) ||
+        (aspect == "IMPF" && !inflected && mood == "JUS"))
         c.insert({u"جز", u"حل4"});
     verbCaseSign(f, c);
     hiddenPronounCodes(v, c);
@@ -961,6 +965,26 @@ void addMorphologyCodes(const CorpusWord& word, const WordFacts& f, const WordCo
     for (const Segment* s : f.stems)
         if (s != f.main && s->tag != "V")
             verbFormCodes(*s, codes);
+    // A verb or an adverb written with the base after it (بِئْسَمَا، نِعِمَّا، بَعْدَمَا، أَيْنَمَا،
+    // كُلَّمَا): that stem's own codes too, as if it stood alone after the word's prefixes; the
+    // attached pronouns and the next word belong to the last stem.
+    for (const Segment* s : f.stems) {
+        if (s == f.main || (s->tag != "V" && s->tag != "T" && s->tag != "LOC"))
+            continue;
+        WordFacts alone;
+        alone.prefixes = f.prefixes;
+        alone.stems = {s};
+        alone.main = s;
+        for (const Segment* p : f.prefixes)
+            alone.prepositionBeforeMain = alone.prepositionBeforeMain || p->tag == "P";
+        WordContext before;
+        before.previous = ctx.previous;
+        addWeakLetterCodes(*s, alone, codes);
+        if (s->tag == "V")
+            verbCodes(word, alone, before, corpus, codes);
+        else
+            nounCodes(word, alone, before, corpus, codes);
+    }
 }
 
 } // namespace mizwar::datagen

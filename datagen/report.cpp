@@ -165,6 +165,10 @@ std::vector<std::string> reportNotes(const GeneratedData& d) {
         "waw splits by kind (uthmani.waw_splits_by_kind) use the corpus prefix tags; the expected "
         "figures count them by their tag strings: tags.starting_waw (\"/و/\") and "
         "tags.starting_waw_fatha (\"/وَ/\").",
+        "a present verb in the jussive built on نون النسوة or نون التوكيد (يَغْضُضْنَ 24:31، لَا "
+        "تَحْسَبَنَّ 3:169) is not مجزوم but built in the place of a jazm, as the code table's "
+        "rule has it for the past verb after a jazim conditional: it carries جز (المجزومات) and "
+        "حل4 (في محل جزم), not زح (مجزوم), which stays with the inflected jussive.",
     };
     notes.insert(notes.end(), d.notes.begin(), d.notes.end());
     return notes;

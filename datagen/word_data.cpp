@@ -326,12 +326,17 @@ WordEntry WordDataBuilder::build(const CorpusWord& word, const WordContext& cont
             {u"كيلا", {u"كي", u"لا"}},
             {u"لولا", {u"لو", u"لا"}}};
         if (auto f = fused.find(bare); f != fused.end()) {
-            add(f->second.first, HeadPart::Kind::Stem);
+            // The first base is written with the corpus root where the stem has one (كُلَّمَا:
+            // كلل), as the same base is when the corpus gives it a stem of its own (بَعْدَمَا).
+            const std::u16string first = s.has("ROOT") ? entry : f->second.first;
+            add(first, HeadPart::Kind::Stem);
             add(f->second.second, HeadPart::Kind::Stem);
-            rootParts.push_back(f->second.first + u"/" + f->second.second);
+            rootParts.push_back(first + u"/" + f->second.second);
         } else if (startsWith(entry, u"ال") && entry.size() > 2 &&
                    (lemma == "{ll~ah" || lemma.rfind("{ll~ahum", 0) == 0 ||
-                    (s.tag == "REL" && lemma.rfind("{l~a", 0) == 0) ||
+                    // the relatives, also where the corpus tags them conditional
+                    // (ٱلَّذِينَ in 22 words): the written form is the same
+                    lemma.rfind("{l~a", 0) == 0 ||
                     (s.has("ROOT") && s.feature("ROOT") == "Alh" && s.tag == "PN"))) {
             // "ال" split from Allah, Allahumma and the relatives.
             add(u"ال", HeadPart::Kind::Prefix);

@@ -47,7 +47,13 @@ TEST(WordData, HeadsFollowTheDocumentedSplits) {
         "1:1:7:2\tٱل\tDET\tSEG:PREFIX|POS:DET|AFFIX:Al+\n"
         "1:1:7:3\tتِّينِ\tN\tSEG:STEM|POS:N|LEM:tiyn|ROOT:tyn|GEN:M|CASE:GEN\n"
         // هَٰذَا: ha of attention
-        "1:1:8:1\tهَٰذَا\tDEM\tSEG:STEM|POS:DEM|LEM:ha`*aA|GEN:M|NUM:S\n");
+        "1:1:8:1\tهَٰذَا\tDEM\tSEG:STEM|POS:DEM|LEM:ha`*aA|GEN:M|NUM:S\n"
+        // كُلَّمَا: a fused base whose stem has a root
+        "1:1:9:1\tكُلَّمَا\tT\tSEG:STEM|POS:T|LEM:kul~amaA|ROOT:kll\n"
+        // فَٱلَّذِينَ tagged conditional: the article split as for the relative
+        "1:1:10:1\tفَ\tREM\tSEG:PREFIX|POS:REM|AFFIX:f:REM+\n"
+        "1:1:10:2\tٱلَّذِينَ\tCOND\tSEG:STEM|POS:COND|LEM:{l~a*iY|GEN:M|NUM:P\n"
+        "1:1:11:1\tٱلَّذِينَ\tREL\tSEG:STEM|POS:REL|LEM:{l~a*iY|GEN:M|NUM:P\n");
     const WordDataBuilder builder(words);
     struct Case {
         size_t word;
@@ -56,7 +62,8 @@ TEST(WordData, HeadsFollowTheDocumentedSplits) {
     const Case cases[] = {
         {0, u"ذا/لْ/كْ", u"ذلك"},    {1, u"ف/رهب/وْ/نِ/ي", u"رهب"}, {2, u"قول/تْ", u"قول"},
         {3, u"يوم/إذ", u"يوم/إذ"}, {4, u"ل/ال/اله", u"اله"},    {5, u"قتل/ا/نِ", u"قتل"},
-        {6, u"وَ/ال/تين", u"تين"},  {7, u"هَا/ذا", u"هذا"},
+        {6, u"وَ/ال/تين", u"تين"},  {7, u"هَا/ذا", u"هذا"},       {8, u"كلل/ما", u"كلل/ما"},
+        {9, u"ف/ال/ذى", u"الذى"},  {10, u"ال/ذى", u"الذى"},
     };
     for (const auto& c : cases) {
         const WordEntry e = builder.build(words[c.word]);
