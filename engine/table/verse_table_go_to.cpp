@@ -59,6 +59,16 @@ void VerseTable::GoToLine(Prompts& prompts, bool reverseCounting) {
         }
     }
 
+    // A verse beyond the end of its surah is not there: "2.999" is refused, not read as a verse
+    // of a later surah (the "+N" arithmetic starts from a verse that exists). "0.N" of the surah
+    // table is a place in the revelation order, not a verse.
+    const bool revelationOrder = mode_ == TableMode::Surahs && s == 0;
+    if (!revelationOrder && s >= 1 && s <= kSurahTotal &&
+        a.verse > CorpusTables::VerseCount(static_cast<SurahNo>(s))) {
+        prompts.showNotice(u"لا وجود لهذه الآية في الجدول");
+        return;
+    }
+
     int found = 0;
     if (mode_ == TableMode::Verses) {
         if (a.endsWithPoint) {
@@ -75,12 +85,10 @@ void VerseTable::GoToLine(Prompts& prompts, bool reverseCounting) {
                     if (matches(r))
                         found = r;
             }
-        } else if (s >= 1) {
+        } else if (s >= 1 && s <= kSurahTotal) { // a surah beyond the last is not there
             const auto bounds = CorpusTables::SurahBounds();
-            std::int64_t target = kVerseTotal;
-            if (s <= kSurahTotal)
-                target = v >= 1 ? bounds[static_cast<std::size_t>(s - 1)] + v
-                                : bounds[static_cast<std::size_t>(s)];
+            std::int64_t target = v >= 1 ? bounds[static_cast<std::size_t>(s - 1)] + v
+                                         : bounds[static_cast<std::size_t>(s)];
             target += a.offset;
             const std::u16string wanted = dec(target);
             for (int r = 1; r <= rows && found == 0; ++r)

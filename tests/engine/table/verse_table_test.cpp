@@ -196,8 +196,8 @@ TEST_F(VerseTableTest, GoToLineAnswersInVerseMode) {
         int verse;
     };
     const std::vector<Case> cases{
-        {u"42.20", 4292}, {u"42.0", 4325}, {u"42.", 4273},   {u"2.1+1", 9},
-        {u"7", 7},        {u"2.5-3", 9},   {u"115.3", 6236}, {u"114.0", 6236},
+        {u"42.20", 4292}, {u"42.0", 4325},  {u"42.", 4273},    {u"2.1+1", 9},    {u"7", 7},
+        {u"2.5-3", 9},    {u"114.0", 6236}, {u"2.286+1", 294}, {u"114.6", 6236},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answer.begin(), c.answer.end()));
@@ -220,16 +220,38 @@ TEST_F(VerseTableTest, GoToLineRefusesWhatIsNotThere) {
         {u"a.3", u"كتابة غير صحيحة"},
         {u"0.3", u"لا وجود لهذه الآية في الجدول"},
         {u"114.7", u"لا وجود لهذه الآية في الجدول"},
+        // a verse beyond its surah, a surah beyond the last: not read on into the next surahs
+        {u"2.999", u"لا وجود لهذه الآية في الجدول"},
+        {u"2.287", u"لا وجود لهذه الآية في الجدول"},
+        {u"2.287-1", u"لا وجود لهذه الآية في الجدول"},
+        {u"115.1", u"لا وجود لهذه الآية في الجدول"},
+        {u"115.3", u"لا وجود لهذه الآية في الجدول"},
+        {u"115.0", u"لا وجود لهذه الآية في الجدول"},
     };
     for (const auto& [answer, notice] : cases) {
+        SCOPED_TRACE(std::string(answer.begin(), answer.end()));
+        const size_t before = prompts.notices().size();
         prompts.queueAnswer(answer);
         table.GoToLine(prompts, false);
+        ASSERT_EQ(prompts.notices().size(), before + 1);
         EXPECT_EQ(prompts.notices().back(), notice);
         EXPECT_EQ(table.currentRow(), 5); // unchanged
     }
+    // Counted from the end the same answers are beyond: surah 2 from the end (113) has 5
+    // verses, and there is no surah 115 from the end.
+    const std::u16string beyond[] = {u"2.999", u"2.287", u"2.6", u"115.1", u"115.0"};
+    for (const auto& answer : beyond) {
+        SCOPED_TRACE(std::string(answer.begin(), answer.end()) + " from the end");
+        const size_t before = prompts.notices().size();
+        prompts.queueAnswer(answer);
+        table.GoToLine(prompts, true);
+        ASSERT_EQ(prompts.notices().size(), before + 1);
+        EXPECT_EQ(prompts.notices().back(), u"لا وجود لهذه الآية في الجدول");
+        EXPECT_EQ(table.currentRow(), 5);
+    }
     prompts.queueCancel();
     table.GoToLine(prompts, false);
-    EXPECT_EQ(prompts.notices().size(), cases.size());
+    EXPECT_EQ(prompts.notices().size(), cases.size() + std::size(beyond));
 }
 
 TEST_F(VerseTableTest, GoToLineFindsRowsOfAPartialTable) {
@@ -271,6 +293,15 @@ TEST_F(VerseTableTest, GoToLineAnswersInSurahMode) {
     prompts.queueAnswer(u"115.0");
     table.GoToLine(prompts, false);
     EXPECT_EQ(prompts.notices().back(), u"لا وجود لهذه السورة في الجدول");
+    // A verse beyond its surah is refused; the row stays where it was.
+    for (const bool reverse : {false, true}) {
+        const size_t before = prompts.notices().size();
+        prompts.queueAnswer(u"2.287");
+        table.GoToLine(prompts, reverse);
+        ASSERT_EQ(prompts.notices().size(), before + 1);
+        EXPECT_EQ(prompts.notices().back(), u"لا وجود لهذه الآية في الجدول");
+        EXPECT_EQ(table.currentRow(), 114);
+    }
     EXPECT_EQ(prompts.questions().front().prompt,
               u"مثال: 42 هذا رقم السطر أما 42.0 أي السورة 42 أما 0.42 أي السورة 42 بترتيب النزول");
 }
