@@ -3,6 +3,7 @@
 
 #include "corpus/corpus_store.h"
 #include "sorting/element_fill.h"
+#include "sorting/element_sort.h"
 #include "support/scripted_prompts.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,47 @@ TEST_P(SortingWholeText, WholeTextSummaryAgreesWithAPlainSplit) {
     EXPECT_EQ(table.infoBar, u"الكلمات " + ElementNumberText(plain.words) + u"    النوع " +
                                  ElementNumberText(static_cast<std::int64_t>(plain.order.size())) +
                                  u"    الحروف " + ElementNumberText(table.weightedMeasureSum()));
+}
+
+// By the repetition, most frequent first; among equal counts the word that first appears later
+// comes first (مَا, first at 2:17, before اللَّهِ, first at 1:1, as the README says).
+TEST(SortingWholeTextTies, EqualCountsPutTheLaterFirstAppearanceFirst) {
+    const CorpusStore store = CorpusStore::fromEmbeddedData();
+    const std::u16string& text = store.WholeText();
+    const PlainTally plain = splitAtSpaces(text);
+    std::unordered_map<std::u16string, std::size_t> firstAt;
+    for (std::size_t i = 0; i < plain.order.size(); ++i)
+        firstAt[plain.order[i]] = i;
+    ScriptedPrompts prompts;
+    ElementTable table;
+    const ElementMeasure measure{store.countingOptions(), {}};
+    ASSERT_TRUE(FillSummary(table, text, 0, measure, prompts));
+    ASSERT_TRUE(SortElements(table, ElementSort::Repetition));
+    std::size_t ties = 0;
+    for (std::size_t i = 1; i < table.rows.size(); ++i) {
+        const auto& upper = table.rows[i - 1];
+        const auto& lower = table.rows[i];
+        ASSERT_GE(upper.repetition, lower.repetition) << i;
+        if (upper.repetition != lower.repetition)
+            continue;
+        ++ties;
+        ASSERT_GT(firstAt.at(upper.element), firstAt.at(lower.element)) << i;
+    }
+    EXPECT_GT(ties, 0u);
+    // The README's example: two words of equal count, the one first seen later above.
+    const auto rowOf = [&](std::u16string_view word) {
+        for (std::size_t i = 0; i < table.rows.size(); ++i)
+            if (table.rows[i].element == word)
+                return i;
+        return table.rows.size();
+    };
+    // (the text writes the shadda before the fatha)
+    const std::u16string allahWord = u"\u0627\u0644\u0644\u0651\u064E\u0647\u0650";
+    const std::size_t ma = rowOf(u"مَا"), allah = rowOf(allahWord);
+    ASSERT_LT(allah, table.rows.size());
+    EXPECT_EQ(table.rows[ma].repetition, plain.counts.at(u"مَا"));
+    EXPECT_EQ(plain.counts.at(u"مَا"), plain.counts.at(allahWord));
+    EXPECT_EQ(ma + 1, allah);
 }
 
 INSTANTIATE_TEST_SUITE_P(WawModes, SortingWholeText,
