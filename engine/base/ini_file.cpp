@@ -128,6 +128,7 @@ IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {
 bool IniFile::parse(std::string_view bytes) {
     preamble_.clear();
     sections_.clear();
+    sectionIndex_.clear();
     byteOrderMark_ = false;
     crlf_ = false;
     bool clean = true;
@@ -173,7 +174,7 @@ bool IniFile::parse(std::string_view bytes) {
         if (line.front() == u';' || line.front() == u'#') {
             Line comment{std::u16string(line), {}, true};
             if (inSection)
-                current->lines.push_back(std::move(comment));
+                addLine(*current, std::move(comment));
             else
                 preamble_.push_back(std::move(comment));
             continue;
@@ -184,11 +185,7 @@ bool IniFile::parse(std::string_view bytes) {
                 clean = false; // taken as a section all the same, so its keys stay in it
             const std::u16string_view name =
                 trim(line.substr(1, close == line.npos ? line.npos : close - 1));
-            current = findSection(name);
-            if (!current) {
-                sections_.push_back(Section{std::u16string(name), {}});
-                current = &sections_.back();
-            }
+            current = &sectionForWriting(name);
             inSection = true;
             continue;
         }
@@ -199,8 +196,8 @@ bool IniFile::parse(std::string_view bytes) {
             clean = false;
             continue;
         }
-        current->lines.push_back(Line{
-            std::u16string(key), std::u16string(unquote(trim(line.substr(equals + 1)))), false});
+        addLine(*current, Line{std::u16string(key),
+                               std::u16string(unquote(trim(line.substr(equals + 1)))), false});
     }
     return clean;
 }
@@ -243,28 +240,75 @@ bool IniFile::saveAs(const std::filesystem::path& path) const {
     return writeFileAtomically(path, toBytes());
 }
 
+size_t IniFile::NameHash::operator()(std::u16string_view name) const {
+    size_t hash = 14695981039346656037ull; // FNV-1a over the units as names are compared
+    for (char16_t c : name) {
+        hash ^= asciiLower(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool IniFile::SameName::operator()(std::u16string_view a, std::u16string_view b) const {
+    return sameIgnoringAsciiCase(a, b);
+}
+
 const IniFile::Section* IniFile::findSection(std::u16string_view name) const {
-    for (const Section& s : sections_)
-        if (sameIgnoringAsciiCase(s.name, name))
-            return &s;
-    return nullptr;
+    const auto found = sectionIndex_.find(name);
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
 }
 
 IniFile::Section* IniFile::findSection(std::u16string_view name) {
-    for (Section& s : sections_)
-        if (sameIgnoringAsciiCase(s.name, name))
-            return &s;
-    return nullptr;
+    const auto found = sectionIndex_.find(name);
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+}
+
+IniFile::Section& IniFile::sectionForWriting(std::u16string_view name) {
+    if (Section* s = findSection(name))
+        return *s;
+    sectionIndex_.emplace(std::u16string(name), sections_.size());
+    sections_.push_back(Section{std::u16string(name), {}, {}});
+    return sections_.back();
 }
 
 const IniFile::Line* IniFile::findKey(std::u16string_view section, std::u16string_view key) const {
     const Section* s = findSection(section);
-    if (!s)
+    return s ? findKey(*s, key) : nullptr;
+}
+
+const IniFile::Line* IniFile::findKey(const Section& section, std::u16string_view key) {
+    if (section.lines.size() < kIndexedKeys) {
+        for (const Line& line : section.lines)
+            if (!line.comment && sameIgnoringAsciiCase(line.key, key))
+                return &line;
         return nullptr;
-    for (const Line& line : s->lines)
-        if (!line.comment && sameIgnoringAsciiCase(line.key, key))
-            return &line;
-    return nullptr;
+    }
+    const auto found = section.keys.find(key);
+    return found == section.keys.end() ? nullptr : &section.lines[found->second];
+}
+
+// A repeated key is kept in its place but not indexed: the first of that name is the one read.
+void IniFile::addLine(Section& section, Line line) {
+    if (!line.comment && section.lines.size() >= kIndexedKeys)
+        section.keys.try_emplace(line.key, section.lines.size());
+    section.lines.push_back(std::move(line));
+    if (section.lines.size() == kIndexedKeys)
+        reindexKeys(section);
+}
+
+void IniFile::reindexKeys(Section& section) {
+    section.keys.clear();
+    if (section.lines.size() < kIndexedKeys)
+        return;
+    for (size_t i = 0; i < section.lines.size(); ++i)
+        if (!section.lines[i].comment)
+            section.keys.try_emplace(section.lines[i].key, i);
+}
+
+void IniFile::reindexSections() {
+    sectionIndex_.clear();
+    for (size_t i = 0; i < sections_.size(); ++i)
+        sectionIndex_.try_emplace(sections_[i].name, i);
 }
 
 bool IniFile::hasSection(std::u16string_view section) const {
@@ -335,18 +379,11 @@ bool IniFile::writeText(std::u16string_view section, std::u16string_view key,
     for (char16_t c : value)
         if (c != u'\0')
             kept.push_back(c == u'\r' || c == u'\n' ? u' ' : c);
-    Section* s = findSection(section);
-    if (!s) {
-        sections_.push_back(Section{std::u16string(section), {}});
-        s = &sections_.back();
-    }
-    for (Line& line : s->lines) {
-        if (!line.comment && sameIgnoringAsciiCase(line.key, key)) {
-            line.value = std::move(kept);
-            return true;
-        }
-    }
-    s->lines.push_back(Line{std::u16string(key), std::move(kept), false});
+    Section& s = sectionForWriting(section);
+    if (const Line* line = findKey(s, key))
+        s.lines[static_cast<size_t>(line - s.lines.data())].value = std::move(kept);
+    else
+        addLine(s, Line{std::u16string(key), std::move(kept), false});
     return true;
 }
 
@@ -368,14 +405,20 @@ void IniFile::eraseKey(std::u16string_view section, std::u16string_view key) {
     Section* s = findSection(section);
     if (!s)
         return;
+    const size_t before = s->lines.size();
     std::erase_if(s->lines, [&](const Line& line) {
         return !line.comment && sameIgnoringAsciiCase(line.key, key);
     });
+    if (s->lines.size() != before)
+        reindexKeys(*s);
 }
 
 void IniFile::eraseSection(std::u16string_view section) {
+    const size_t before = sections_.size();
     std::erase_if(sections_,
                   [&](const Section& s) { return sameIgnoringAsciiCase(s.name, section); });
+    if (sections_.size() != before)
+        reindexSections();
 }
 
 } // namespace mizwar

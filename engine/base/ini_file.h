@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace mizwar {
@@ -106,20 +107,43 @@ private:
         std::u16string value; // as it is read back (quotes removed)
         bool comment = false;
     };
+    // Names to the place of the first section or key of that name, compared as names are (ASCII
+    // capitals as small letters), so that a look-up costs the same in a file of 200,000 sections
+    // as in one of ten.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view name) const;
+    };
+    struct SameName {
+        using is_transparent = void;
+        bool operator()(std::u16string_view a, std::u16string_view b) const;
+    };
+    using NameIndex = std::unordered_map<std::u16string, size_t, NameHash, SameName>;
+    // A section of a few keys is searched in order; from kIndexedKeys lines on, its keys are
+    // indexed.
+    static constexpr size_t kIndexedKeys = 16;
     struct Section {
         std::u16string name;
-        std::vector<Line> lines;
+        std::vector<Line> lines; // in the file's order, comments included
+        NameIndex keys;          // a key's place in `lines`, once there are kIndexedKeys lines
     };
 
     const Section* findSection(std::u16string_view name) const;
     Section* findSection(std::u16string_view name);
+    // The section of that name, added at the end of the file when there is none.
+    Section& sectionForWriting(std::u16string_view name);
     const Line* findKey(std::u16string_view section, std::u16string_view key) const;
+    static const Line* findKey(const Section& section, std::u16string_view key);
+    static void addLine(Section& section, Line line);
+    static void reindexKeys(Section& section);
+    void reindexSections();
 
     std::filesystem::path path_;
     LoadResult loadResult_ = LoadResult::Missing;
     FileReadState fileState_ = FileReadState::Missing;
-    std::vector<Line> preamble_; // comments before the first section
-    std::vector<Section> sections_;
+    std::vector<Line> preamble_;    // comments before the first section
+    std::vector<Section> sections_; // in the file's order, for writing back
+    NameIndex sectionIndex_;        // a section's place in `sections_`
     bool byteOrderMark_ = false;
     bool crlf_ = false;
 };

@@ -3,7 +3,10 @@
 #include "support/odd_files.h"
 #include "support/temp_home.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
 
 namespace mizwar {
 namespace {
@@ -185,6 +188,81 @@ TEST(IniFile, RepeatedKeysAndSectionsReadTheFirst) {
     EXPECT_EQ(ini.sectionNames(), (std::vector<std::u16string>{u"a", u"b"}));
     ini.writeInteger(u"A", u"K", 9);
     EXPECT_EQ(ini.readInteger(u"a", u"k", 0), 9);
+}
+
+// Many sections, some repeated in another case, and sections of many keys, some repeated: every
+// look-up, write and erase gives what a plain reading of the file in order gives.
+TEST(IniFile, LargeFilesReadAsSmallOnes) {
+    struct Entry {
+        std::string section, key, value;
+    };
+    std::vector<Entry> entries; // the file's keys in order
+    std::string bytes;
+    for (int s = 0; s < 300; ++s) {
+        // Every third section repeats an earlier one, named in capitals.
+        const bool repeat = s % 3 == 2;
+        std::string name = "sec" + std::to_string(repeat ? s / 2 : s);
+        if (repeat)
+            for (char& c : name)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        bytes += "[" + name + "]\n";
+        const int keys = s % 10 == 0 ? 120 : 2;
+        for (int k = 0; k < keys; ++k) {
+            // Every seventh key repeats the one before it, in capitals.
+            std::string key =
+                (k % 7 == 6) ? "KEY" + std::to_string(k - 1) : "key" + std::to_string(k);
+            const std::string value = std::to_string(s * 1000 + k);
+            bytes += key + "=" + value + "\n";
+            if (k % 5 == 4)
+                bytes += "; note\n";
+            entries.push_back({name, key, value});
+        }
+    }
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    // The first entry of that section and key, whatever their case.
+    const auto expected = [&](const std::string& section,
+                              const std::string& key) -> std::optional<std::u16string> {
+        for (const Entry& e : entries)
+            if (lower(e.section) == lower(section) && lower(e.key) == lower(key))
+                return utf8ToUtf16(e.value);
+        return std::nullopt;
+    };
+
+    IniFile ini = parsed(bytes);
+    std::set<std::string> distinct;
+    for (const Entry& e : entries)
+        distinct.insert(lower(e.section));
+    EXPECT_EQ(ini.sectionNames().size(), distinct.size());
+    for (int s = 0; s < 310; s += 3)
+        for (int k = 0; k < 125; k += 4) {
+            const std::string section = (k % 8 ? "sec" : "SEC") + std::to_string(s);
+            const std::string key = (k % 3 ? "key" : "Key") + std::to_string(k);
+            EXPECT_EQ(ini.value(utf8ToUtf16(section), utf8ToUtf16(key)), expected(section, key))
+                << section << " " << key;
+        }
+
+    // A write changes the first key of that name; an erased key or section is gone, and what
+    // comes after it is still found.
+    ASSERT_TRUE(ini.writeText(u"SEC30", u"KEY5", u"changed"));
+    EXPECT_EQ(ini.readText(u"sec30", u"key5", u""), u"changed");
+    ini.eraseKey(u"sec30", u"key5");
+    EXPECT_FALSE(ini.hasKey(u"sec30", u"key5"));
+    EXPECT_EQ(ini.value(u"sec30", u"key100"), expected("sec30", "key100"));
+    ini.eraseSection(u"Sec4");
+    EXPECT_FALSE(ini.hasSection(u"sec4"));
+    EXPECT_EQ(ini.value(u"sec298", u"key1"), expected("sec298", "key1"));
+    ASSERT_TRUE(ini.writeText(u"sec4", u"new", u"1"));
+    EXPECT_EQ(ini.sectionNames().back(), u"sec4");
+    // What is written reads back the same.
+    const IniFile back = parsed(ini.toBytes());
+    EXPECT_EQ(back.sectionNames(), ini.sectionNames());
+    for (const std::u16string& section : ini.sectionNames())
+        for (const std::u16string& key : ini.keyNames(section))
+            EXPECT_EQ(back.value(section, key), ini.value(section, key));
 }
 
 TEST(IniFile, LoadsFromDiskWithoutEverFailingHard) {
