@@ -68,14 +68,32 @@ CarriedData decodeEmbeddedCarriedData() {
 
 namespace {
 
-// Replaces `list` by the lines of `file` when it is a file that can be read; a problem otherwise.
+// Replaces `list` by the lines of `file` when it is a file that can be read, of UTF-8 text with
+// one line for each entry of `list`; a problem otherwise.
 void replaceFromFile(StringList& list, const std::filesystem::path& file,
                      std::vector<OverrideFileProblem>& problems) {
     const FileBytes read = readBoundedFile(file, kMaxOverrideFileBytes);
-    if (read.state == FileReadState::Read)
-        list = StringList::fromUtf8Lines(read.bytes);
-    else if (read.state != FileReadState::Missing)
-        problems.push_back({file.filename().string(), read.state});
+    if (read.state == FileReadState::Missing)
+        return;
+    OverrideFileProblem problem{file.filename().string(), read.state};
+    if (read.state != FileReadState::Read) {
+        problems.push_back(problem);
+        return;
+    }
+    if (!isValidUtf8(read.bytes)) {
+        problem.fault = OverrideListFault::NotUtf8;
+        problems.push_back(problem);
+        return;
+    }
+    const std::size_t lines = StringList::utf8LineCount(read.bytes);
+    if (lines != list.size()) {
+        problem.fault = OverrideListFault::WrongLineCount;
+        problem.lineCount = lines;
+        problem.wordCount = list.size();
+        problems.push_back(problem);
+        return;
+    }
+    list = StringList::fromUtf8Lines(read.bytes);
 }
 
 } // namespace

@@ -35,16 +35,28 @@ CarriedData decodeEmbeddedCarriedData();
 // The largest "j.txt" or "b.txt" read: the carried lists are about 5 MB and 0.5 MB.
 inline constexpr std::size_t kMaxOverrideFileBytes = 16 * 1024 * 1024;
 
+// Why an override list that could be read was not used.
+enum class OverrideListFault {
+    None,           // the file itself could not be read (see the state)
+    NotUtf8,        // its bytes are not UTF-8 text
+    WrongLineCount, // it has not one line per word
+};
+
 // An override file that was there but could not be used; its list stays the carried one.
 struct OverrideFileProblem {
     std::string fileName; // "j.txt" or "b.txt"
-    FileReadState state;  // NotAFile, TooLarge or Unreadable
+    FileReadState state;  // NotAFile, TooLarge or Unreadable; Read when the list is at fault
+    OverrideListFault fault = OverrideListFault::None;
+    std::size_t lineCount = 0; // for WrongLineCount: the lines of the file
+    std::size_t wordCount = 0; // and the lines it must have, one per word
 };
 
 // "j.txt" and "b.txt" in `folder` (the current directory at start), when present, replace the
-// tag list and the root list: plain UTF-8 text, one entry per line, loaded without any check of
-// their lines. Only a regular file of at most kMaxOverrideFileBytes is read; what else stands at
-// either name is left alone and returned, so that start-up can say so.
+// tag list and the root list: UTF-8 text, one entry per line, as many lines as the carried list
+// has words (a final line end does not start another line). Only a regular file of at most
+// kMaxOverrideFileBytes is read, and its lines are counted before any is kept, so a file of
+// millions of empty lines costs no more than its bytes. A file at either name that cannot be
+// used leaves its carried list in place and is returned, so that start-up can say so.
 std::vector<OverrideFileProblem> applyOverrideFiles(CarriedData& data,
                                                     const std::filesystem::path& folder);
 

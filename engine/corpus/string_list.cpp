@@ -99,6 +99,15 @@ StringList StringList::fromUtf8Lines(std::string_view text) {
     return lines;
 }
 
+std::size_t StringList::utf8LineCount(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    if (text.empty())
+        return 0;
+    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    return text.back() == '\n' ? breaks : breaks + 1;
+}
+
 StringList StringList::fromUtf16Lines(std::string_view bytes) {
     StringList lines;
     lines.buffer_ = std::make_shared<std::u16string>(bytes.size() / sizeof(char16_t), u'\0');

@@ -43,6 +43,8 @@ public:
     // The lines of a UTF-8 text, decoded straight into one buffer: an optional byte-order mark is
     // skipped, LF or CR LF end a line, and a final line end does not start another (empty) line.
     static StringList fromUtf8Lines(std::string_view text);
+    // How many entries fromUtf8Lines gives for `text`, counted without decoding it.
+    static std::size_t utf8LineCount(std::string_view text);
     // The lines of a text stored as UTF-16 units in this machine's byte order (`bytes` holds the
     // units' bytes; an odd last byte is ignored), copied into one buffer: LF or CR LF end a line,
     // and a final line end does not start another line.

@@ -36,12 +36,27 @@ CountingOptions countingOptionsFrom(const Settings::Main& main) {
 
 std::u16string overrideFileNotice(const OverrideFileProblem& problem) {
     const bool tags = problem.fileName == "j.txt";
-    std::u16string sentence = u"تعذّرت قراءة الملف " + utf8ToUtf16(problem.fileName);
-    if (problem.state == FileReadState::NotAFile)
-        sentence += u" لأنه ليس ملفا عاديا";
-    else if (problem.state == FileReadState::TooLarge)
-        sentence += u" لأن حجمه يزيد على " +
-                    decimal(static_cast<int>(kMaxOverrideFileBytes / (1024 * 1024))) + u" ميغابايت";
+    const std::u16string name = utf8ToUtf16(problem.fileName);
+    std::u16string sentence;
+    switch (problem.fault) {
+    case OverrideListFault::NotUtf8:
+        sentence = u"لم يُستعمل الملف " + name + u" لأنه ليس نصا بترميز UTF-8";
+        break;
+    case OverrideListFault::WrongLineCount:
+        sentence = u"لم يُستعمل الملف " + name + u" لأن عدد أسطره (" +
+                   decimal(static_cast<int>(problem.lineCount)) + u") لا يساوي عدد الكلمات (" +
+                   decimal(static_cast<int>(problem.wordCount)) + u")";
+        break;
+    case OverrideListFault::None:
+        sentence = u"تعذّرت قراءة الملف " + name;
+        if (problem.state == FileReadState::NotAFile)
+            sentence += u" لأنه ليس ملفا عاديا";
+        else if (problem.state == FileReadState::TooLarge)
+            sentence += u" لأن حجمه يزيد على " +
+                        decimal(static_cast<int>(kMaxOverrideFileBytes / (1024 * 1024))) +
+                        u" ميغابايت";
+        break;
+    }
     sentence += tags ? u"، فبقيت قائمة الرموز اللغوية التي يحملها البرنامج."
                      : u"، فبقيت قائمة الجذور التي يحملها البرنامج.";
     return sentence;

@@ -31,7 +31,7 @@ CountingOptions countingOptionsFrom(const Settings::Main& main);
 CorpusStore startCorpus(const Settings& settings, const std::filesystem::path& overrideFolder,
                         std::vector<std::u16string>* notices = nullptr);
 
-// The sentence that says an override file was left unread.
+// The sentence that says an override file was not used, and why.
 std::u16string overrideFileNotice(const OverrideFileProblem& problem);
 
 // The rest of the main window's creation, once the session stands: the code values from

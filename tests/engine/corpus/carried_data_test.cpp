@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <string>
 
 namespace mizwar {
 namespace {
@@ -93,25 +94,92 @@ TEST(CarriedData, LastVerseSeparatesItsWaw) {
               u"\u0629\u0650 \u0648\u064E \u0627\u0644\u0646\u0651\u064E\u0627\u0633\u0650");
 }
 
+// `count` times `line`.
+std::string repeated(std::string_view line, size_t count) {
+    std::string out;
+    out.reserve(line.size() * count);
+    for (size_t i = 0; i < count; ++i)
+        out += line;
+    return out;
+}
+
 TEST(CarriedData, OverrideFilesReplaceTagsAndRoots) {
     const auto folder = std::filesystem::path(MIZWAR_TEST_HOME) / "carried_override";
     std::filesystem::create_directories(folder);
     std::filesystem::remove(folder / "j.txt");
     std::filesystem::remove(folder / "b.txt");
+    const size_t words = embeddedCarriedData().tags.size();
+    ASSERT_EQ(embeddedCarriedData().roots.size(), words);
     CarriedData data = embeddedCarriedData();
     applyOverrideFiles(data, folder); // neither file: nothing changes
-    EXPECT_EQ(data.tags.size(), embeddedCarriedData().tags.size());
+    EXPECT_EQ(data.tags.size(), words);
 
-    std::ofstream(folder / "j.txt", std::ios::binary) << "\xEF\xBB\xBF/ب/./\r\n/ثم/./حر/\r\n";
-    applyOverrideFiles(data, folder);
-    ASSERT_EQ(data.tags.size(), 2u);
+    // One line per word, with a byte-order mark and CR LF line ends.
+    std::ofstream(folder / "j.txt", std::ios::binary) << "\xEF\xBB\xBF/ب/./\r\n/ثم/./حر/\r\n"
+                                                      << repeated("/x/\r\n", words - 2);
+    EXPECT_TRUE(applyOverrideFiles(data, folder).empty());
+    ASSERT_EQ(data.tags.size(), words);
     EXPECT_EQ(data.tags[0], u"/ب/./");
     EXPECT_EQ(data.tags[1], u"/ثم/./حر/");
-    EXPECT_EQ(data.roots.size(), embeddedCarriedData().roots.size()); // no b.txt
+    EXPECT_EQ(data.tags[words - 1], u"/x/");
+    EXPECT_EQ(data.roots, embeddedCarriedData().roots); // no b.txt
 
-    std::ofstream(folder / "b.txt", std::ios::binary) << "رحم\n\nمِن";
-    applyOverrideFiles(data, folder);
-    EXPECT_EQ(data.roots, (StringList{u"رحم", u"", u"مِن"}));
+    // Empty lines are entries, and the last line needs no line end.
+    std::ofstream(folder / "b.txt", std::ios::binary) << "رحم\n\nمِن" << repeated("\nr", words - 3);
+    EXPECT_TRUE(applyOverrideFiles(data, folder).empty());
+    ASSERT_EQ(data.roots.size(), words);
+    EXPECT_EQ(data.roots[0], u"رحم");
+    EXPECT_EQ(data.roots[1], u"");
+    EXPECT_EQ(data.roots[2], u"مِن");
+    EXPECT_EQ(data.roots[words - 1], u"r");
+    std::filesystem::remove_all(folder);
+}
+
+// A list that is not UTF-8 text or has not one line per word is not used: the carried one stays.
+TEST(CarriedData, OverrideListsThatDoNotFitLeaveTheCarriedLists) {
+    const auto folder = std::filesystem::path(MIZWAR_TEST_HOME) / "carried_unfit_override";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const CarriedData& carried = embeddedCarriedData();
+    const size_t words = carried.tags.size();
+    const struct {
+        const char* what;
+        std::string bytes;
+        OverrideListFault fault;
+        size_t lines; // as the file holds them
+    } cases[] = {
+        {"one line", "/ب/./\n", OverrideListFault::WrongLineCount, 1},
+        {"empty file", "", OverrideListFault::WrongLineCount, 0},
+        {"one line too many", repeated("x\n", words + 1), OverrideListFault::WrongLineCount,
+         words + 1},
+        {"one line too few, no final line end", "x" + repeated("\nx", words - 2),
+         OverrideListFault::WrongLineCount, words - 1},
+        {"16 MiB of empty lines", std::string(kMaxOverrideFileBytes, '\n'),
+         OverrideListFault::WrongLineCount, kMaxOverrideFileBytes},
+        {"invalid UTF-8 at the right count", "\xC0\xAF" + repeated("\nx", words - 1),
+         OverrideListFault::NotUtf8, 0},
+        {"a lone byte of a letter", "\xD8\n", OverrideListFault::NotUtf8, 0},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"j.txt", "b.txt"}) {
+            std::filesystem::remove(folder / "j.txt");
+            std::filesystem::remove(folder / "b.txt");
+            std::ofstream(folder / name, std::ios::binary) << c.bytes;
+            CarriedData data = carried;
+            const auto problems = applyOverrideFiles(data, folder);
+            ASSERT_EQ(problems.size(), 1u) << c.what;
+            EXPECT_EQ(problems[0].fileName, name);
+            EXPECT_EQ(problems[0].state, FileReadState::Read);
+            EXPECT_EQ(problems[0].fault, c.fault) << c.what;
+            if (c.fault == OverrideListFault::WrongLineCount) {
+                EXPECT_EQ(problems[0].lineCount, c.lines) << c.what;
+                EXPECT_EQ(problems[0].wordCount, words);
+            }
+            EXPECT_EQ(data.tags, carried.tags) << c.what;
+            EXPECT_EQ(data.roots, carried.roots) << c.what;
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CarriedData, OverrideFilesThatAreNoFilesLeaveTheCarriedLists) {

@@ -1,5 +1,7 @@
 #include "base/data_folder.h"
 #include "base/ini_file.h"
+#include "base/utf.h"
+#include "corpus/carried_data.h"
 #include "engine/corpus/corpus_fixture.h"
 #include "letter_codes/code_file.h"
 #include "session/corpus_switches.h"
@@ -11,6 +13,7 @@
 #include "table/verse_table.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace mizwar {
 namespace {
@@ -196,23 +199,76 @@ TEST(StartUp, AnEmptyTableWritesNeitherRow) {
     EXPECT_TRUE(ini.hasKey(u"F1", u"NR"));
 }
 
+// `count` lines of `line`.
+std::string lines(std::string_view line, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) {
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
 TEST(StartUp, TheOverrideFilesReplaceTheTagAndRootLists) {
     TempHome temp;
     const std::filesystem::path cwd = temp.base() / "cwd";
     std::filesystem::create_directories(cwd);
-    testing::writeBytes(cwd / "j.txt", "/ب/./x/\n/ع/./y/\n");
-    testing::writeBytes(cwd / "b.txt", "\xd8\xa8\n");
+    const size_t words = embeddedCarriedData().tags.size();
+    testing::writeBytes(cwd / "j.txt", "/ب/./x/\n/ع/./y/\n" + lines("/z/", words - 2));
+    testing::writeBytes(cwd / "b.txt", lines("\xd8\xa8", words));
     Settings settings;
     settings.main.renderingCode = u"4";
-    const CorpusStore corpus = startCorpus(settings, cwd);
+    std::vector<std::u16string> notices;
+    const CorpusStore corpus = startCorpus(settings, cwd, &notices);
+    EXPECT_TRUE(notices.empty());
     EXPECT_EQ(corpus.options().rendering, TextRendering::UthmaniWithoutMarks);
-    ASSERT_EQ(corpus.MergedTags().size(), 2u);
+    ASSERT_EQ(corpus.MergedTags().size(), words);
     EXPECT_EQ(corpus.MergedTags()[1], u"/ع/./y/");
-    ASSERT_EQ(corpus.MergedRoots().size(), 1u);
+    EXPECT_EQ(corpus.MergedTags()[2], u"/z/");
+    ASSERT_EQ(corpus.MergedRoots().size(), words);
     EXPECT_EQ(corpus.MergedRoots()[0], u"ب");
+    EXPECT_EQ(corpus.MergedRoots()[words - 1], u"ب");
     // Without the files the carried lists stand.
     const CorpusStore plain = startCorpus(Settings{}, temp.base() / "nowhere");
     EXPECT_EQ(plain.MergedTags().size(), embeddedCarriedData().tags.size());
+}
+
+// A list that does not decode or has not one line per word is left out, in one sentence.
+TEST(StartUp, OverrideListsThatDoNotFitAreSaidAndLeaveTheCarriedLists) {
+    TempHome temp;
+    const std::filesystem::path cwd = temp.base() / "cwd";
+    std::filesystem::create_directories(cwd);
+    const CarriedData& carried = embeddedCarriedData();
+    const size_t words = carried.tags.size();
+    const std::u16string wordsText = utf8ToUtf16(std::to_string(words));
+    const std::u16string tagsStay = u"، فبقيت قائمة الرموز اللغوية التي يحملها البرنامج.";
+    const std::u16string rootsStay = u"، فبقيت قائمة الجذور التي يحملها البرنامج.";
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::u16string notice;
+    } cases[] = {
+        {"j.txt", "/ب/./x/\n",
+         u"لم يُستعمل الملف j.txt لأن عدد أسطره (1) لا يساوي عدد الكلمات (" + wordsText + u")" +
+             tagsStay},
+        {"b.txt", lines("r", words + 1),
+         u"لم يُستعمل الملف b.txt لأن عدد أسطره (" + utf8ToUtf16(std::to_string(words + 1)) +
+             u") لا يساوي عدد الكلمات (" + wordsText + u")" + rootsStay},
+        {"b.txt", "\xd8\n" + lines("r", words - 1), // the right count, a lone byte
+         u"لم يُستعمل الملف b.txt لأنه ليس نصا بترميز UTF-8" + rootsStay},
+        {"j.txt", lines("\xff", 3), u"لم يُستعمل الملف j.txt لأنه ليس نصا بترميز UTF-8" + tagsStay},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(cwd / "j.txt");
+        std::filesystem::remove(cwd / "b.txt");
+        testing::writeBytes(cwd / c.file, c.bytes);
+        std::vector<std::u16string> notices;
+        const CorpusStore corpus = startCorpus(Settings{}, cwd, &notices);
+        ASSERT_EQ(notices.size(), 1u) << c.file;
+        EXPECT_EQ(notices[0], c.notice);
+        EXPECT_EQ(corpus.MergedTags(), carried.tags);
+        EXPECT_EQ(corpus.MergedRoots(), carried.roots);
+    }
 }
 
 TEST(StartUp, OverrideFilesThatCannotBeReadAreSaidAndLeaveTheCarriedLists) {
@@ -229,11 +285,12 @@ TEST(StartUp, OverrideFilesThatCannotBeReadAreSaidAndLeaveTheCarriedLists) {
     };
     for (const auto& c : cases) {
         testing::makeOddFile(cwd / "j.txt", c.kind);
-        testing::writeBytes(cwd / "b.txt", "\xd8\xa8\n"); // a good one beside it is read
+        // A good one beside it is read.
+        testing::writeBytes(cwd / "b.txt", lines("\xd8\xa8", embeddedCarriedData().roots.size()));
         std::vector<std::u16string> notices;
         const CorpusStore corpus = startCorpus(Settings{}, cwd, &notices);
-        EXPECT_EQ(corpus.MergedTags().size(), embeddedCarriedData().tags.size());
-        EXPECT_EQ(corpus.MergedRoots().size(), 1u);
+        EXPECT_EQ(corpus.MergedTags(), embeddedCarriedData().tags);
+        EXPECT_EQ(corpus.MergedRoots()[0], u"ب");
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices[0], u"تعذّرت قراءة الملف j.txt " + std::u16string(c.reason) +
                                   u"، فبقيت قائمة الرموز اللغوية التي يحملها البرنامج.");
