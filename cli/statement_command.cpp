@@ -3,6 +3,7 @@
 // Prints the lines of the statement panel «بيانات»: of a verse or a surah of the table, of rows
 // A..B of it, of the whole table, or of a text selected in the row's display text.
 
+#include "base/mark_order.h"
 #include "base/utf.h"
 #include "command.h"
 #include "corpus/corpus_store.h"
@@ -194,12 +195,15 @@ int runStatement(CommandContext& ctx) {
         return kOk;
     }
     const std::u16string& shown = table.display().text;
-    const std::u16string wantedText = utf8ToUtf16(*select);
+    // Typed with a vowel before its shadda or not, the selection is looked for as the text
+    // writes it.
+    const std::u16string wantedText = marksInStoredOrder(utf8ToUtf16(*select));
     std::size_t at = shown.find(wantedText);
     for (int k = 1; k < nth && at != std::u16string::npos; ++k)
         at = shown.find(wantedText, at + wantedText.size());
     if (at == std::u16string::npos) {
-        ctx.err << "mizwar-cli statement: the text is not in the row " << nth << " times\n";
+        ctx.err << "mizwar-cli statement: the text occurs fewer than " << nth
+                << " times in the row\n";
         return kRefused;
     }
     const auto st = SelectionStatementOf(sc, shown, at, at + wantedText.size(), r, true);

@@ -1,5 +1,6 @@
 #include "search/compiled_query.h"
 
+#include "base/mark_order.h"
 #include "counting/letter_classes.h"
 #include "counting/prime_factorisation.h"
 #include "search/char_flags.h"
@@ -224,7 +225,9 @@ bool onlyStarsOrBare(std::u16string_view text) {
 
 } // namespace
 
-QueryPart CompilePart(std::u16string_view text, const SearchOptions& options) {
+QueryPart CompilePart(std::u16string_view typed, const SearchOptions& options) {
+    const std::u16string stored = marksInStoredOrder(typed);
+    const std::u16string_view text = stored;
     QueryPart part;
     if (options.NumberSearch.effective) {
         part.Text = std::u16string(text);
@@ -264,7 +267,8 @@ std::u16string CompileQuery(std::u16string_view query, const SearchOptions& opti
                             CompiledQuery& q, std::size_t mainPartLimit) {
     q = CompiledQuery{};
 
-    std::u16string text(query);
+    // A shadda typed after its vowel is read as the text writes it.
+    std::u16string text = marksInStoredOrder(query);
     switch (compileClasses(text, q)) {
     case ClassPass::TooMany:
         refuse(q, kTooManyClasses);

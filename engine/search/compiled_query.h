@@ -84,9 +84,10 @@ struct CompiledQuery {
 };
 
 // Compiles a whole query (classes, elements, parts, count condition or number search) into `q`
-// and returns the compiled main pattern. On refusal the pattern is empty, `Refused` is set and
-// `Notice` holds the sentence to show.
-// `mainPartLimit` is the longest main part accepted (a word-length pattern has its own).
+// and returns the compiled main pattern. The query is read with its marks in the text's order
+// (marksInStoredOrder), as is a part given to CompilePart. On refusal the pattern is empty,
+// `Refused` is set and `Notice` holds the sentence to show. `mainPartLimit` is the longest main
+// part accepted (a word-length pattern has its own).
 std::u16string CompileQuery(std::u16string_view query, const SearchOptions& options,
                             CompiledQuery& q, std::size_t mainPartLimit = kMaxMainPartLength);
 

@@ -43,6 +43,25 @@ TEST(StatementCommand, FirstVerseAndTheSelectionOfAWord) {
     EXPECT_TRUE(has(wordLines, "الآية 3 = 3")); // the last selected word is the third
 }
 
+// «إِلَّا» stands three times in 2:255; typed with the fatha before the shadda it is the same text.
+TEST(StatementCommand, ASelectionTypedWithTheVowelFirstIsTheTextsOwn) {
+    const std::string stored = "\u0625\u0650\u0644\u0651\u064E\u0627";
+    const std::string typed = "\u0625\u0650\u0644\u064E\u0651\u0627";
+    for (const char* nth : {"1", "3"}) {
+        const CliRun asStored =
+            runCli({"statement", "--verse", "2:255", "--select", stored, "--nth", nth});
+        ASSERT_EQ(asStored.exitCode, 0) << asStored.err;
+        const CliRun asTyped =
+            runCli({"statement", "--verse", "2:255", "--select", typed, "--nth", nth});
+        ASSERT_EQ(asTyped.exitCode, 0) << asTyped.err;
+        EXPECT_EQ(asTyped.out, asStored.out);
+    }
+    const CliRun fourth =
+        runCli({"statement", "--verse", "2:255", "--select", typed, "--nth", "4"});
+    EXPECT_EQ(fourth.exitCode, 1);
+    EXPECT_NE(fourth.err.find("occurs fewer than 4 times"), std::string::npos) << fourth.err;
+}
+
 TEST(StatementCommand, JsonLinesAndRefusals) {
     const CliRun json = runCli({"statement", "--rows", "1-3", "--json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;

@@ -136,6 +136,38 @@ TEST_F(SearchFixture, PlainWordListsTheVersesOfAPlainScanWithTheirCountsAndHits)
     EXPECT_TRUE(session.searchState().wordSearchResult);
 }
 
+// The text writes a shadda before its vowel; a query typed with the vowel first finds the verses
+// that hold the word as the text writes it.
+TEST_F(SearchFixture, AShaddaTypedAfterItsVowelFindsWhatTheTextHolds) {
+    const struct {
+        std::u16string_view typed, stored;
+    } cases[] = {
+        {u"\u0627\u0644\u0644\u064E\u0651\u0647\u064F", // «اللَّهُ», fatha first
+         u"\u0627\u0644\u0644\u0651\u064E\u0647\u064F"},
+        {u"\u0631\u064E\u0628\u0650\u0651", u"\u0631\u064E\u0628\u0651\u0650"}, // «رَبِّ»
+    };
+    for (const auto& c : cases) {
+        search(c.typed);
+        const std::map<int, int> typed = tableRows();
+        EXPECT_EQ(session.searchState().lastSearchText, c.typed); // the box keeps what was typed
+        search(c.stored);
+        EXPECT_EQ(typed, tableRows()) << show(c.typed);
+        // Every verse that holds the stored form as it stands is among them (the search finds
+        // more: a shadda the query does not ask for is passed over).
+        std::size_t holding = 0;
+        for (int v = 1; v <= kVerseTotal; ++v) {
+            const int n =
+                plainCount(realCorpus().ActiveLines()[static_cast<std::size_t>(v - 1)], c.stored);
+            if (n == 0)
+                continue;
+            ++holding;
+            ASSERT_TRUE(typed.contains(v)) << v;
+            EXPECT_GE(typed.at(v), n) << v;
+        }
+        EXPECT_GT(holding, 100u);
+    }
+}
+
 TEST_F(SearchFixture, CountConditionsAndALeadingExclusion) {
     const auto k = plainCounts(u"كتب");
     struct Case {
