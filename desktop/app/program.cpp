@@ -60,14 +60,6 @@ void printLine(const QString& line) {
     std::fputc('\n', stderr);
 }
 
-void placeMainWindow(MainFrame& frame) {
-    const QScreen* screen = frame.screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
-    const QSize size = kScreenshotSize.boundedTo(available.size());
-    frame.resize(size);
-    frame.move(available.center() - QPoint(size.width() / 2, size.height() / 2));
-}
-
 } // namespace
 
 int runProgram(QApplication& app) {
@@ -162,7 +154,7 @@ int runProgram(QApplication& app) {
         startNotice += (startNotice.empty() ? u"" : u"\n") + sentence;
 
     if (!parser.isSet(screenshot)) {
-        placeMainWindow(frame);
+        centreOnScreen(frame, kScreenshotSize);
         frame.show();
         if (!startNotice.empty())
             QTimer::singleShot(0, &frame, [&] { windows.prompts().showNotice(startNotice); });

@@ -3,6 +3,7 @@
 #include "base/settings.h"
 
 #include <QDialog>
+#include <QMargins>
 #include <QRect>
 #include <optional>
 
@@ -15,7 +16,23 @@ namespace mizwar::desktop {
 // first screen when it stands on none): no larger than that area, and moved inside it. A stored
 // place from another screen arrangement, or a damaged one, never makes a window larger than the
 // screen or puts it out of reach.
-QRect fitToScreen(const QRect& wanted);
+// `wanted` is the inside of a window whose outer corner is wanted at its corner; `frame` is what
+// the window manager puts around it (title bar and borders). The whole window, frame included,
+// then stands inside the available area: the answer is the inside, placed by its outer corner.
+QRect fitToScreen(const QRect& wanted, const QMargins& frame = {});
+
+// What the window manager puts around `window`: its own frame once it has one, otherwise that of
+// another shown window of the program, otherwise a guess from the style (a title bar and thin
+// borders), so that a window is fitted with its frame before it is first shown.
+QMargins frameMarginsOf(const QWidget& window);
+
+// Places `window` (a top-level window) inside the available area of its screen, frame included,
+// keeping its place and size where they already fit.
+void keepOnScreen(QWidget& window);
+
+// Gives `window` (a top-level window) the inside size `inside`, as far as the whole window fits
+// the available area of its screen, and centres it there, frame included.
+void centreOnScreen(QWidget& window, QSize inside);
 
 class SecondaryWindow : public QDialog {
     Q_OBJECT
@@ -33,6 +50,10 @@ public:
     WindowGeometry placement() const;
 
 protected:
+    // On showing, the window is brought back inside the screen (a window left off screen comes
+    // back within reach), now that its frame is known.
+    void showEvent(QShowEvent* event) override;
+
     // Places the window at the default geometry of `saved` and remembers that the settings keep
     // it there.
     void setSavedAs(SavedWindow saved);

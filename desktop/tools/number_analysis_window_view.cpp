@@ -41,8 +41,6 @@ int pageOf(NumberAnalysisMode mode) {
 
 // Hints stay ten seconds.
 constexpr int kHintDuration = 10000;
-// How much of the window stays on screen when it is pushed aside.
-constexpr int kVisibleWhenAside = 140;
 
 QToolButton* toolButton(const char* name, const QString& caption, QWidget* parent) {
     auto* b = new QToolButton(parent);
@@ -256,11 +254,15 @@ void NumberAnalysisWindowView::moveAside() {
     model_->toggleAside();
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
-    const int frameWidth = frameGeometry().width();
+    const QMargins frame = frameMarginsOf(*this);
+    const int outerWidth = width() + frame.left() + frame.right();
+    // Pushed aside, the window stands at the screen's left edge, out of the way of the text yet
+    // whole on the screen, so that its button can always bring it back.
     if (model_->pushedAside())
-        move(available.left() - frameWidth + kVisibleWhenAside, y());
+        move(available.left(), y());
     else
-        move(available.left() + (available.width() - frameWidth) / 2, y());
+        move(available.left() + (available.width() - outerWidth) / 2, y());
+    keepOnScreen(*this);
     refresh();
 }
 

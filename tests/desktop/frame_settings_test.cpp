@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 using namespace mizwar;
@@ -75,8 +76,13 @@ private slots:
             const QRect place(window->pos(), window->size());
             QVERIFY2(room.contains(place), qPrintable(QString::fromLatin1(name)));
         }
-        QCOMPARE(windows.find(u"sortingWindow"_s)->size(), room.size());
-        QCOMPARE(windows.find(u"codeTableWindow"_s)->size(), QSize(300, room.height()));
+        // The frame the windows will have takes its share of the screen.
+        const SecondaryWindow* sorting = windows.find(u"sortingWindow"_s);
+        const QMargins frameOf = frameMarginsOf(*sorting);
+        QVERIFY(frameOf.top() > 0);
+        QCOMPARE(sorting->size(), room.size().shrunkBy(frameOf));
+        QCOMPARE(windows.find(u"codeTableWindow"_s)->size(),
+                 QSize(300, room.height() - frameOf.top() - frameOf.bottom()));
         QCOMPARE(windows.find(u"elementListWindow"_s)->pos(), QPoint(30, 20));
         QCOMPARE(windows.find(u"elementListWindow"_s)->size(), QSize(400, 500));
         // The rule itself, on rectangles.
@@ -84,6 +90,63 @@ private slots:
                  QRect(room.left() + 10, room.top() + 10, 200, 100));
         QCOMPARE(fitToScreen(QRect(room.right() - 50, room.top(), 200, 100)).right(), room.right());
         QCOMPARE(fitToScreen(QRect(0, 0, 0, -5)).size(), QSize(1, 1));
+        // With a frame: the whole window, frame included, inside the room; the answer is the
+        // inside, placed by its outer corner.
+        const QMargins border(3, 30, 3, 3);
+        const struct {
+            QRect wanted;
+            QRect fitted;
+        } framed[] = {
+            // Fits with its frame: unchanged.
+            {QRect(room.left() + 10, room.top() + 10, 200, 100),
+             QRect(room.left() + 10, room.top() + 10, 200, 100)},
+            // As tall as the room: the frame's height is taken off the inside.
+            {QRect(room.left(), room.top(), 200, room.height()),
+             QRect(room.left(), room.top(), 200, room.height() - 33)},
+            // Low on the room: moved up until the bottom border is on it.
+            {QRect(room.left(), room.bottom() - 50, 200, 100),
+             QRect(room.left(), room.bottom() + 1 - 133, 200, 100)},
+            // Beyond the right edge and wider than the room.
+            {QRect(room.right() - 10, room.top(), room.width() * 2, 100),
+             QRect(room.left(), room.top(), room.width() - 6, 100)},
+        };
+        for (const auto& c : framed) {
+            const QRect fitted = fitToScreen(c.wanted, border);
+            QCOMPARE(fitted, c.fitted);
+            QVERIFY(room.contains(QRect(fitted.topLeft(), fitted.size().grownBy(border))));
+        }
+    }
+
+    void shownWindowsStandWholeOnTheScreen() {
+        // Stored places that fit the screen only without the frame: the windows open with their
+        // bottom edge (the information bar) and every other edge on the screen.
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        Settings stored;
+        stored.geometry(SavedWindow::SortingWindow) = {room.height(), 800, room.top(), 100};
+        stored.geometry(SavedWindow::CodeTableWindow) = {room.height(), 350, room.top() + 30, 100};
+        stored.geometry(SavedWindow::GroupingWindow) = {room.height() - 10, room.width(),
+                                                        room.bottom() - 100, room.right() - 50};
+        MainFrame frame;
+        WindowSet windows(frame);
+        applyFrameSettings(stored, frame, windows);
+        centreOnScreen(frame, QSize(16000, 16000));
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        // The screen gives windows a frame, so that the test measures something.
+        QVERIFY(frame.frameGeometry().height() > frame.geometry().height());
+        QVERIFY(room.contains(frame.frameGeometry()));
+        QVERIFY(std::abs(frame.frameGeometry().center().x() - room.center().x()) <= 1);
+        for (const char* name : {"sortingWindow", "codeTableWindow", "groupingWindow"}) {
+            SecondaryWindow* window = windows.find(QString::fromLatin1(name));
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY2(room.contains(window->frameGeometry()), name);
+            window->hide();
+        }
+        // A main window smaller than the screen keeps its size, centred with its frame.
+        centreOnScreen(frame, QSize(1200, 700));
+        QCOMPARE(frame.size(), QSize(1200, 700));
+        QVERIFY(std::abs(frame.frameGeometry().center().y() - room.center().y()) <= 1);
     }
 
     void hintsFollowTheSettings() {

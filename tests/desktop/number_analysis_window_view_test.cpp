@@ -10,14 +10,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -181,10 +184,29 @@ private slots:
         QCOMPARE(move->text(), u"--->"_s);
         move->click();
         QCOMPARE(move->text(), u"<---"_s);
-        QVERIFY(window_->frameGeometry().right() < 400);
+        // Pushed aside to the screen's left edge, the whole window stays on the screen.
+        const QRect room = window_->screen()->availableGeometry();
+        QCOMPARE(window_->frameGeometry().left(), room.left());
+        QVERIFY(room.contains(window_->frameGeometry()));
         move->click();
         QCOMPARE(move->text(), u"--->"_s);
-        QVERIFY(window_->frameGeometry().left() >= 0);
+        QVERIFY(std::abs(window_->frameGeometry().center().x() - room.center().x()) <= 1);
+        QVERIFY(room.contains(window_->frameGeometry()));
+    }
+
+    void aWindowLeftOffTheScreenComesBackWhenShown() {
+        // A place out of reach (as a window dragged away, or one from a larger screen) is
+        // brought back inside the screen, frame included, on showing.
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const QPoint& place : {QPoint(-481, 40), QPoint(room.right() - 20, room.bottom() - 5),
+                                    QPoint(-5000, -5000)}) {
+            window_->hide();
+            window_->move(place);
+            item("primeFactorsItem")->trigger();
+            QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+            QVERIFY2(room.contains(window_->frameGeometry()),
+                     qPrintable(u"%1,%2"_s.arg(place.x()).arg(place.y())));
+        }
     }
 
 private:
