@@ -35,7 +35,7 @@ void installAppCommands(MainFrame& frame, WindowSet& windows) {
     QObject::connect(actions[QuickHints], &QAction::triggered, &frame,
                      [&windows] { showWindow(windows.window<QuickHintsWindow>()); });
     QObject::connect(actions[About], &QAction::triggered, &frame,
-                     [&windows] { windows.window<AboutWindow>().exec(); });
+                     [&windows] { windows.window<AboutWindow>().runModal(); });
 }
 
 } // namespace mizwar::desktop

@@ -49,7 +49,7 @@ bool ConfirmWindow::ask(const QString& question) {
     question_->setText(question);
     yesButton_->setFocus();
     waiting_ = true;
-    const bool yes = exec() == QDialog::Accepted;
+    const bool yes = runModal() == QDialog::Accepted;
     waiting_ = false;
     return yes;
 }

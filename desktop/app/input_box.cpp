@@ -63,7 +63,7 @@ QString InputBox::prompt() const {
 
 bool InputBox::ask(const QString& prompt) {
     prompt_->setText(prompt);
-    return exec() == QDialog::Accepted;
+    return runModal() == QDialog::Accepted;
 }
 
 void InputBox::accept() {

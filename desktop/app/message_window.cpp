@@ -44,7 +44,7 @@ QString MessageWindow::sentence() const {
 void MessageWindow::showNotice(const QString& sentence) {
     sentence_->setText(sentence);
     okButton_->setFocus();
-    exec();
+    runModal();
 }
 
 } // namespace mizwar::desktop

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -30,6 +31,24 @@ void SecondaryWindow::placeAt(int height, int width, int top, int left) {
     const QRect place = fitToScreen(QRect(left, top, width, height), frameMarginsOf(*this));
     move(place.topLeft());
     resize(place.size());
+}
+
+int SecondaryWindow::runModal() {
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> control = QApplication::focusWidget();
+    const int result = exec();
+    const auto giveBack = [window, control] {
+        if (!window || !window->isVisible())
+            return;
+        window->activateWindow();
+        if (control && control->isVisible() && control->window() == window)
+            control->setFocus(Qt::ActiveWindowFocusReason);
+    };
+    giveBack();
+    // Once more after the window manager has dealt with the closing, in case it activated the
+    // owner in the meantime.
+    QTimer::singleShot(0, this, giveBack);
+    return result;
 }
 
 void SecondaryWindow::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <optional>
 
@@ -48,6 +49,12 @@ public:
     // as it fits the screen it stands on (see fitToScreen).
     void placeAt(int height, int width, int top, int left);
     WindowGeometry placement() const;
+
+    // Shows the window modally, as exec() does, and afterwards gives the focus back to the
+    // window and the control that had it: a message raised over a secondary window returns to
+    // that window, not to the main one (the window manager would pick the main window, which
+    // owns every secondary window).
+    int runModal();
 
 protected:
     // On showing, the window is brought back inside the screen (a window left off screen comes

@@ -7,7 +7,11 @@
 #include "app/window_set.h"
 #include "base/confirm_questions.h"
 #include "base/prompts.h"
+#include "tools/number_analysis_commands.h"
+#include "tools/number_analysis_window_view.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +24,7 @@ using mizwar::desktop::ConfirmWindow;
 using mizwar::desktop::InputBox;
 using mizwar::desktop::MainFrame;
 using mizwar::desktop::MessageWindow;
+using mizwar::desktop::NumberAnalysisWindowView;
 using mizwar::desktop::WindowSet;
 
 namespace {
@@ -174,6 +179,60 @@ private slots:
         windows_->prompts().showNotice(u"كتابة غير صحيحة");
         QCOMPARE(shown, u"كتابة غير صحيحة"_s);
         QVERIFY(!window.isVisible());
+    }
+
+    void aMessageGivesTheFocusBackToTheWindowThatRaisedIt() {
+        auto& numberWindow = windows_->window<NumberAnalysisWindowView>();
+        mizwar::desktop::installNumberAnalysisCommands(*frame_, windows_->prompts(), numberWindow);
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        frame_->findChild<QAction*>(u"primeFactorsItem"_s)->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&numberWindow));
+        auto* edit = numberWindow.findChild<QLineEdit*>(u"numberEdit"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+
+        // Twenty digits and Enter: the number is over the limit, and a message says so; Enter
+        // closes it.
+        auto& message = windows_->window<MessageWindow>();
+        bool messageShown = false;
+        whenOpen(message, [&] {
+            messageShown = true;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::keyClicks(edit, u"12345678901234567890"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(messageShown);
+        QVERIFY(!message.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &numberWindow);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        // So the next digits and Enter go to the number window, not to the main search box.
+        edit->clear();
+        QTest::keyClicks(QApplication::focusWidget(), u"12"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(numberWindow.findChild<QLabel*>(u"factorsLabel"_s)->text(), u"2.2.3"_s);
+
+        // The same for every modal window the engine raises through its prompts.
+        const struct {
+            const char* name;
+            QDialog* window;
+            std::function<void()> raise;
+        } modals[] = {
+            {"message", &message, [this] { windows_->prompts().showNotice(u"رسالة"); }},
+            {"number box", windows_->find(u"numberInputWindow"_s),
+             [this] { (void)windows_->prompts().askNumber(u"عدد"); }},
+            {"yes/no", &windows_->window<ConfirmWindow>(),
+             [this] {
+                 (void)windows_->prompts().confirm(std::u16string(mizwar::kConfirmSavePage));
+             }},
+        };
+        for (const auto& modal : modals) {
+            bool shown = false;
+            whenOpen(*modal.window, [&] { shown = true; });
+            modal.raise();
+            QVERIFY2(shown, modal.name);
+            QTRY_VERIFY2(QApplication::activeWindow() == &numberWindow, modal.name);
+            QVERIFY2(QApplication::focusWidget() == edit, modal.name);
+        }
     }
 
 private:
