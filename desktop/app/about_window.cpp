@@ -1,5 +1,7 @@
 #include "app/about_window.h"
 
+#include "base/build_info.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,9 +12,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char16_t* const kAbout =
+QString qs(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The figures are the build's: its version, and in the title the day it was built.
+const char16_t* const kAboutHeading =
     u"<h2 align='center'>Mizwar</h2>"
-    u"<p align='center'>برنامج للبحث والإحصاء في نص القرآن الكريم - الإصدار 4.4.3</p>"
+    u"<p align='center'>برنامج للبحث والإحصاء في نص القرآن الكريم - الإصدار %1</p>";
+
+const char16_t* const kAbout =
     u"<p dir='ltr'>Quran text: Tanzil Quran Text (Uthmani and Simple, version 1.0.2),"
     u" Copyright (C) 2008-2010 Tanzil.net, Creative Commons Attribution 3.0"
     u" &lt;https://tanzil.net&gt;.</p>"
@@ -25,9 +34,13 @@ const char16_t* const kAbout =
 } // namespace
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : SecondaryWindow("aboutWindow", u"حول البرنامج - الإصدار 4.4.3  بتاريـخ  2021/07/18"_s,
-                      parent) {
-    auto* text = new QLabel(QString::fromUtf16(kAbout), this);
+    : SecondaryWindow(
+          "aboutWindow",
+          u"حول البرنامج - الإصدار %1  بتاريـخ  %2"_s.arg(qs(programVersion()), qs(buildDate())),
+          parent) {
+    auto* text = new QLabel(QString::fromUtf16(kAboutHeading).arg(qs(programVersion())) +
+                                QString::fromUtf16(kAbout),
+                            this);
     text->setObjectName(u"aboutText"_s);
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);

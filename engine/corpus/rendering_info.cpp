@@ -1,5 +1,7 @@
 #include "corpus/rendering_info.h"
 
+#include "base/build_info.h"
+
 #include <array>
 
 namespace mizwar {
@@ -29,7 +31,7 @@ std::span<const RenderingInfo> renderingItems() {
 }
 
 std::u16string mainWindowCaption(TextRendering rendering) {
-    return std::u16string(u"Mizwar - إصدار الإعراب 4.4.3 - ") +
+    return std::u16string(u"Mizwar - إصدار الإعراب ") + std::u16string(programVersion()) + u" - " +
            std::u16string(renderingInfo(rendering).caption);
 }
 

@@ -26,7 +26,8 @@ std::span<const RenderingInfo> renderingItems();
 inline constexpr std::string_view kRenderingMenuName = "renderingMenu";
 inline constexpr std::u16string_view kRenderingMenuCaption = u"اختيار الرسم القرآني";
 
-// The main window's caption: "Mizwar - إصدار الإعراب 4.4.3 - " + the rendering's caption.
+// The main window's caption: "Mizwar - إصدار الإعراب " + the program's version + " - " + the
+// rendering's caption.
 std::u16string mainWindowCaption(TextRendering rendering);
 
 } // namespace mizwar

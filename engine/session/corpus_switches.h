@@ -46,7 +46,7 @@ public:
     // ---- What the windows show ----------------------------------------------------------------
     const CorpusOptions& options() const;
     const CountingOptions& counting() const;
-    std::u16string windowCaption() const; // "Mizwar - إصدار الإعراب 4.4.3 - " + rendering
+    std::u16string windowCaption() const; // "Mizwar - إصدار الإعراب <version> - " + rendering
     std::u16string wawButtonCaption() const; // the action the waw button will perform
     bool rootsStatisticsEnabled() const;     // the root state button (F1)
     bool interrogativeMaEnabled() const;     // the three items, when the rendering menu opens

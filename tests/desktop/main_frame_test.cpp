@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "app/secondary_window.h"
 #include "app/window_set.h"
+#include "support/build_info_text.h"
 #include "table/distinctive_words_chooser_view.h"
 
 #include <QLabel>
@@ -201,7 +202,8 @@ private slots:
             {"appearanceWindow", u"تـنسيقات وألوان"_s},
             {"rootColoursWindow", u"ألوان الجذور"_s},
             {"comparisonWindow", u"الـمـقـارنـة"_s},
-            {"aboutWindow", u"حول البرنامج - الإصدار 4.4.3  بتاريـخ  2021/07/18"_s},
+            {"aboutWindow",
+             u"حول البرنامج - الإصدار %1  بتاريـخ  %2"_s.arg(versionText(), dateText())},
         };
         QCOMPARE(windows.windows().size(), std::size(expected));
         for (std::size_t i = 0; i < std::size(expected); ++i) {

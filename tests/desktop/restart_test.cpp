@@ -10,6 +10,7 @@
 #include "corpus/dotless_letters.h"
 #include "session/session.h"
 #include "session/start_up.h"
+#include "support/build_info_text.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
@@ -79,7 +80,8 @@ private slots:
         Run run;
         QVERIFY(run.folder.ok());
         QCOMPARE(run.ini.loadResult(), IniFile::LoadResult::Missing);
-        QCOMPARE(run.frame.windowTitle(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم العثماني"_s);
+        QCOMPARE(run.frame.windowTitle(),
+                 u"Mizwar - إصدار الإعراب %1 - الرسم العثماني"_s.arg(versionText()));
         QVERIFY(run.item("uthmaniItem")->isChecked());
         QCOMPARE(run.item("uthmaniItem")->shortcut(), QKeySequence(u"Shift+F3"_s));
         QVERIFY(run.item("interrogativeMaAsStoredItem")->isChecked());
@@ -99,7 +101,8 @@ private slots:
         {
             Run run;
             run.item("standardItem")->trigger(); // standard orthography
-            QCOMPARE(run.frame.windowTitle(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم الإملائي"_s);
+            QCOMPARE(run.frame.windowTitle(),
+                     u"Mizwar - إصدار الإعراب %1 - الرسم الإملائي"_s.arg(versionText()));
             QVERIFY(!run.frame.button(MainButton::RootState)->isEnabled());
             QVERIFY(!run.item("interrogativeMaJoinedItem")
                          ->isEnabled()); // not offered with the standard orthography
@@ -123,7 +126,8 @@ private slots:
         QVERIFY(again.item("basmalaItem")->isChecked());
         QVERIFY(again.item("allFormsSeparatedItem")->isChecked());
         QCOMPARE(again.frame.button(MainButton::Waw)->text(), u"دمج الواو\nF2"_s);
-        QCOMPARE(again.frame.windowTitle(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم الإملائي"_s);
+        QCOMPARE(again.frame.windowTitle(),
+                 u"Mizwar - إصدار الإعراب %1 - الرسم الإملائي"_s.arg(versionText()));
         const CorpusOptions& options = again.session->corpus().options();
         QCOMPARE(options.rendering, TextRendering::Standard);
         QCOMPARE(options.waw, WawMode::Separated);

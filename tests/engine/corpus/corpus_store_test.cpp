@@ -1,3 +1,4 @@
+#include "base/build_info.h"
 #include "corpus/corpus_store.h"
 #include "corpus/interrogative_ma.h"
 #include "corpus/line_transforms.h"
@@ -57,7 +58,8 @@ TEST(CorpusStore, BuildsTheBaseListsWithOneLinePerVerse) {
     EXPECT_EQ(store.ActiveLine(6236), u"مِنَ ٱلْجِنَّةِ وَٱلنَّاسِ");
     EXPECT_EQ(store.ActiveLine(0), u"");
     EXPECT_EQ(store.ActiveLine(6237), u"");
-    EXPECT_EQ(store.mainWindowCaption(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم العثماني");
+    EXPECT_EQ(store.mainWindowCaption(),
+              u"Mizwar - إصدار الإعراب " + std::u16string(programVersion()) + u" - الرسم العثماني");
     EXPECT_EQ(store.wawButtonCaption(), u"فصل الواو\nF2");
     EXPECT_TRUE(store.rootsStatisticsEnabled());
     EXPECT_EQ(store.SurahLabel(8), u"002-البقرة");
@@ -173,7 +175,9 @@ TEST(CorpusStore, SixRenderings) {
         EXPECT_TRUE(change.captionChanged);
         EXPECT_EQ(store.ActiveLine(6236), c.lastVerse);
         EXPECT_EQ(store.RenderingAlphabet().size(), c.alphabetSize);
-        EXPECT_EQ(store.mainWindowCaption(), u"Mizwar - إصدار الإعراب 4.4.3 - " + c.caption);
+        EXPECT_EQ(store.mainWindowCaption(), u"Mizwar - إصدار الإعراب " +
+                                                 std::u16string(programVersion()) + u" - " +
+                                                 c.caption);
         EXPECT_NE(store.WholeText().find(c.lastVerse), std::u16string::npos);
         EXPECT_EQ(store.ActiveLines().size(), 6236u);
         // Selecting the selected rendering again does nothing.

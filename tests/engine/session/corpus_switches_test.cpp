@@ -1,3 +1,4 @@
+#include "base/build_info.h"
 #include "corpus/corpus_types.h"
 #include "corpus/rendering_info.h"
 #include "counting/number_text.h"
@@ -39,7 +40,8 @@ TEST_F(Switches, EachTextOptionBothWaysRefreshesTheTableAndTheSettings) {
     ASSERT_TRUE(switches.chooseRendering(TextRendering::Standard).changed);
     expectTableFollowsTheText();
     EXPECT_EQ(stored.renderingCode, u"5");
-    EXPECT_EQ(switches.windowCaption(), u"Mizwar - إصدار الإعراب 4.4.3 - الرسم الإملائي");
+    EXPECT_EQ(switches.windowCaption(),
+              u"Mizwar - إصدار الإعراب " + std::u16string(programVersion()) + u" - الرسم الإملائي");
     EXPECT_FALSE(switches.rootsStatisticsEnabled());
     EXPECT_FALSE(switches.interrogativeMaEnabled());
     // Choosing the chosen item does nothing.
