@@ -1,84 +1,70 @@
-// mizwar-cli codes [--filter TEXT] [--in description|code] [--json]
-// Lists the rows of the codes window: number, description and code of each grammatical code,
-// narrowed by a filter as the window's filter box narrows them (the text counted in the chosen
-// column, marks in the rows passed over where the text has none).
+// mizwar-cli codes: the rows of the codes window (number, description and code of each
+// grammatical code), narrowed by a filter as the window's filter box narrows them (the text
+// counted in the chosen column, marks in the rows passed over where the text has none).
 
 #include "base/utf.h"
 #include "command.h"
-#include "corpus_options.h"
+#include "command_line.h"
 #include "grammar/codes_list_window.h"
+#include "output_options.h"
 #include "search/search_options.h"
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace mizwar::cli {
 namespace {
 
-const std::string kUsage = "codes [--filter TEXT] [--in description|code] [--json]"
-                           "   the grammatical codes with their descriptions";
+constexpr std::pair<const char*, CodesColumn> kColumns[] = {
+    {"description", CodesColumn::Description},
+    {"code", CodesColumn::Code},
+};
 
-int badUsage(CommandContext& ctx, const std::string& why) {
-    ctx.err << "mizwar-cli codes: " << why << "\nusage: mizwar-cli " << kUsage << "\n";
-    return kBadUsage;
-}
-
-int runCodes(CommandContext& ctx) {
-    bool json = false;
+struct CodesRequest {
     std::optional<std::string> filter;
     CodesColumn column = CodesColumn::Description;
-    const auto& args = ctx.args;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string& a = args[k];
-        if (a == "--json") {
-            json = true;
-        } else if (a == "--filter" || a == "--in") {
-            if (k + 1 >= args.size())
-                return badUsage(ctx, a + " needs a value");
-            const std::string& value = args[++k];
-            if (a == "--filter") {
-                filter = value;
-            } else if (value == "description") {
-                column = CodesColumn::Description;
-            } else if (value == "code") {
-                column = CodesColumn::Code;
-            } else {
-                return badUsage(ctx, "--in takes description or code, not '" + value + "'");
-            }
-        } else {
-            return badUsage(ctx, "unknown argument '" + a + "'");
-        }
-    }
+    OutputOptions output;
+};
 
+int runCodes(CommandContext& ctx, const CodesRequest& request) {
     SearchOptions options;
     CodesListWindow window(options);
-    window.select(0, column);
-    if (filter)
-        window.setFilter(utf8ToUtf16(*filter));
+    window.select(0, request.column);
+    if (request.filter)
+        window.setFilter(utf8ToUtf16(*request.filter));
 
-    if (json) {
-        ctx.out << "{\"caption\":" << jsonString(utf16ToUtf8(window.caption())) << ",\"rows\":[";
-        bool first = true;
-        for (const auto& row : window.rows()) {
-            if (row.isEmpty())
-                continue;
-            ctx.out << (first ? "" : ",") << "{\"number\":" << row.number
-                    << ",\"description\":" << jsonString(utf16ToUtf8(row.description))
-                    << ",\"code\":" << jsonString(utf16ToUtf8(row.code)) << "}";
-            first = false;
-        }
-        ctx.out << "]}\n";
+    if (!request.output.json) {
+        for (const auto& row : window.rows())
+            if (!row.isEmpty())
+                ctx.out << row.number << "\t" << utf16ToUtf8(row.description) << "\t"
+                        << utf16ToUtf8(row.code) << "\n";
         return kOk;
     }
+    Json rows = Json::array();
     for (const auto& row : window.rows())
         if (!row.isEmpty())
-            ctx.out << row.number << "\t" << utf16ToUtf8(row.description) << "\t"
-                    << utf16ToUtf8(row.code) << "\n";
+            rows.push_back({{"number", row.number},
+                            {"description", utf16ToUtf8(row.description)},
+                            {"code", utf16ToUtf8(row.code)}});
+    writeJson(ctx.out, {{"caption", utf16ToUtf8(window.caption())}, {"rows", rows}});
     return kOk;
 }
 
-const CommandRegistration registration{Command{"codes", kUsage, runCodes}};
+CommandRun defineCodes(CLI::App& app) {
+    auto request = std::make_shared<CodesRequest>();
+    addText(app, "--filter", request->filter, "only the rows whose chosen column holds this text",
+            "TEXT");
+    addChoice(app, "--in", request->column, kColumns, "the column the filter reads", "description");
+    addOutputOptions(app, request->output);
+    return runWith(request, runCodes);
+}
+
+const CommandRegistration registration{{"codes", "the grammatical codes with their descriptions",
+                                        "mizwar-cli codes --filter ب1 --in code --json",
+                                        defineCodes}};
 
 } // namespace
 } // namespace mizwar::cli

@@ -1,8 +1,13 @@
 #pragma once
 
+// What a command of mizwar-cli is: a name, a line saying what it does, one example, and a
+// function that adds its arguments and options to its CLI11 subcommand and gives back what runs
+// the command once they are read. Each command file registers one.
+
+#include <CLI/CLI.hpp>
 #include <functional>
-#include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,48 +20,28 @@ inline constexpr int kBadUsage = 2; // the command line itself is wrong
 inline constexpr int kOutputLost = 3; // the output could not be written whole (full disk, closed)
 
 struct CommandContext {
-    std::vector<std::string> args; // the arguments after the command name, UTF-8
     std::ostream& out;
     std::ostream& err;
 };
 
+// A command line that is wrong in a way only the command sees once every option is read (two
+// options that do not go together, a value outside the text). Thrown by a command; the program
+// writes it as one line with the command's usage and exits with kBadUsage.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+using CommandRun = std::function<int(CommandContext&)>;
+
 struct Command {
     std::string name;
-    std::string usage; // one line, shown by "mizwar-cli help"
-    std::function<int(CommandContext&)> run;
+    std::string summary; // one line: what the command gives
+    std::string example; // one command line, shown by its help
+    // Adds the command's arguments and options to `app`; the function returned runs the command
+    // once they are read (it may keep references into `app`, which outlives it).
+    std::function<CommandRun(CLI::App& app)> define;
 };
 
-// The command line of a command that takes one number and "--json": the number (any non-empty
-// argument that does not begin with "--") and the flag. Anything else writes the usage line to
-// `err` and gives nothing.
-struct NumberCommandLine {
-    std::string number;
-    bool json = false;
-};
-
-inline std::optional<NumberCommandLine> readNumberCommandLine(CommandContext& ctx,
-                                                              const char* usage) {
-    NumberCommandLine line;
-    bool haveNumber = false;
-    for (const auto& a : ctx.args) {
-        if (a == "--json") {
-            line.json = true;
-        } else if (!haveNumber && !a.empty() && !a.starts_with("--")) {
-            line.number = a;
-            haveNumber = true;
-        } else {
-            haveNumber = false;
-            break;
-        }
-    }
-    if (!haveNumber) {
-        ctx.err << "mizwar-cli: " << usage << "\n";
-        return std::nullopt;
-    }
-    return line;
-}
-
-// Each command file registers itself with a static CommandRegistration.
 std::vector<Command>& commandRegistry();
 
 struct CommandRegistration {

@@ -1,88 +1,53 @@
 #include "corpus_options.h"
 
-#include "base/utf.h"
-#include "option_argument.h"
+#include "command.h"
+#include "command_line.h"
 
-#include <cstdio>
-#include <optional>
+#include <utility>
 
 namespace mizwar::cli {
 
-OptionParse takeCorpusOption(const std::vector<std::string>& args, std::size_t& i,
-                             CorpusOptions& options, std::string& error) {
-    OptionArgument option(args, i);
-    const std::string& a = option.name;
-    if (a == "--basmala") {
-        if (!option.flag(options.basmala)) {
-            error = "--basmala takes no value";
-            return OptionParse::Bad;
-        }
-        return OptionParse::Taken;
-    }
-    if (a != "--rendering" && a != "--waw" && a != "--ma")
-        return OptionParse::NotCorpusOption;
-    const std::optional<std::string> taken = option.value();
-    if (!taken) {
-        error = a + " needs a value";
-        return OptionParse::Bad;
-    }
-    const std::string& value = *taken;
-    if (a == "--waw") {
-        if (value == "merged")
-            options.waw = WawMode::Merged;
-        else if (value == "separated")
-            options.waw = WawMode::Separated;
-        else {
-            error = "--waw is merged or separated, not '" + value + "'";
-            return OptionParse::Bad;
-        }
-        return OptionParse::Taken;
-    }
-    const char16_t code = value.size() == 1 ? static_cast<char16_t>(value[0]) : u'\0';
-    if (a == "--rendering") {
-        const auto rendering = renderingFromCode(code);
-        if (!rendering) {
-            error = "--rendering is one of 1..6, not '" + value + "'";
-            return OptionParse::Bad;
-        }
-        options.rendering = *rendering;
-        return OptionParse::Taken;
-    }
-    const auto mode = interrogativeMaFromCode(code);
-    if (!mode) {
-        error = "--ma is 1, 2 or 3, not '" + value + "'";
-        return OptionParse::Bad;
-    }
-    options.interrogativeMa = *mode;
-    return OptionParse::Taken;
+namespace {
+
+constexpr std::pair<const char*, TextRendering> kRenderings[] = {
+    {"1", TextRendering::FirstScript}, {"2", TextRendering::FirstScriptDotless},
+    {"3", TextRendering::Uthmani},     {"4", TextRendering::UthmaniWithoutMarks},
+    {"5", TextRendering::Standard},    {"6", TextRendering::StandardWithoutMarks},
+};
+constexpr std::pair<const char*, WawMode> kWaws[] = {
+    {"merged", WawMode::Merged},
+    {"separated", WawMode::Separated},
+};
+constexpr std::pair<const char*, InterrogativeMaMode> kMas[] = {
+    {"1", InterrogativeMaMode::Joined},
+    {"2", InterrogativeMaMode::Separated},
+    {"3", InterrogativeMaMode::AsStored},
+};
+
+} // namespace
+
+void addCorpusOptions(CLI::App& app, CorpusOptions& options) {
+    addChoice(app, "--rendering", options.rendering, kRenderings,
+              "the text: 1 first script, 2 first script dotless, 3 Uthmani, 4 Uthmani without "
+              "marks, 5 standard orthography, 6 standard without marks",
+              "3", "1..6")
+        ->group(kCorpusGroup);
+    addChoice(app, "--waw", options.waw, kWaws,
+              "the conjunction waw joined to the next word, or a word of its own", "merged")
+        ->group(kCorpusGroup);
+    addFlag(app, "--basmala", options.basmala, "the basmala as the first verse of each surah")
+        ->group(kCorpusGroup);
+    addChoice(app, "--ma", options.interrogativeMa, kMas,
+              "the interrogative ma: 1 joined to the next word, 2 separated, 3 as stored "
+              "(1 and 2 with renderings 1 to 4)",
+              "3", "1|2|3")
+        ->group(kCorpusGroup);
 }
 
-std::string checkCorpusOptions(const CorpusOptions& options) {
+void checkCorpusOptions(const CorpusOptions& options) {
     if (isStandardOrthography(options.rendering) &&
         options.interrogativeMa != InterrogativeMaMode::AsStored)
-        return "--ma 1 and --ma 2 apply to renderings 1 to 4 only";
-    return {};
-}
-
-std::string jsonString(const std::string& input) {
-    // JSON is UTF-8: bytes that are not (a file name from the environment, say) are written as
-    // replacement characters rather than passed on.
-    const std::string text = isValidUtf8(input) ? input : utf16ToUtf8(utf8ToUtf16(input));
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+        throw UsageError("--ma 1 and --ma 2 apply to renderings 1 to 4 only");
 }
 
 } // namespace mizwar::cli

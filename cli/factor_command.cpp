@@ -1,20 +1,21 @@
-// mizwar-cli factor N [--json]
-// Prints the prime factors of N joined by full stops, as every count of the program shows them.
+// mizwar-cli factor N: the prime factors of N joined by full stops, as every count of the program
+// shows them.
 
 #include "base/utf.h"
 #include "command.h"
 #include "counting/number_text.h"
+#include "output_options.h"
+#include "verse_spec.h"
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace mizwar::cli {
 namespace {
-
-constexpr const char* kUsage =
-    "factor N [--json]   prime factors of N in dotted notation (12: 2.2.3)";
 
 // A whole number in ASCII or Arabic-Indic digits, with an optional leading minus sign; nothing
 // when it is not one or lies outside the 64-bit range.
@@ -52,27 +53,39 @@ std::optional<std::int64_t> parseWholeNumber(const std::string& arg) {
     return n;
 }
 
-int runFactor(CommandContext& ctx) {
-    const std::optional<NumberCommandLine> line = readNumberCommandLine(ctx, kUsage);
-    if (!line)
-        return kBadUsage;
-    const bool json = line->json;
-    const std::string* number = &line->number;
-    const auto n = parseWholeNumber(*number);
+struct FactorRequest {
+    std::string number;
+    OutputOptions output;
+};
+
+int runFactor(CommandContext& ctx, const FactorRequest& request) {
+    const auto n = parseWholeNumber(request.number);
     if (!n) {
         ctx.err << "mizwar-cli factor: اكتب عددا صحيحا بالأرقام وحدها، لا يتجاوز "
                    "9223372036854775807\n";
         return kBadUsage;
     }
     const std::string factors = utf16ToUtf8(PrimeFactorString(*n));
-    if (json)
-        ctx.out << "{\"n\":" << *n << ",\"factors\":\"" << factors << "\"}\n";
+    if (request.output.json)
+        writeJson(ctx.out, {{"n", *n}, {"factors", factors}});
     else
         ctx.out << factors << "\n";
     return kOk;
 }
 
-const CommandRegistration registration{Command{"factor", kUsage, runFactor}};
+CommandRun defineFactor(CLI::App& app) {
+    auto request = std::make_shared<FactorRequest>();
+    app.add_option("N", request->number,
+                   "a whole number in ASCII or Arabic-Indic digits (a negative one gives 0)")
+        ->required()
+        ->check(notEmptyCheck());
+    addOutputOptions(app, request->output);
+    return runWith(request, runFactor);
+}
+
+const CommandRegistration registration{{"factor",
+                                        "the prime factors of N in dotted notation (12: 2.2.3)",
+                                        "mizwar-cli factor 360", defineFactor}};
 
 } // namespace
 } // namespace mizwar::cli

@@ -1,12 +1,20 @@
+// mizwar-cli: reads the command line with CLI11 (one subcommand per registered command), runs the
+// command, and turns every way a run can end into one of the documented exit codes.
+
+#include "base/build_info.h"
 #include "base/utf.h"
 #include "command.h"
+#include "command_line.h"
+#include "corpus/data_report.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
+#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -21,14 +29,7 @@ std::vector<Command>& commandRegistry() {
 
 namespace {
 
-void printUsage(std::ostream& os) {
-    auto commands = mizwar::cli::commandRegistry();
-    std::sort(commands.begin(), commands.end(),
-              [](const auto& a, const auto& b) { return a.name < b.name; });
-    os << "usage: mizwar-cli COMMAND [ARGS]\n\ncommands:\n";
-    for (const auto& c : commands)
-        os << "  " << c.usage << "\n";
-}
+using namespace mizwar::cli;
 
 // A standard output or error that was closed before the start is held by /dev/null opened for
 // reading only: every write to it then fails (and is reported below), and no file this run
@@ -59,15 +60,25 @@ int finishOutput(int code) {
     if (flushFailed && error != 0)
         std::cerr << " (" << std::strerror(error) << ")";
     std::cerr << "\n";
-    return mizwar::cli::kOutputLost;
+    return kOutputLost;
 }
 
+// The program's version and the versions of the sources its text was made from (the line of the
+// carried data report that names them).
+std::string versionText() {
+    std::string text = "mizwar-cli " + mizwar::utf16ToUtf8(mizwar::programVersion()) + "\n";
+    const std::string_view report = mizwar::dataReportText();
+    const auto at = report.find("Sources: ");
+    if (at != std::string_view::npos)
+        text += std::string(report.substr(at, report.find('\n', at) - at)) + "\n";
+    return text;
+}
+
+const std::string kProgramUsage = "usage: mizwar-cli COMMAND [ARGS]   (mizwar-cli --help lists the "
+                                  "commands)";
+
+// Reads the command line and runs the command it names.
 int run(int argc, char** argv) {
-    using namespace mizwar::cli;
-    if (argc < 2) {
-        printUsage(std::cerr);
-        return kBadUsage;
-    }
     // Every argument is text the engine reads as UTF-8; bytes that are not UTF-8 could only be
     // guessed at, and would make the JSON output invalid.
     for (int k = 1; k < argc; ++k) {
@@ -76,21 +87,69 @@ int run(int argc, char** argv) {
             return kBadUsage;
         }
     }
-    const std::string name = argv[1];
-    if (name == "help" || name == "--help" || name == "-h") {
-        printUsage(std::cout);
+    if (argc < 2) {
+        std::cerr << kProgramUsage << "\n";
+        return kBadUsage;
+    }
+
+    CLI::App program("mizwar-cli", "mizwar-cli");
+    program.require_subcommand(0, 1);
+    program.option_defaults()->disable_flag_override();
+    program.option_defaults()->group("options");
+    bool version = false;
+    program.add_flag("--version", version, "the version, and the versions of the text's sources");
+    program.set_help_flag("-h,--help", "the commands; COMMAND --help gives a command's options");
+
+    std::map<const CLI::App*, const Command*> specs;
+    std::map<const CLI::App*, CommandRun> runs;
+    for (const Command& c : commandRegistry()) {
+        CLI::App* sub = program.add_subcommand(c.name, c.summary);
+        sub->set_help_flag("-h,--help", "this help");
+        runs[sub] = c.define(*sub);
+        specs[sub] = &c;
+    }
+
+    const auto usageError = [&](const CLI::App* command, const std::string& why) {
+        if (command && specs.count(command))
+            std::cerr << "mizwar-cli " << command->get_name() << ": " << why
+                      << "\nusage: " << usageLine(*command) << "\n";
+        else
+            std::cerr << "mizwar-cli: " << why << "\n" << kProgramUsage << "\n";
+        return kBadUsage;
+    };
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::reverse(args.begin(), args.end()); // CLI11 reads a reversed list
+    const CLI::App* chosen = nullptr;
+    try {
+        program.parse(args);
+    } catch (const CLI::CallForHelp&) {
+        const auto parsed = program.get_subcommands();
+        if (parsed.empty())
+            std::cout << programHelp(program);
+        else
+            std::cout << commandHelp(*parsed.front(), *specs.at(parsed.front()));
         return kOk;
+    } catch (const CLI::ParseError& e) {
+        const auto parsed = program.get_subcommands();
+        const CLI::App* failed = parsed.empty() ? &program : parsed.front();
+        return usageError(failed == &program ? nullptr : failed, errorLine(e, *failed));
     }
-    for (const auto& c : commandRegistry()) {
-        if (c.name == name) {
-            CommandContext ctx{std::vector<std::string>(argv + 2, argv + argc), std::cout,
-                               std::cerr};
-            return c.run(ctx);
+    const auto parsed = program.get_subcommands();
+    if (parsed.empty()) {
+        if (version) {
+            std::cout << versionText();
+            return kOk;
         }
+        return usageError(nullptr, "no command given");
     }
-    std::cerr << "mizwar-cli: unknown command '" << name << "'\n";
-    printUsage(std::cerr);
-    return kBadUsage;
+    chosen = parsed.front();
+    CommandContext ctx{std::cout, std::cerr};
+    try {
+        return runs.at(chosen)(ctx);
+    } catch (const UsageError& e) {
+        return usageError(chosen, e.what());
+    }
 }
 
 } // namespace

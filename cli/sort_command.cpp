@@ -1,24 +1,19 @@
-// mizwar-cli sort (--verses S:V[-S:V] | --surahs LIST | --text T | --query Q)
-//                 [--kind
-//                 words|segments|letters|roots|prefixes|suffixes|affixes|morphemes|codes|all]
-//                 [--scheme NAME] [--each] [--order first|text|ending|measure|repetition]
-//                 [--reverse] [corpus options] [letter key options] [--chosen LETTERS] [--once]
-//                 [--measure letters|distinct|marks|dots|sum|luminous] [--json]
-// Prints the table of the sorting window «فرز الكلمات والحروف» for a text: its information bar
-// and its rows (sequence, element, measure and, unless the rows are one per occurrence, the
-// repetition). The root kinds read the roots or the tag strings of the verses (a typed text is
-// read as such), as the root state does; segments follow the code scheme named by --scheme.
+// mizwar-cli sort: the table of the sorting window «فرز الكلمات والحروف» for a text: its
+// information bar and its rows (sequence, element, measure and, unless the rows are one per
+// occurrence, the repetition). The root kinds read the roots or the tag strings of the verses (a
+// typed text is read as such), as the root state does; segments follow the code scheme named by
+// --scheme.
 
 #include "base/prompts.h"
 #include "base/utf.h"
 #include "command.h"
+#include "command_line.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
-#include "counting_option_reader.h"
+#include "counting_option_group.h"
 #include "notice_prompts.h"
-#include "option_argument.h"
-#include "option_words.h"
-#include "session/search_dispatch.h"
+#include "output_options.h"
+#include "search_option_group.h"
 #include "session/session.h"
 #include "sorting/element_fill.h"
 #include "sorting/element_sort.h"
@@ -26,25 +21,15 @@
 #include "verse_spec.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mizwar::cli {
 namespace {
-
-const std::string kUsage =
-    std::string("sort (--verses S:V[-S:V] | --surahs LIST | --text TEXT | --query QUERY) "
-                "[--kind words|segments|letters|roots|prefixes|suffixes|affixes|morphemes|codes|"
-                "all] [--scheme NAME] [--each] [--order first|text|ending|measure|repetition] "
-                "[--reverse] ") +
-    kCorpusOptionsUsage + " " + kLetterKeyOptionsUsage +
-    " [--chosen LETTERS] [--once] [--measure letters|distinct|marks|dots|sum|luminous]"
-    " [--json]   the words (segments, roots, affixes, codes) of a text with their counts, or"
-    " one by one, or its letters, sorted (LIST: surah numbers and ranges, e.g. 1,2,110-114;"
-    " QUERY: the verses a search finds; NAME: the segmentation scheme, «حساب التجزئة» unless"
-    " given)";
 
 // first: as filled, in order of first appearance; text: by the element's own text.
 constexpr std::pair<const char*, ElementSort> kOrders[] = {
@@ -55,22 +40,21 @@ constexpr std::pair<const char*, ElementSort> kOrders[] = {
 
 enum class Kind { Words, Segments, Letters, Statistics };
 
-struct KindWord {
-    const char* word;
-    Kind kind;
-    StatisticsKind statistics;
+struct KindChoice {
+    Kind kind = Kind::Words;
+    StatisticsKind statistics = StatisticsKind::Roots;
 };
-constexpr KindWord kKinds[] = {
-    {"words", Kind::Words, StatisticsKind::Roots},
-    {"segments", Kind::Segments, StatisticsKind::Roots},
-    {"letters", Kind::Letters, StatisticsKind::Roots},
-    {"roots", Kind::Statistics, StatisticsKind::Roots},
-    {"prefixes", Kind::Statistics, StatisticsKind::Prefixes},
-    {"suffixes", Kind::Statistics, StatisticsKind::Suffixes},
-    {"affixes", Kind::Statistics, StatisticsKind::Affixes},
-    {"morphemes", Kind::Statistics, StatisticsKind::Morphemes},
-    {"codes", Kind::Statistics, StatisticsKind::Codes},
-    {"all", Kind::Statistics, StatisticsKind::All},
+constexpr std::pair<const char*, KindChoice> kKinds[] = {
+    {"words", {Kind::Words, StatisticsKind::Roots}},
+    {"segments", {Kind::Segments, StatisticsKind::Roots}},
+    {"letters", {Kind::Letters, StatisticsKind::Roots}},
+    {"roots", {Kind::Statistics, StatisticsKind::Roots}},
+    {"prefixes", {Kind::Statistics, StatisticsKind::Prefixes}},
+    {"suffixes", {Kind::Statistics, StatisticsKind::Suffixes}},
+    {"affixes", {Kind::Statistics, StatisticsKind::Affixes}},
+    {"morphemes", {Kind::Statistics, StatisticsKind::Morphemes}},
+    {"codes", {Kind::Statistics, StatisticsKind::Codes}},
+    {"all", {Kind::Statistics, StatisticsKind::All}},
 };
 
 constexpr std::u16string_view kDefaultScheme = u"حساب التجزئة";
@@ -95,93 +79,42 @@ std::optional<std::vector<SurahNo>> surahListOf(const std::string& list) {
     return surahs;
 }
 
-int runSort(CommandContext& ctx) {
-    auto badUsage = [&](const std::string& why) {
-        ctx.err << "mizwar-cli sort: " << why << "\nusage: mizwar-cli " << kUsage << "\n";
-        return kBadUsage;
-    };
-    CountingOptionReader counting({.once = true, .chosen = true, .measure = true});
-    CorpusOptions corpusOptions;
+CLI::Validator surahListCheck() {
+    return CLI::Validator(
+        [](std::string& list) -> std::string {
+            return surahListOf(list) ? ""
+                                     : "is a list of surah numbers 1..114 and ranges, e.g. "
+                                       "1,2,110-114, not '" +
+                                           list + "'";
+        },
+        "");
+}
+
+struct SortRequest {
     std::optional<std::string> text, query, scheme;
     std::optional<VerseRange> verses;
     std::optional<std::vector<SurahNo>> surahs;
-    bool json = false, each = false, reverse = false;
-    Kind kind = Kind::Words;
-    StatisticsKind statistics = StatisticsKind::Roots;
+    bool each = false, reverse = false;
+    KindChoice kind;
     ElementSort order = ElementSort::TextOrder;
+    CorpusOptions corpus;
+    SearchInput search;
+    CountingInput counting;
+    OutputOptions output;
+};
 
-    const auto& args = ctx.args;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string error;
-        switch (takeCorpusOption(args, i, corpusOptions, error)) {
-        case OptionParse::Taken:
-            continue;
-        case OptionParse::Bad:
-            return badUsage(error);
-        case OptionParse::NotCorpusOption:
-            break;
-        }
-        OptionArgument option(args, i);
-        const std::string& arg = option.name;
-
-        if (arg == "--json" || arg == "--each" || arg == "--reverse") {
-            bool& field = arg == "--json" ? json : arg == "--each" ? each : reverse;
-            if (!option.flag(field))
-                return badUsage(arg + " takes no value");
-        } else if (arg == "--text" || arg == "--verses" || arg == "--surahs" || arg == "--query") {
-            if (text || verses || surahs || query)
-                return badUsage("one of --text, --verses, --surahs and --query, once");
-            const auto v = option.value();
-            if (!v)
-                return badUsage(arg + " needs a value");
-            if (arg == "--text") {
-                text = *v;
-            } else if (arg == "--query") {
-                query = *v;
-            } else if (arg == "--verses") {
-                verses = verseRangeOf(*v);
-                if (!verses)
-                    return badUsage("'" + *v + "' is not a verse (S:V) or a range (S:V-S:V)");
-            } else {
-                surahs = surahListOf(*v);
-                if (!surahs)
-                    return badUsage("--surahs is a list of surah numbers 1..114 and ranges, "
-                                    "e.g. 1,2,110-114");
-            }
-        } else if (arg == "--kind") {
-            const auto v = option.value();
-            const auto chosen = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                             [&](const KindWord& k) { return v && *v == k.word; });
-            if (chosen == std::end(kKinds))
-                return badUsage("--kind is one of words, segments, letters, roots, prefixes, "
-                                "suffixes, affixes, morphemes, codes, all");
-            kind = chosen->kind;
-            statistics = chosen->statistics;
-        } else if (arg == "--scheme") {
-            const auto v = option.value();
-            if (!v)
-                return badUsage("--scheme needs a value");
-            scheme = *v;
-        } else if (arg == "--order") {
-            const auto v = option.value();
-            const auto chosen = v ? lookUp(*v, kOrders) : std::nullopt;
-            if (!chosen)
-                return badUsage("--order is one of first, text, ending, measure, repetition");
-            order = *chosen;
-        } else if (counting.take(option, error)) {
-            if (!error.empty())
-                return badUsage(error);
-        } else {
-            return badUsage("unknown argument '" + args[i] + "'");
-        }
-    }
-    if (!text && !verses && !surahs && !query)
-        return badUsage("--text, --verses, --surahs or --query is required");
-    if (scheme && kind != Kind::Segments)
-        return badUsage("--scheme goes with --kind segments");
-    if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
-        return badUsage(problem);
-    const CountingOptions o = counting.options(renderingCode(corpusOptions.rendering));
+int runSort(CommandContext& ctx, const SortRequest& request) {
+    const int sources = givenCount(request.text, request.verses, request.surahs, request.query);
+    if (sources == 0)
+        throw UsageError("--text, --verses, --surahs or --query is required");
+    if (sources > 1)
+        throw UsageError("one of --text, --verses, --surahs and --query, once");
+    const Kind kind = request.kind.kind;
+    if (request.scheme && kind != Kind::Segments)
+        throw UsageError("--scheme goes with --kind segments");
+    checkCorpusOptions(request.corpus);
+    const SearchOptions searchOptions = request.search.options();
+    const CountingOptions o = request.counting.options(renderingCode(request.corpus.rendering));
 
     NoticePrompts prompts;
     const auto refuse = [&] {
@@ -189,11 +122,13 @@ int runSort(CommandContext& ctx) {
             ctx.err << "mizwar-cli sort: " << utf16ToUtf8(notice) << "\n";
         return kRefused;
     };
+    const StatisticsKind statistics = request.kind.statistics;
     const ElementSource source =
         kind == Kind::Statistics ? ElementSource::rootStatistics(statistics)
-        : kind == Kind::Segments ? ElementSource::segments(scheme ? utf8ToUtf16(*scheme)
-                                                                  : std::u16string(kDefaultScheme))
-                                 : ElementSource::words();
+        : kind == Kind::Segments
+            ? ElementSource::segments(request.scheme ? utf8ToUtf16(*request.scheme)
+                                                     : std::u16string(kDefaultScheme))
+            : ElementSource::words();
     // The root kinds read the roots of the verses for «جذور» and their tag strings otherwise.
     const bool roots = kind == Kind::Statistics && statistics == StatisticsKind::Roots;
     const bool tags = kind == Kind::Statistics && !roots;
@@ -208,65 +143,64 @@ int runSort(CommandContext& ctx) {
             sourceText += u' ';
         sourceText += row;
     };
-    if (text) {
-        sourceText = utf8ToUtf16(*text);
-    } else if (query) {
+    if (request.text) {
+        sourceText = utf8ToUtf16(*request.text);
+    } else if (request.query) {
         // The verses the search finds, as `mizwar-cli search` finds them.
-        Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(corpusOptions, o));
-        session.searchState().searchBoxText = utf8ToUtf16(*query);
-        const SearchOutcome outcome = SearchButton(session);
+        Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, o));
+        const SearchOutcome outcome = request.search.run(session, searchOptions, *request.query);
         if (!outcome.text.searched)
             return refuse();
         const CorpusStore& corpus = session.corpus();
-        for (const ResultRow& r : session.table().rows()) {
-            const auto v = static_cast<VerseNo>(DigitsToInt(r[col::VerseNo]));
-            append(verseText(corpus, v));
-        }
+        if (!session.table().isEmpty())
+            for (const ResultRow& r : session.table().rows())
+                append(verseText(corpus, static_cast<VerseNo>(DigitsToInt(r[col::VerseNo]))));
         if (sourceText.empty()) {
             if (prompts.notices.empty())
                 prompts.showNotice(std::u16string(kNoSortingResults));
             return refuse();
         }
     } else {
-        const CorpusStore corpus = CorpusStore::fromEmbeddedData(corpusOptions, o);
-        if (surahs) {
-            for (const SurahNo s : *surahs)
+        const CorpusStore corpus = CorpusStore::fromEmbeddedData(request.corpus, o);
+        if (request.surahs) {
+            for (const SurahNo s : *request.surahs)
                 append(roots  ? corpus.RootsOfSurah(s)
                        : tags ? corpus.TagsOfSurah(s)
                               : corpus.SurahTexts()[static_cast<std::size_t>(s - 1)]);
         } else {
-            for (VerseNo v = verses->from; v <= verses->to; ++v)
+            for (VerseNo v = request.verses->from; v <= request.verses->to; ++v)
                 append(verseText(corpus, v));
         }
     }
 
     ElementTable table;
     const ElementMeasure measure{o, {}};
-    const FillMode mode = each ? FillMode::EachOccurrence : FillMode::Summary;
+    const FillMode mode = request.each ? FillMode::EachOccurrence : FillMode::Summary;
     bool filled = FillFromSource(table, sourceText, 0, source, mode, measure, prompts);
     if (filled && kind == Kind::Letters)
         filled = FillLetterDetail(table, measure, prompts);
     if (!filled)
         return refuse();
+    const ElementSort order = request.order;
     if (order != ElementSort::TextOrder && !(table.lettersMode && order == ElementSort::Measure))
         SortElements(table, order);
-    if (reverse)
+    if (request.reverse)
         ReverseElements(table);
 
     const bool repetitionShown = table.columnsShown > element_col::Repetition;
     const std::string measureCaption = utf16ToUtf8(measureCaptions(o.columnMeasure).shortCaption);
-    if (json) {
-        ctx.out << "{\"info\":" << jsonString(utf16ToUtf8(table.infoBar))
-                << ",\"header\":" << jsonString(utf16ToUtf8(table.elementHeader()))
-                << ",\"measure\":" << jsonString(measureCaption) << ",\"rows\":[";
-        for (std::size_t k = 0; k < table.rows.size(); ++k) {
-            const ElementRow& r = table.rows[k];
-            ctx.out << (k ? "," : "") << "{\"sequence\":" << r.sequence
-                    << ",\"order\":" << r.orderKey
-                    << ",\"element\":" << jsonString(utf16ToUtf8(r.element))
-                    << ",\"measure\":" << r.measure << ",\"repetition\":" << r.repetition << "}";
-        }
-        ctx.out << "]}\n";
+    if (request.output.json) {
+        Json rows = Json::array();
+        for (const ElementRow& r : table.rows)
+            rows.push_back({{"sequence", r.sequence},
+                            {"order", r.orderKey},
+                            {"element", utf16ToUtf8(r.element)},
+                            {"measure", r.measure},
+                            {"repetition", r.repetition}});
+        writeJson(ctx.out, {{"info", utf16ToUtf8(table.infoBar)},
+                            {"header", utf16ToUtf8(table.elementHeader())},
+                            {"measure", measureCaption},
+                            {"rows", rows}});
         return kOk;
     }
     ctx.out << utf16ToUtf8(table.infoBar) << "\n";
@@ -281,7 +215,40 @@ int runSort(CommandContext& ctx) {
     return kOk;
 }
 
-const CommandRegistration registration{Command{"sort", kUsage, runSort}};
+CommandRun defineSort(CLI::App& app) {
+    auto request = std::make_shared<SortRequest>();
+    addText(app, "--text", request->text, "a typed text", "TEXT");
+    addParsed(app, "--verses", request->verses, verseRangeOf, verseRangeCheck(),
+              "a verse or a range of verses of the text", "S:V[-S:V]");
+    addParsed(app, "--surahs", request->surahs, surahListOf, surahListCheck(),
+              "surahs of the text, in the order written: numbers and ranges, e.g. 1,2,110-114",
+              "LIST");
+    addText(app, "--query", request->query, "the verses a search finds (with the search options)",
+            "QUERY");
+    addChoice(app, "--kind", request->kind, kKinds,
+              "what the rows are: the words, segments or letters of the text, or the roots, "
+              "prefixes, suffixes, affixes, morphemes or codes of its words, or all of these",
+              "words");
+    addText(app, "--scheme", request->scheme,
+            "the segmentation scheme of --kind segments (default: «حساب التجزئة»)", "NAME");
+    addFlag(app, "--each", request->each, "one row per occurrence instead of one per element");
+    addChoice(app, "--order", request->order, kOrders,
+              "the order of the rows: of first appearance, by the element's text, by its ending, "
+              "by the measure, by the repetition",
+              "first");
+    addFlag(app, "--reverse", request->reverse, "the rows in reverse order");
+    addCorpusOptions(app, request->corpus);
+    addSearchOptions(app, request->search, {.surahs = false});
+    addCountingOptions(app, request->counting, {.once = true, .chosen = true, .measure = true});
+    addOutputOptions(app, request->output);
+    return runWith(request, runSort);
+}
+
+const CommandRegistration registration{
+    {"sort",
+     "the words (segments, letters, roots, affixes, codes) of a text with their counts, or one by "
+     "one, sorted",
+     "mizwar-cli sort --surahs 110-114 --order repetition", defineSort}};
 
 } // namespace
 } // namespace mizwar::cli

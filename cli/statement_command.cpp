@@ -1,17 +1,16 @@
-// mizwar-cli statement (--verse S:V | --surah S | --rows A-B | --whole) [--query Q]
-//                      [--select TEXT [--nth K]] [corpus options] [--json]
-// Prints the lines of the statement panel «بيانات»: of a verse or a surah of the table, of rows
-// A..B of it, of the whole table, or of a text selected in the row's display text.
+// mizwar-cli statement: the lines of the statement panel «بيانات»: of a verse or a surah of the
+// table, of rows A..B of it, of the whole table, or of a text selected in the row's display text.
 
 #include "base/mark_order.h"
 #include "base/utf.h"
 #include "command.h"
+#include "command_line.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting/number_text.h"
 #include "notice_prompts.h"
-#include "option_argument.h"
-#include "session/search_dispatch.h"
+#include "output_options.h"
+#include "search_option_group.h"
 #include "session/session.h"
 #include "statements/row_statement.h"
 #include "statements/selection_statement.h"
@@ -19,18 +18,14 @@
 #include "verse_spec.h"
 
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace mizwar::cli {
 namespace {
-
-const std::string kUsage =
-    std::string("statement (--verse S:V | --surah S | --rows A-B | --whole) [--query Q] "
-                "[--select TEXT [--nth K]] ") +
-    kCorpusOptionsUsage + " [--json]   the lines of the statement panel";
 
 std::optional<int> positiveNumber(const std::string& text) {
     int n = 0;
@@ -40,115 +35,83 @@ std::optional<int> positiveNumber(const std::string& text) {
     return n;
 }
 
+// "A-B" with 1 <= A <= B.
+std::optional<std::pair<int, int>> rowRangeOf(const std::string& text) {
+    const auto dash = text.find('-');
+    if (dash == std::string::npos)
+        return std::nullopt;
+    const auto a = positiveNumber(text.substr(0, dash));
+    const auto b = positiveNumber(text.substr(dash + 1));
+    if (!a || !b || *a > *b)
+        return std::nullopt;
+    return std::pair{*a, *b};
+}
+
+CLI::Validator checkedBy(std::string (*problem)(const std::string&)) {
+    return CLI::Validator([problem](std::string& value) { return problem(value); }, "");
+}
+
+std::string rowRangeProblem(const std::string& value) {
+    return rowRangeOf(value) ? ""
+                             : "is a range of table rows A-B, 1 <= A <= B, not '" + value + "'";
+}
+
+std::string countProblem(const std::string& value) {
+    return positiveNumber(value) ? "" : "is a number from 1, not '" + value + "'";
+}
+
 void printLines(CommandContext& ctx, const std::u16string& info, const StatementLines& lines,
                 bool json) {
     if (!json) {
         if (!info.empty())
             ctx.out << utf16ToUtf8(info) << "\n";
-        for (const StatementLine& line : lines)
-            ctx.out << utf16ToUtf8(line.text()) << "\n";
+        for (const StatementLine& statementLine : lines)
+            ctx.out << utf16ToUtf8(statementLine.text()) << "\n";
         return;
     }
-    ctx.out << "{";
+    Json doc = Json::object();
     if (!info.empty())
-        ctx.out << "\"info\":" << jsonString(utf16ToUtf8(info)) << ",";
-    ctx.out << "\"lines\":[";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const StatementLine& line = lines[i];
-        ctx.out << (i ? "," : "") << "{\"label\":" << jsonString(utf16ToUtf8(line.label))
-                << ",\"value\":" << (line.value ? std::to_string(*line.value) : "null")
-                << ",\"factors\":" << jsonString(utf16ToUtf8(line.factors())) << "}";
-    }
-    ctx.out << "]}\n";
+        doc["info"] = utf16ToUtf8(info);
+    Json list = Json::array();
+    for (const StatementLine& statementLine : lines)
+        list.push_back({{"label", utf16ToUtf8(statementLine.label)},
+                        {"value", statementLine.value ? Json(*statementLine.value) : Json(nullptr)},
+                        {"factors", utf16ToUtf8(statementLine.factors())}});
+    doc["lines"] = list;
+    writeJson(ctx.out, doc);
 }
 
-int runStatement(CommandContext& ctx) {
-    auto badUsage = [&](const std::string& why) {
-        ctx.err << "mizwar-cli statement: " << why << "\nusage: mizwar-cli " << kUsage << "\n";
-        return kBadUsage;
-    };
-    CorpusOptions corpusOptions;
+struct StatementRequest {
     std::optional<VerseNo> verse;
     std::optional<SurahNo> surah;
     std::optional<std::pair<int, int>> rows;
-    bool whole = false, json = false;
+    bool whole = false;
     std::optional<std::string> query, select;
-    int nth = 1;
-    int targets = 0;
+    std::optional<int> nth; // 1 when not given
+    CorpusOptions corpus;
+    SearchInput search;
+    OutputOptions output;
+};
 
-    const auto& args = ctx.args;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string error;
-        switch (takeCorpusOption(args, i, corpusOptions, error)) {
-        case OptionParse::Taken:
-            continue;
-        case OptionParse::Bad:
-            return badUsage(error);
-        case OptionParse::NotCorpusOption:
-            break;
-        }
-        OptionArgument option(args, i);
-        const std::string& arg = option.name;
-        if (arg == "--json" || arg == "--whole") {
-            if (option.hasInlineValue())
-                return badUsage(arg + " takes no value");
-            (arg == "--json" ? json : whole) = true;
-            targets += arg == "--whole";
-        } else if (arg == "--verse") {
-            const auto v = option.value();
-            verse = v ? verseOf(*v) : std::nullopt;
-            if (!verse)
-                return badUsage("--verse is a verse S:V");
-            ++targets;
-        } else if (arg == "--surah") {
-            const auto v = option.value();
-            surah = v ? surahOf(*v) : std::nullopt;
-            if (!surah)
-                return badUsage("--surah is a surah number, 1..114");
-            ++targets;
-        } else if (arg == "--rows") {
-            const auto v = option.value();
-            const auto dash = v ? v->find('-') : std::string::npos;
-            const auto a =
-                dash != std::string::npos ? positiveNumber(v->substr(0, dash)) : std::nullopt;
-            const auto b =
-                dash != std::string::npos ? positiveNumber(v->substr(dash + 1)) : std::nullopt;
-            if (!a || !b || *a > *b)
-                return badUsage("--rows is a range of table rows A-B, 1 <= A <= B");
-            rows = {*a, *b};
-            ++targets;
-        } else if (arg == "--query" || arg == "--select") {
-            const auto v = option.value();
-            if (!v || v->empty())
-                return badUsage(arg + " needs a text");
-            (arg == "--query" ? query : select) = *v;
-        } else if (arg == "--nth") {
-            const auto v = option.value();
-            const auto n = v ? positiveNumber(*v) : std::nullopt;
-            if (!n)
-                return badUsage("--nth is a number from 1");
-            nth = *n;
-        } else {
-            return badUsage("unknown argument '" + args[i] + "'");
-        }
-    }
-    if (targets != 1)
-        return badUsage("exactly one of --verse, --surah, --rows and --whole");
-    if (select && !verse && !surah)
-        return badUsage("--select needs --verse or --surah");
-    if (const std::string problem = checkCorpusOptions(corpusOptions); !problem.empty())
-        return badUsage(problem);
+int runStatement(CommandContext& ctx, const StatementRequest& request) {
+    if (givenCount(request.verse, request.surah, request.rows, request.whole) != 1)
+        throw UsageError("exactly one of --verse, --surah, --rows and --whole");
+    if (request.select && !request.verse && !request.surah)
+        throw UsageError("--select needs --verse or --surah");
+    checkCorpusOptions(request.corpus);
+    const SearchOptions searchOptions = request.search.options();
+    const bool json = request.output.json;
+    const int nth = request.nth.value_or(1);
 
     NoticePrompts prompts;
-    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(corpusOptions));
+    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus));
     VerseTable& table = session.table();
-    if (surah)
+    if (request.surah)
         table.ShowAllSurahs();
     else
         table.ShowAllVerses();
-    if (query) {
-        session.searchState().searchBoxText = utf8ToUtf16(*query);
-        const SearchOutcome outcome = SearchButton(session);
+    if (request.query) {
+        const SearchOutcome outcome = request.search.run(session, searchOptions, *request.query);
         for (const auto& n : prompts.notices)
             ctx.err << utf16ToUtf8(n) << "\n";
         if (!outcome.text.searched)
@@ -160,14 +123,14 @@ int runStatement(CommandContext& ctx) {
     }
     const StatementContext sc = session.statementContext();
 
-    if (whole || rows) {
-        const int top = rows ? rows->first : 1;
-        const int bottom = rows ? rows->second : table.rowCount();
+    if (request.whole || request.rows) {
+        const int top = request.rows ? request.rows->first : 1;
+        const int bottom = request.rows ? request.rows->second : table.rowCount();
         if (bottom > table.rowCount()) {
             ctx.err << "mizwar-cli statement: the table has " << table.rowCount() << " rows\n";
             return kRefused;
         }
-        const StatementLines lines = RowsStatement(sc, top, bottom, whole);
+        const StatementLines lines = RowsStatement(sc, top, bottom, request.whole);
         if (lines.empty()) {
             ctx.err << "mizwar-cli statement: one row has no rows statement; use --verse\n";
             return kRefused;
@@ -177,27 +140,27 @@ int runStatement(CommandContext& ctx) {
     }
 
     // The row of the verse (or surah) in the table.
-    const int wanted = verse ? *verse : *surah;
+    const int wanted = request.verse ? *request.verse : *request.surah;
     int r = 0;
     for (int i = 1; i <= table.rowCount() && r == 0; ++i)
         if (DigitsToInt(table.cell(i, numberColumn(table.mode()))) == wanted)
             r = i;
     if (r == 0) {
-        ctx.err << utf16ToUtf8(verse ? u"لا وجود لهذه الآية في الجدول"
-                                     : u"لا وجود لهذه السورة في الجدول")
+        ctx.err << utf16ToUtf8(request.verse ? u"لا وجود لهذه الآية في الجدول"
+                                             : u"لا وجود لهذه السورة في الجدول")
                 << "\n";
         return kRefused;
     }
     table.ShowRow(r);
     table.setSelection(r, r);
-    if (!select) {
+    if (!request.select) {
         printLines(ctx, {}, RowStatement(sc, r), json);
         return kOk;
     }
     const std::u16string& shown = table.display().text;
     // Typed with a vowel before its shadda or not, the selection is looked for as the text
     // writes it.
-    const std::u16string wantedText = marksInStoredOrder(utf8ToUtf16(*select));
+    const std::u16string wantedText = marksInStoredOrder(utf8ToUtf16(*request.select));
     std::size_t at = shown.find(wantedText);
     for (int k = 1; k < nth && at != std::u16string::npos; ++k)
         at = shown.find(wantedText, at + wantedText.size());
@@ -215,7 +178,33 @@ int runStatement(CommandContext& ctx) {
     return kOk;
 }
 
-const CommandRegistration kRegistration{{"statement", kUsage, runStatement}};
+CommandRun defineStatement(CLI::App& app) {
+    auto request = std::make_shared<StatementRequest>();
+    addParsed(app, "--verse", request->verse, verseOf, verseCheck(), "the row of this verse",
+              "S:V");
+    addParsed(app, "--surah", request->surah, surahOf, surahCheck(),
+              "the row of this surah (the table shows the surahs)", "1..114");
+    addParsed(app, "--rows", request->rows, rowRangeOf, checkedBy(rowRangeProblem),
+              "the rows A to B of the table", "A-B");
+    addFlag(app, "--whole", request->whole, "the whole table");
+    addText(app, "--query", request->query,
+            "the table is what this search finds (with the search options)", "QUERY")
+        ->check(notEmptyCheck());
+    addText(app, "--select", request->select,
+            "the statement of this text selected in the row's display text", "TEXT")
+        ->check(notEmptyCheck());
+    addParsed(app, "--nth", request->nth, positiveNumber, checkedBy(countProblem),
+              "which occurrence of the --select text", "K")
+        ->default_str("1");
+    addCorpusOptions(app, request->corpus);
+    addSearchOptions(app, request->search, {.surahs = false});
+    addOutputOptions(app, request->output);
+    return runWith(request, runStatement);
+}
+
+const CommandRegistration registration{{"statement", "the lines of the statement panel «بيانات»",
+                                        "mizwar-cli statement --rows 1-7 --query \"الرحمن\"",
+                                        defineStatement}};
 
 } // namespace
 } // namespace mizwar::cli

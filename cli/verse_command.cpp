@@ -1,14 +1,14 @@
-// mizwar-cli verse S:V [S:V-S:V ...] [--rendering 1..6] [--waw merged|separated] [--basmala]
-//                  [--ma 1|2|3] [--json]
-// Prints the texts of the verses, one per line, in the chosen rendering and options.
+// mizwar-cli verse S:V …: the texts of the verses, one per line, in the chosen rendering and
+// options.
 
 #include "base/utf.h"
 #include "command.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
+#include "output_options.h"
 #include "verse_spec.h"
 
-#include <optional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,70 +16,55 @@
 namespace mizwar::cli {
 namespace {
 
-const std::string kUsage = std::string("verse S:V [S:V-S:V ...] ") + kCorpusOptionsUsage +
-                           " [--json]   the texts of verses, one per line";
+struct VerseRequest {
+    std::vector<std::string> verses;
+    CorpusOptions corpus;
+    OutputOptions output;
+};
 
-int badUsage(CommandContext& ctx, const std::string& why) {
-    ctx.err << "mizwar-cli verse: " << why << "\nusage: mizwar-cli " << kUsage << "\n";
-    return kBadUsage;
-}
-
-int runVerse(CommandContext& ctx) {
-    CorpusOptions options;
-    bool json = false;
+int runVerse(CommandContext& ctx, const VerseRequest& request) {
+    checkCorpusOptions(request.corpus);
     std::vector<VerseRange> ranges;
-    for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-        const std::string& a = ctx.args[i];
-        std::string error;
-        switch (takeCorpusOption(ctx.args, i, options, error)) {
-        case OptionParse::Taken:
-            continue;
-        case OptionParse::Bad:
-            return badUsage(ctx, error);
-        case OptionParse::NotCorpusOption:
-            break;
-        }
-        if (a == "--json") {
-            json = true;
-            continue;
-        }
-        const auto range = verseRangeOf(a);
-        if (!range)
-            return badUsage(ctx, "'" + a + "' is not a verse (S:V) or a range (S:V-S:V)");
-        ranges.push_back(*range);
-    }
-    if (ranges.empty())
-        return badUsage(ctx, "no verse given");
-    if (const std::string problem = checkCorpusOptions(options); !problem.empty())
-        return badUsage(ctx, problem);
+    for (const std::string& v : request.verses)
+        ranges.push_back(*verseRangeOf(v));
 
-    const CorpusStore store = CorpusStore::fromEmbeddedData(options);
-    if (!json) {
+    const CorpusStore store = CorpusStore::fromEmbeddedData(request.corpus);
+    if (!request.output.json) {
         for (const auto& r : ranges)
             for (VerseNo v = r.from; v <= r.to; ++v)
                 ctx.out << utf16ToUtf8(store.ActiveLine(v)) << "\n";
         return kOk;
     }
-    ctx.out << "{\"rendering\":\"" << static_cast<char>(renderingCode(options.rendering))
-            << "\",\"waw\":\"" << (options.waw == WawMode::Merged ? "merged" : "separated")
-            << "\",\"basmala\":" << (options.basmala ? "true" : "false") << ",\"ma\":\""
-            << static_cast<char>(interrogativeMaCode(options.interrogativeMa)) << "\",\"verses\":[";
-    bool first = true;
-    for (const auto& r : ranges) {
-        for (VerseNo v = r.from; v <= r.to; ++v) {
-            ctx.out << (first ? "" : ",") << "{\"verse_no\":" << v
-                    << ",\"surah\":" << CorpusStore::SurahOf(v)
-                    << ",\"verse\":" << CorpusStore::VerseInSurah(v)
-                    << ",\"label\":" << jsonString(utf16ToUtf8(CorpusStore::SurahLabel(v)))
-                    << ",\"text\":" << jsonString(utf16ToUtf8(store.ActiveLine(v))) << "}";
-            first = false;
-        }
-    }
-    ctx.out << "]}\n";
+    const CorpusOptions& o = request.corpus;
+    Json verses = Json::array();
+    for (const auto& r : ranges)
+        for (VerseNo v = r.from; v <= r.to; ++v)
+            verses.push_back({{"verse_no", v},
+                              {"surah", CorpusStore::SurahOf(v)},
+                              {"verse", CorpusStore::VerseInSurah(v)},
+                              {"label", utf16ToUtf8(CorpusStore::SurahLabel(v))},
+                              {"text", utf16ToUtf8(store.ActiveLine(v))}});
+    writeJson(ctx.out,
+              {{"rendering", std::string(1, static_cast<char>(renderingCode(o.rendering)))},
+               {"waw", o.waw == WawMode::Merged ? "merged" : "separated"},
+               {"basmala", o.basmala},
+               {"ma", std::string(1, static_cast<char>(interrogativeMaCode(o.interrogativeMa)))},
+               {"verses", verses}});
     return kOk;
 }
 
-const CommandRegistration registration{Command{"verse", kUsage, runVerse}};
+CommandRun defineVerse(CLI::App& app) {
+    auto request = std::make_shared<VerseRequest>();
+    app.add_option("VERSES", request->verses, "verses S:V and ranges S:V-S:V (or S:V-V)")
+        ->required()
+        ->check(verseRangeCheck());
+    addCorpusOptions(app, request->corpus);
+    addOutputOptions(app, request->output);
+    return runWith(request, runVerse);
+}
+
+const CommandRegistration registration{{"verse", "the texts of verses, one per line",
+                                        "mizwar-cli verse 112:1-112:4 --rendering 6", defineVerse}};
 
 } // namespace
 } // namespace mizwar::cli

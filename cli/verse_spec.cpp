@@ -64,33 +64,36 @@ std::string verseLabel(VerseNo v) {
            std::to_string(CorpusTables::VerseInSurah(v));
 }
 
-bool isTextTargetOption(const std::string& name) {
-    return name == "--text" || name == "--verse" || name == "--surah";
+CLI::Validator verseCheck() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            return verseOf(value) ? std::string() : "is a verse S:V, not '" + value + "'";
+        },
+        "");
 }
 
-bool takeTextTarget(OptionArgument& option, TextTarget& target, std::string& error) {
-    const std::string& name = option.name;
-    if (target.given()) {
-        error = "one of --text, --verse and --surah, once";
-        return false;
-    }
-    const auto v = option.value();
-    if (!v) {
-        error = name + " needs a value";
-        return false;
-    }
-    if (name == "--text") {
-        target.text = *v;
-    } else if (name == "--verse") {
-        target.verses = verseRangeOf(*v);
-        if (!target.verses)
-            error = "'" + *v + "' is not a verse (S:V) or a range (S:V-S:V)";
-    } else {
-        target.surah = surahOf(*v);
-        if (!target.surah)
-            error = "--surah is a surah number, 1..114";
-    }
-    return error.empty();
+CLI::Validator verseRangeCheck() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            return verseRangeOf(value)
+                       ? std::string()
+                       : "'" + value + "' is not a verse (S:V) or a range (S:V-S:V)";
+        },
+        "");
+}
+
+CLI::Validator surahCheck() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            return surahOf(value) ? std::string()
+                                  : "is a surah number, 1..114, not '" + value + "'";
+        },
+        "");
+}
+
+CLI::Validator notEmptyCheck() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string { return value.empty() ? "is empty" : ""; }, "");
 }
 
 } // namespace mizwar::cli

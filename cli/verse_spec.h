@@ -1,11 +1,11 @@
 #pragma once
 
 // How verses and surahs are written on the command line: "S:V", "S:V-S:V", "S:V-V" (the end in
-// the same surah) and a surah number 1..114.
+// the same surah) and a surah number 1..114; and the checks that refuse anything else.
 
 #include "corpus/corpus_types.h"
-#include "option_argument.h"
 
+#include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,18 +22,13 @@ std::optional<VerseNo> verseOf(std::string_view text);
 std::optional<VerseRange> verseRangeOf(std::string_view text);
 // A surah number 1..114.
 std::optional<SurahNo> surahOf(std::string_view text);
-// What a counting command reads: a typed text, a verse or range, or a surah, given once by
-// "--text", "--verse" or "--surah".
-struct TextTarget {
-    std::optional<std::string> text;
-    std::optional<VerseRange> verses;
-    std::optional<SurahNo> surah;
-    bool given() const { return text || verses || surah; }
-};
-bool isTextTargetOption(const std::string& name);
-// Reads one of those options into `target`; false with `error` set when a target was already
-// given or the value is missing or not a verse, range or surah.
-bool takeTextTarget(OptionArgument& option, TextTarget& target, std::string& error);
+
+// The checks of an option's value: a verse, a verse or range, a surah.
+CLI::Validator verseCheck();
+CLI::Validator verseRangeCheck();
+CLI::Validator surahCheck();
+// Any text but the empty one.
+CLI::Validator notEmptyCheck();
 
 // "S:V" of a `VerseNo`.
 std::string verseLabel(VerseNo v);
