@@ -4,25 +4,47 @@
 #include "base/build_info.h"
 #include "base/utf.h"
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 #include <string>
 
 namespace mizwar {
 namespace {
 
+// The words after "project(" read one by one: "Mizwar", "VERSION", then the version itself.
 std::string projectVersion() {
     std::ifstream file(std::string(MIZWAR_SOURCE_DIR) + "/CMakeLists.txt");
     std::stringstream text;
     text << file.rdbuf();
     const std::string s = text.str();
-    std::smatch m;
-    if (!std::regex_search(s, m, std::regex(R"(project\(\s*Mizwar\s+VERSION\s+([0-9.]+))")))
+    const auto open = s.find("project(");
+    if (open == std::string::npos)
         return {};
-    return m[1].str();
+    std::istringstream words(s.substr(open + 8));
+    std::string name, keyword, version;
+    words >> name >> keyword >> version;
+    if (name != "Mizwar" || keyword != "VERSION")
+        return {};
+    std::string digits;
+    for (const char c : version) {
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.')
+            break;
+        digits += c;
+    }
+    return digits;
+}
+
+// "YYYY/MM/DD": ten characters, digits but for the two slashes.
+bool isDayText(const std::string& day) {
+    if (day.size() != 10 || day[4] != '/' || day[7] != '/')
+        return false;
+    for (std::size_t i = 0; i < day.size(); ++i)
+        if (i != 4 && i != 7 && !std::isdigit(static_cast<unsigned char>(day[i])))
+            return false;
+    return true;
 }
 
 TEST(BuildInfo, VersionIsTheProjectVersion) {
@@ -33,11 +55,10 @@ TEST(BuildInfo, VersionIsTheProjectVersion) {
 
 TEST(BuildInfo, BuildDateIsARealDayNotAfterToday) {
     const std::string day = utf16ToUtf8(buildDate());
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(day, m, std::regex(R"((\d{4})/(\d{2})/(\d{2}))"))) << day;
-    const std::chrono::year_month_day built{std::chrono::year(std::stoi(m[1].str())),
-                                            std::chrono::month(std::stoul(m[2].str())),
-                                            std::chrono::day(std::stoul(m[3].str()))};
+    ASSERT_TRUE(isDayText(day)) << day;
+    const std::chrono::year_month_day built{std::chrono::year(std::stoi(day.substr(0, 4))),
+                                            std::chrono::month(std::stoul(day.substr(5, 2))),
+                                            std::chrono::day(std::stoul(day.substr(8, 2)))};
     ASSERT_TRUE(built.ok()) << day;
     const std::chrono::year_month_day today{
         std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
