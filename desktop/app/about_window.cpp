@@ -1,5 +1,6 @@
 #include "app/about_window.h"
 
+#include "app/qt_text.h"
 #include "base/build_info.h"
 
 #include <QLabel>
@@ -11,10 +12,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The figures are the build's: its version, and in the title the day it was built.
 const char16_t* const kAboutHeading =

@@ -3,6 +3,7 @@
 #include "app/category_panel.h"
 #include "app/main_frame.h"
 #include "app/main_keys.h"
+#include "app/qt_text.h"
 #include "base/missing_feature.h"
 #include "base/prompts.h"
 
@@ -18,10 +19,6 @@
 namespace mizwar::desktop {
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 constexpr std::u16string_view kPanelMenuHint = u"لخيارات هذه اللوحة اضغط زر الفأرة الأيمن";
 

@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/menu_items.h"
+#include "app/qt_text.h"
 #include "corpus/corpus_menu_items.h"
 #include "corpus/rendering_info.h"
 #include "session/session.h"
@@ -17,10 +18,6 @@
 namespace mizwar::desktop {
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), qsizetype(s.size()));
-}
 
 QString latin(std::string_view s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));

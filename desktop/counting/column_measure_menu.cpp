@@ -1,9 +1,10 @@
 #include "counting/column_measure_menu.h"
 
-#include "session/corpus_switches.h"
 #include "app/main_frame.h"
-#include "session/session.h"
+#include "app/qt_text.h"
 #include "counting/counting_options.h"
+#include "session/corpus_switches.h"
+#include "session/session.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -12,10 +13,6 @@
 namespace mizwar::desktop {
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The submenu's caption names the measure in use after its own words.
 void showChoice(QMenu& menu, const Session& session) {

@@ -2,6 +2,7 @@
 
 #include "app/main_frame.h"
 #include "app/menu_items.h"
+#include "app/qt_text.h"
 #include "counting/counting_options.h"
 #include "session/session.h"
 #include "table/verse_table.h"
@@ -15,10 +16,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 const MenuItemSpec kKindItems[] = {
     {"repetitionToLettersItem",

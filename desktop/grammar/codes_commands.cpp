@@ -2,6 +2,7 @@
 
 #include "app/main_frame.h"
 #include "app/main_keys.h"
+#include "app/qt_text.h"
 #include "grammar/codes_list_window.h"
 #include "grammar/codes_list_window_view.h"
 #include "grammar/linguistic_menu.h"
@@ -18,10 +19,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QString latin(std::string_view s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));

@@ -1,5 +1,6 @@
 #include "grammar/codes_list_window_view.h"
 
+#include "app/qt_text.h"
 #include "grammar/codes_list_window.h"
 
 #include <QAbstractTableModel>
@@ -18,10 +19,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 constexpr int kNumberWidth = 60;
 

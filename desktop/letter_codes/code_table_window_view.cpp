@@ -1,5 +1,6 @@
 #include "letter_codes/code_table_window_view.h"
 
+#include "app/qt_text.h"
 #include "letter_codes/code_table_window.h"
 
 #include <QApplication>
@@ -25,10 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 enum Column { NumberColumn, LetterColumn, ValueColumn };
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 std::u16string u16(const QString& s) {
     return s.toStdU16String();

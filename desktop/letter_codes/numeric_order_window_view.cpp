@@ -1,5 +1,6 @@
 #include "letter_codes/numeric_order_window_view.h"
 
+#include "app/qt_text.h"
 #include "base/prompts.h"
 #include "letter_codes/numeric_order_lines.h"
 #include "letter_codes/numeric_order_window.h"
@@ -25,10 +26,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);

@@ -3,6 +3,7 @@
 #include "app/category_panel.h"
 #include "app/main_frame.h"
 #include "app/menu_items.h"
+#include "app/qt_text.h"
 #include "corpus/corpus_commands.h"
 #include "corpus/dotless_letters.h"
 #include "letterbox/letter_box_state.h"
@@ -34,10 +35,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 const QString kBoxHint =
     u"هذا مربع الحروف/الحركات : لتفحص الخيارات الممكنة اضغط زر الفأرة الأيمن"_s;

@@ -3,6 +3,7 @@
 #include "app/category_panel.h"
 #include "app/main_frame.h"
 #include "app/main_keys.h"
+#include "app/qt_text.h"
 #include "roots/root_search_state.h"
 #include "search/search_options_panel.h"
 #include "session/root_commands.h"
@@ -23,10 +24,6 @@
 namespace mizwar::desktop {
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QColor toQColor(VclColour colour) {
     return QColor::fromRgb(colour.toRgb());

@@ -2,6 +2,7 @@
 
 #include "app/category_panel.h"
 #include "app/main_frame.h"
+#include "app/qt_text.h"
 #include "session/session.h"
 
 #include <QAction>
@@ -15,10 +16,6 @@
 namespace mizwar::desktop {
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 constexpr int kHintMilliseconds = 20000;
 

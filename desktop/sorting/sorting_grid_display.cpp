@@ -2,6 +2,7 @@
 // selection, the current element in the display box, the totals on the information bar and the
 // sort mark on the header; and the state following the grid's current row and selection.
 
+#include "app/qt_text.h"
 #include "letter_codes/code_value.h"
 #include "session/session.h"
 #include "sorting/element_fill.h"
@@ -23,10 +24,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The width of the repetition column after every filling.
 constexpr int kRepetitionWidth = 77;

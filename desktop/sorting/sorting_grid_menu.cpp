@@ -3,6 +3,7 @@
 // box of all elements, the instant search), «شرح رموز الجدول» for a table of codes, and the
 // operations on a filled table still to come, which stand disabled.
 
+#include "app/qt_text.h"
 #include "session/session.h"
 #include "sorting/element_fill.h"
 #include "sorting/sorting_window_state.h"
@@ -18,10 +19,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // An item of the grid's menu that comes with the operations on a filled table; it stands
 // disabled until they exist.

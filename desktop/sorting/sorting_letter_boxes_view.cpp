@@ -3,6 +3,7 @@
 // count on the information bar and colours the letter in the display box, and the menu switches
 // the counting of repetitions and the running sum of the clicks.
 
+#include "app/qt_text.h"
 #include "search/hit_colouring.h"
 #include "session/session.h"
 #include "sorting/sorting_window_state.h"
@@ -20,14 +21,6 @@
 namespace mizwar::desktop {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
 
 SortingLetterBoxes::Box SortingWindowView::boxOf(const QListWidget* list) const {
     return list == allLettersBox_ ? SortingLetterBoxes::Box::All

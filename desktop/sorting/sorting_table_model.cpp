@@ -1,18 +1,11 @@
 #include "sorting/sorting_table_model.h"
 
+#include "app/qt_text.h"
 #include "sorting/element_table.h"
 
 namespace mizwar::desktop {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
 
 SortingTableModel::SortingTableModel(const ElementTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {}

@@ -3,6 +3,7 @@
 // right-to-left grid, a letter typed in a letter box, a double click on the information bar, and
 // the resizing of the grid, which fits its columns again.
 
+#include "app/qt_text.h"
 #include "sorting/sorting_window_model.h"
 #include "sorting/sorting_window_view.h"
 #include "table/flash_label.h"
@@ -14,14 +15,6 @@
 #include <QTableView>
 
 namespace mizwar::desktop {
-
-namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
 
 bool SortingWindowView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_->viewport() && event->type() == QEvent::Resize)

@@ -1,5 +1,6 @@
 #include "tools/number_analysis_window_view.h"
 
+#include "app/qt_text.h"
 #include "tools/number_analysis_window.h"
 
 #include <QCursor>
@@ -26,10 +27,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString qs(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The window's pages (tabs) in their order, and the mode each stands for.
 constexpr NumberAnalysisMode kPageModes[] = {NumberAnalysisMode::Factors,
