@@ -357,7 +357,19 @@ TextSearchResult RootSearch(SearchContext session, RootSearchState& roots,
                 rows.numbers.push_back(static_cast<int>(n));
         }
     }
-    const RootQueryResult r = RunRootQuery(session.corpus, query, options, rows);
+    RootQueryResult r = RunRootQuery(session.corpus, query, options, rows);
+    if (caller == 1 || caller == 2) {
+        // The begins and ends searches keep a row only when a word the query took is the row's
+        // first word (its last word).
+        std::erase_if(r.rows, [&](const RootQueryRow& row) {
+            const int words = static_cast<int>(
+                RootEntriesOf(session.corpus, rows.unit, row.number, entries != RootEntryKind::Tags)
+                    .size());
+            const int wanted = caller == 1 ? 0 : words - 1;
+            return std::none_of(row.marks.begin(), row.marks.end(),
+                                [wanted](const RootWordMark& m) { return m.word == wanted; });
+        });
+    }
     if (r.refused()) {
         session.prompts.showNotice(r.refusal);
         result.focusSearchBox = r.focusSearchBox;

@@ -218,14 +218,7 @@ TextSearcher::betweenVersesPass(std::u16string_view wholeText, std::vector<int> 
     return std::move(pass.Rows);
 }
 
-namespace {
-
-struct RowToSearch {
-    int number; // VerseNo or SurahNo
-    std::u16string text;
-};
-
-std::vector<RowToSearch> rowsToSearch(const SearchContext& session, bool inTable) {
+std::vector<RowToSearch> RowsToSearch(const SearchContext& session, bool inTable) {
     const CorpusStore& corpus = session.corpus;
     const VerseTable& table = session.table;
     const bool verses = table.mode() == TableMode::Verses;
@@ -257,7 +250,18 @@ std::vector<RowToSearch> rowsToSearch(const SearchContext& session, bool inTable
     return rows;
 }
 
-} // namespace
+void FinishSearchRows(VerseTable& table, int n, bool countWritten, bool archive) {
+    if (n > 0) {
+        if (countWritten)
+            table.showRepetitionColumn();
+        else
+            table.hideRepetitionColumn();
+        table.keepRows(n, true);
+    } else {
+        table.showNoResult();
+    }
+    table.finishFill(n, archive);
+}
 
 TextSearchResult TextSearch(SearchContext session, std::u16string_view query, bool inTable,
                             bool queryFromBox, bool archive, std::size_t mainPartLimit) {
@@ -283,7 +287,7 @@ TextSearchResult TextSearch(SearchContext session, std::u16string_view query, bo
         return result;
     }
 
-    const std::vector<RowToSearch> rows = rowsToSearch(session, inTable);
+    const std::vector<RowToSearch> rows = RowsToSearch(session, inTable);
     const bool verses = table.mode() == TableMode::Verses;
     MatchState state;
     int n = 0;
@@ -304,16 +308,7 @@ TextSearchResult TextSearch(SearchContext session, std::u16string_view query, bo
     }
     result.searched = true;
     result.rowsAdded = n;
-    if (n > 0) {
-        if (result.countWritten)
-            table.showRepetitionColumn();
-        else
-            table.hideRepetitionColumn();
-        table.keepRows(n, true);
-    } else {
-        table.showNoResult();
-    }
-    table.finishFill(n, archive);
+    FinishSearchRows(table, n, result.countWritten, archive);
 
     if (searcher.wantsBetweenVersesPass()) {
         const auto pairs = searcher.betweenVersesPass(session.corpus, !verses);

@@ -20,6 +20,7 @@
 namespace mizwar {
 
 class CorpusStore;
+class VerseTable;
 
 // The messages of the search.
 inline constexpr std::u16string_view kNoRowsToSearch = u"لا يوجد آيات أو سُور لتبحث فيها";
@@ -115,6 +116,21 @@ struct TextSearchResult {
     // rows are in the session's search state and the window is to be shown when positive.
     int betweenVerses = 0;
 };
+
+// One row a search looks at: its VerseNo (SurahNo in surah mode) and its text.
+struct RowToSearch {
+    int number;
+    std::u16string text;
+};
+
+// The rows a search looks at, in order: with `inTable` the rows of the table (their verse texts,
+// or the texts of their surahs), else all verses or all surahs as the table is showing.
+std::vector<RowToSearch> RowsToSearch(const SearchContext& session, bool inTable);
+
+// Writes the accepted rows' end of a search: the count column shown when a count was written
+// (hidden otherwise), rows 1..n kept, or the empty result with «لا يوجد نتائج»; then the fill is
+// finished and, with `archive`, offered to the search archive.
+void FinishSearchRows(VerseTable& table, int n, bool countWritten, bool archive);
 
 // `TextSearch`: searches `query` in all verses, all surahs (as the table is showing) or, with
 // `inTable`, the rows of the table in table order, and replaces the table with the accepted rows.
