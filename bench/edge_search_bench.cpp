@@ -6,6 +6,7 @@
 #include "session/edge_search_commands.h"
 #include "session/session.h"
 #include "silent_prompts.h"
+#include "sorting/word_listings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,7 +71,26 @@ template <class Run> void command(benchmark::State& state, const char16_t* box, 
         benchmark::DoNotOptimize(run(session).rowsAdded);
 }
 
+// The word listings of the whole text: each distinct word tested once, the window filled.
+template <class Run> void listing(benchmark::State& state, Run run) {
+    bench::SilentPrompts prompts;
+    Session session(Settings{}, prompts, corpus());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(run(session.sortingContext()).filled);
+}
+
 const bool registered = [] {
+    benchmark::RegisterBenchmark("EdgeSearch/words_ending", [](benchmark::State& s) {
+        listing(s, [](SortingContext c) { return SortEdgeWords(c, EdgeMode::Ends, u"ون"); });
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EdgeSearch/words_containing", [](benchmark::State& s) {
+        listing(s, [](SortingContext c) { return SortContainingWords(c, u"الله"); });
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EdgeSearch/words_holding_letters", [](benchmark::State& s) {
+        listing(s, [](SortingContext c) {
+            return SortLetterContainingWords(c, ContainmentMode::AnyOrder, u"ممم");
+        });
+    })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("EdgeSearch/begins", BM_Begins)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("EdgeSearch/ends", BM_Ends)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("EdgeSearch/contains_any_order", BM_ContainsAnyOrder)

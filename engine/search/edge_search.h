@@ -26,6 +26,9 @@ namespace mizwar {
 // The sentence of an empty query of the containment searches.
 inline constexpr std::u16string_view kWriteLettersToSearch = u"اكتب الحروف في مربع البحث";
 
+// The query of the nabra sign: a letter, ى, a letter.
+inline constexpr std::u16string_view kNabraQuery = u"؟(ى)؟";
+
 // Where a text must hold its pattern.
 enum class EdgeMode {
     Begins = 1, // «التي تبدأ بـ»

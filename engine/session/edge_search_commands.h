@@ -17,9 +17,6 @@ class Session;
 // The questions of F8: the text the verses (surahs) begin with, and the text they end with.
 std::u16string EdgeQuestion(bool rootState, bool surahMode, EdgeMode which);
 
-// The nabra sign: a letter, ى, a letter.
-inline constexpr std::u16string_view kNabraQuery = u"؟(ى)؟";
-
 // F6, F7: the search box's text; F8: two texts asked with EdgeQuestion (a cancel stops, an empty
 // answer is refused). In the root state the texts are root queries in the checked mode: F6 keeps
 // the verses where a word the query takes is the first word, F7 the last word; F8 runs the first,
