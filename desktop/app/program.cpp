@@ -25,6 +25,7 @@
 #include "roots/root_state_view.h"
 #include "search/search_commands.h"
 #include "search/search_options_panel.h"
+#include "search/verse_statistics_menu.h"
 #include "session/session.h"
 #include "session/start_up.h"
 #include "sorting/sorting_window_commands.h"
@@ -118,6 +119,7 @@ int runProgram(QApplication& app) {
     CorpusCommands& corpusCommands = installCorpusCommands(frame, session, tableView);
     SearchCommands& search = installSearchCommands(frame, session, tableView,
                                                    &windows.window<BetweenVersesWindowView>());
+    installVerseStatisticsMenu(frame, session, tableView, search);
     StatementPanel& statements = installStatementPanel(frame, session, tableView);
     LetterBoxView& letterBox = installLetterBox(frame, session, tableView, corpusCommands);
     SortingWindowView& sortingWindow = windows.window<SortingWindowView>();

@@ -3,12 +3,12 @@
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/menu_items.h"
-#include "base/missing_feature.h"
 #include "search/search_commands.h"
 #include "session/session.h"
 #include "sorting/sorting_commands.h"
 #include "sorting/sorting_listings.h"
 #include "sorting/sorting_window_view.h"
+#include "sorting/word_listings.h"
 #include "table/display_box_text.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
@@ -48,6 +48,29 @@ const MenuItemSpec kDistinguishingItems[] = {
 const MenuItemSpec kConditionItems[] = {
     {"conditionStatisticsItem", u"إحصاء الكلمات التي يوجد بها",
      QKeySequence(Qt::CTRL | Qt::Key_F5)},
+};
+// The Tag of each begins/ends item and of each letter item is its listing's mode.
+const MenuItemSpec kWordEdgeItems[] = {
+    {"wordsBeginningItem", u"إحصاء الكلمات التي تبدأ بـ", QKeySequence(Qt::CTRL | Qt::Key_F6), 1},
+    {"wordsEndingItem", u"إحصاء الكلمات التي تنتهي بـ", QKeySequence(Qt::CTRL | Qt::Key_F7), 2},
+    {"wordsBeginningAndEndingItem", u"إحصاء الكلمات التي تبدأ بـ  وتنتهي بـ",
+     QKeySequence(Qt::CTRL | Qt::Key_F8), 3},
+    {"wordsOfLengthItem", u"إحصاء الكلمات التي عدد حروفها ...",
+     QKeySequence(Qt::CTRL | Qt::Key_F9)},
+};
+const MenuItemSpec kPhraseItems[] = {
+    {"phrasesWithSpaceItem", u"إحصاء العبارات التي تبدأ أو تنتهي أو تبدأ وتنتهي بمسافة",
+     QKeySequence(Qt::CTRL | Qt::Key_T)},
+};
+const MenuItemSpec kWordLetterItems[] = {
+    {"wordsHoldingInOrderItem", u"إحصاء الكلمات التي تحوي كل الحروف والحركات مع مراعاة الترتيب",
+     QKeySequence(Qt::SHIFT | Qt::Key_F7), 1},
+    {"wordsHoldingAnyOrderItem", u"إحصاء الكلمات التي تحوي كل الحروف والحركات دون مراعاة الترتيب",
+     QKeySequence(Qt::SHIFT | Qt::Key_F8), 2},
+    {"wordsHoldingOneItem", u"إحصاء الكلمات التي تحوي أحد الحروف أو أحد الحركات على الأقل",
+     QKeySequence(Qt::SHIFT | Qt::Key_F9), 3},
+    {"wordsWithNabraItem", u"إحصاء الكلمات التي يوجد بها رمز النبرة",
+     QKeySequence(Qt::SHIFT | Qt::Key_F10)},
 };
 const MenuItemSpec kWordPlaceItems[] = {
     {"sortWordAtPlaceItem", u"ملخصة", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)},
@@ -132,18 +155,15 @@ SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
     connect(distinguishing[0], &QAction::triggered, this,
             [this] { run([](SortingContext ctx) { return SortDistinguishingWords(ctx); }); });
 
-    // The words or letters that satisfy the conditions of a «==» or «===» query, and those at a
-    // place of every row.
+    // The words (phrases) that hold the search box's query, or with a «==» or «===» query the
+    // words or letters that satisfy its conditions; the words that begin or end with it, of a
+    // number of letters, that hold its letters and marks, that hold the nabra sign; and those
+    // at a place of every row.
     const auto conditions = addMenuItems(menu, kConditionItems);
-    connect(conditions[0], &QAction::triggered, this, [this] {
-        const std::u16string query = frame_.searchBox()->text().toStdU16String();
-        if (!query.starts_with(u"==")) {
-            // The listing of the words that hold any other query comes with the word listings.
-            session_.prompts().showNotice(std::u16string(kFeatureMissing));
-            return;
-        }
-        run([&query](SortingContext ctx) { return SortConditionStatistics(ctx, query); });
-    });
+    const auto edges = addMenuItems(menu, kWordEdgeItems);
+    const auto phrases = addMenuItems(menu, kPhraseItems);
+    const auto letters = addMenuItems(menu, kWordLetterItems);
+    installWordListings(menu, conditions[0], edges, phrases[0], letters);
     const auto places = [this](ConditionScope scope, ConditionListForm form) {
         return [this, scope, form] {
             run([scope, form](SortingContext ctx) { return SortPlaceList(ctx, scope, form); },
@@ -165,8 +185,8 @@ SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
 
     // In the root state the captions speak of roots where they speak of words.
     std::vector<std::pair<QAction*, QString>> worded;
-    for (QAction* action : {menuOf(rows[0]), menuOf(selected[0]), distinguishing[0], conditions[0],
-                            menuOf(wordPlace[0])})
+    for (QAction* action :
+         {menuOf(rows[0]), menuOf(selected[0]), distinguishing[0], menuOf(wordPlace[0])})
         worded.emplace_back(action, action->text());
     connect(&menu, &QMenu::aboutToShow, this, [this, worded] {
         const bool roots = session_.searchOptions().rootSearchState();
@@ -213,6 +233,96 @@ SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
         });
 }
 
+void SortingWindowCommands::installWordListings(QMenu& menu, QAction* containing,
+                                                const std::vector<QAction*>& edges,
+                                                QAction* phrases,
+                                                const std::vector<QAction*>& letters) {
+    // Captions and enabled items by the search box's text and the root state: set when the menu
+    // opens and as the box changes, so that a shortcut pressed without the menu obeys the same
+    // rules.
+    const auto state = [this] {
+        const TextRendering r = session_.corpus().options().rendering;
+        return WordStatisticsMenuState(
+            frame_.searchBox()->text().toStdU16String(), session_.searchOptions().rootSearchState(),
+            r == TextRendering::Uthmani || r == TextRendering::UthmaniWithoutMarks,
+            session_.table().isEmpty(), session_.searchOptions());
+    };
+    const auto update = [state, containing, edges, phrases, letters] {
+        const WordStatisticsMenu m = state();
+        containing->setText(QString::fromStdU16String(m.containing));
+        containing->setEnabled(m.containingEnabled);
+        edges[0]->setText(QString::fromStdU16String(m.begins));
+        edges[1]->setText(QString::fromStdU16String(m.ends));
+        edges[2]->setText(QString::fromStdU16String(m.both));
+        edges[3]->setText(QString::fromStdU16String(m.length));
+        edges[0]->setEnabled(m.beginsEnabled);
+        edges[1]->setEnabled(m.endsEnabled);
+        phrases->setEnabled(m.phrasesEnabled);
+        letters[0]->setText(QString::fromStdU16String(m.inOrder));
+        letters[1]->setText(QString::fromStdU16String(m.anyOrder));
+        letters[2]->setText(QString::fromStdU16String(m.atLeastOne));
+        for (int i = 0; i < 3; ++i)
+            letters[static_cast<std::size_t>(i)]->setEnabled(m.lettersEnabled);
+        letters[3]->setEnabled(m.nabraEnabled);
+    };
+    connect(&menu, &QMenu::aboutToShow, this, update);
+    connect(frame_.searchBox(), &QLineEdit::textChanged, this, update);
+    update();
+
+    const auto box = [this] { return frame_.searchBox()->text().toStdU16String(); };
+    connect(containing, &QAction::triggered, this, [this, state, box] {
+        if (!state().containingEnabled)
+            return;
+        runListing([q = box()](SortingContext ctx) { return SortContainingWords(ctx, q); });
+    });
+    connect(phrases, &QAction::triggered, this, [this, state, box] {
+        if (!state().phrasesEnabled)
+            return;
+        runListing([q = box()](SortingContext ctx) { return SortContainingWords(ctx, q, true); });
+    });
+    for (std::size_t i = 0; i < 2; ++i)
+        connect(edges[i], &QAction::triggered, this, [this, state, box, i] {
+            const WordStatisticsMenu m = state();
+            if (!(i == 0 ? m.beginsEnabled : m.endsEnabled))
+                return;
+            const EdgeMode mode = i == 0 ? EdgeMode::Begins : EdgeMode::Ends;
+            runListing(
+                [q = box(), mode](SortingContext ctx) { return SortEdgeWords(ctx, mode, q); });
+        });
+    // The two texts and the number are asked here, before the listing goes to its worker.
+    connect(edges[2], &QAction::triggered, this, [this] {
+        const bool roots = session_.searchOptions().rootSearchState();
+        const auto first = session_.prompts().askText(WordEdgeQuestion(roots, EdgeMode::Begins));
+        if (!first)
+            return;
+        const auto second = session_.prompts().askText(WordEdgeQuestion(roots, EdgeMode::Ends));
+        if (!second)
+            return;
+        runListing([a = *first, b = *second](SortingContext ctx) {
+            return SortEdgeWords(ctx, EdgeMode::Both, a, b);
+        });
+    });
+    connect(edges[3], &QAction::triggered, this, [this] {
+        const auto entry = session_.prompts().askNumber(WordLengthQuestion());
+        if (!entry)
+            return;
+        runListing([n = *entry](SortingContext ctx) { return SortWordsOfLength(ctx, n); });
+    });
+    for (std::size_t i = 0; i < 3; ++i)
+        connect(letters[i], &QAction::triggered, this, [this, state, box, i] {
+            if (!state().lettersEnabled)
+                return;
+            const auto mode = static_cast<ContainmentMode>(i + 1);
+            runListing([q = box(), mode](SortingContext ctx) {
+                return SortLetterContainingWords(ctx, mode, q);
+            });
+        });
+    connect(letters[3], &QAction::triggered, this, [this, state] {
+        if (state().nabraEnabled)
+            runListing([](SortingContext ctx) { return SortNabraWords(ctx); });
+    });
+}
+
 template <class Command> void SortingWindowCommands::run(Command command, bool asks) {
     if (window_.working())
         window_.cancelWork();
@@ -228,9 +338,12 @@ template <class Command> void SortingWindowCommands::run(Command command, bool a
         SortingWindowState scratch = session_.sorting();
         DeferredNotices notices;
         const SortingContext base = session_.sortingContext();
+        // The options too: a listing that forces some for its duration changes its own copy,
+        // not those the window reads meanwhile.
+        SearchOptions options = base.search.options;
         const bool done = RunInBackground(frame_, u"... انتظر قليلا من فضلك"_s, [&] {
-            SearchContext search{base.search.corpus, base.search.table, notices,
-                                 base.search.options, base.search.state};
+            SearchContext search{base.search.corpus, base.search.table, notices, options,
+                                 base.search.state};
             filled =
                 command(SortingContext{search, base.roots, base.codes, base.codeValue, scratch});
         });

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <vector>
+
+class QAction;
+class QMenu;
 
 namespace mizwar {
 class Session;
@@ -16,12 +20,12 @@ class VerseTableView;
 // The controls of the main window that fill the sorting window: the all-words button and Alt+S
 // (all the words of the text); in the menu «إحصاء الكلمات والحروف» the rows of the verse table
 // (F11, Shift+F11), its selected rows (F12, Shift+F12), their connected segments (Ctrl+Alt+T,
-// Ctrl+Alt+U), the words only the selected rows hold (Ctrl+O), «إحصاء الكلمات التي يوجد بها»
-// (Ctrl+F5) with a «==» or «===» query, and the word or letter at a place of every row
-// (Ctrl+Alt+L, Ctrl+Alt+B; Ctrl+Alt+R, Ctrl+Alt+S); in the display box's menu the word at the
-// caret, the letters of the selection and, in the root state, the words of the same roots; in the
-// search box's menu of the root state the words and the roots the query takes. Each runs the
-// engine's command and shows the window it filled.
+// Ctrl+Alt+U), the words only the selected rows hold (Ctrl+O), the word listings of the search
+// box's query (Ctrl+F5 to Ctrl+F9, Ctrl+T, Shift+F7 to Shift+F10), and the word or letter at a
+// place of every row (Ctrl+Alt+L, Ctrl+Alt+B; Ctrl+Alt+R, Ctrl+Alt+S); in the display box's menu
+// the word at the caret, the letters of the selection and, in the root state, the words of the same
+// roots; in the search box's menu of the root state the words and the roots the query takes. Each
+// runs the engine's command and shows the window it filled.
 class SortingWindowCommands final : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +35,12 @@ public:
     SortingWindowView& window() const { return window_; }
 
 private:
+    // The word listings of the menu: «إحصاء الكلمات التي يوجد بها» (Ctrl+F5), the words that begin
+    // or end with a text or have a number of letters (Ctrl+F6 to Ctrl+F9), the phrases around a
+    // space (Ctrl+T), the words that hold letters and marks (Shift+F7 to Shift+F9) and the nabra
+    // sign (Shift+F10).
+    void installWordListings(QMenu& menu, QAction* containing, const std::vector<QAction*>& edges,
+                             QAction* phrases, const std::vector<QAction*>& letters);
     // Runs a command that fills the window, off the program's thread unless it `asks` a
     // question; shows the window when it filled it.
     template <class Command> void run(Command command, bool asks = false);

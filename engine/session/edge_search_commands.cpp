@@ -79,6 +79,16 @@ TextSearchResult VerseContainmentCommand(Session& session, ContainmentMode mode)
                                   session.searchOptions().SearchInTable.effective);
 }
 
+VerseStatisticsMenu VerseStatisticsMenuState(std::u16string_view box, bool uthmani) {
+    VerseStatisticsMenu m;
+    const bool equals = box.starts_with(u"=");
+    m.begins = !equals && !box.starts_with(u"*");
+    m.ends = !equals && !box.ends_with(u"*");
+    m.containment = box.find_first_of(u"؟:|؛*/\\") == std::u16string_view::npos;
+    m.nabra = uthmani;
+    return m;
+}
+
 TextSearchResult NabraVerses(Session& session) {
     SearchOptions& options = session.searchOptions();
     const bool inTable = options.SearchInTable.effective;

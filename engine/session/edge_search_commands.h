@@ -27,6 +27,18 @@ TextSearchResult VerseEdgeCommand(Session& session, EdgeMode mode);
 // Alt+F9, Alt+F10, Alt+F11 with the search box's text.
 TextSearchResult VerseContainmentCommand(Session& session, ContainmentMode mode);
 
+// Which items of the menu «إحصاء الآيات» can be chosen, by the search box's text: F6 unless it
+// begins with "=" or "*", F7 unless it begins with "=" or ends with "*", the containment searches
+// unless it holds one of "؟", ":", "|", "؛", "*", "/", "\", the nabra sign only with an Uthmani
+// rendering. F8 asks for its own texts and is always offered.
+struct VerseStatisticsMenu {
+    bool begins = true;
+    bool ends = true;
+    bool containment = true;
+    bool nabra = false;
+};
+VerseStatisticsMenu VerseStatisticsMenuState(std::u16string_view box, bool uthmani);
+
 // Alt+F8: the text search of kNabraQuery with loose matching, whatever the options say.
 TextSearchResult NabraVerses(Session& session);
 

@@ -8,6 +8,7 @@
 #include "corpus/corpus_store.h"
 #include "search/hit_colouring.h"
 #include "search/search_commands.h"
+#include "search/verse_statistics_menu.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
 #include "support/scripted_prompts.h"
@@ -15,6 +16,7 @@
 #include "table/verse_table_view.h"
 #include "tools/between_verses_window_view.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -71,6 +73,7 @@ const CorpusStore& dotlessCorpus() {
 
 struct Window {
     explicit Window(const CorpusStore& store = corpus()) : session{Settings{}, prompts, store} {
+        installVerseStatisticsMenu(frame, session, view, commands);
         installMissingFeatures(frame, prompts);
         frame.show();
         QApplication::setActiveWindow(&frame);
@@ -312,6 +315,83 @@ private slots:
         QVERIFY(w.frame.infoLabel()->text().startsWith(
             QStringLiteral("عبارة  'موسى'  ذات الرقم  2=2")));
         QCOMPARE(w.prompts.unusedAnswers(), std::size_t{0});
+    }
+
+    // «إحصاء الآيات»: the items follow the search box, each fills the table or says what is
+    // missing.
+    void verseStatisticsMenuSearchesWhereTheTextStands() {
+        Window w;
+        QMenu* menu = w.frame.menu(MainMenu::VerseStatistics);
+        QVERIFY(menu->menuAction()->isEnabled());
+        const auto item = [&w](const char16_t* name) {
+            return w.frame.findChild<QAction*>(QString::fromUtf16(name));
+        };
+        // F6 «بسم»: the verses whose mark-free text begins with it, found by a plain scan.
+        int beginning = 0;
+        for (const std::u16string& line : corpus().ActiveLines()) {
+            QString plain;
+            for (QChar c : QString::fromStdU16String(line))
+                if (!skipped(c))
+                    plain += c;
+            beginning += plain.startsWith(QStringLiteral("بسم"));
+        }
+        QVERIFY(beginning >= 1);
+        w.frame.searchBox()->setText(QStringLiteral("بسم"));
+        emit menu->aboutToShow();
+        QVERIFY(item(u"versesBeginningItem")->isEnabled());
+        item(u"versesBeginningItem")->trigger();
+        QCOMPARE(w.frame.verseTable()->model()->rowCount(), beginning);
+        QVERIFY(!w.frame.verseTable()->isColumnHidden(8));
+        // Alt+F11 «ظ»: the verses that hold the letter, each with its count.
+        w.frame.searchBox()->setText(QStringLiteral("ظ"));
+        item(u"versesHoldingOneItem")->trigger();
+        QCOMPARE(w.frame.verseTable()->model()->rowCount(), versesHolding(QStringLiteral("ظ")));
+
+        // The items that cannot take the box's text are disabled, and their keys do nothing.
+        struct Case {
+            QString box;
+            bool begins, ends, containment;
+        };
+        const Case cases[] = {
+            {QStringLiteral("*ون"), false, true, false},
+            {QStringLiteral("قال*"), true, false, false},
+            {QStringLiteral("=ح>3"), false, false, true},
+            {QStringLiteral("ك؟ب"), true, true, false},
+            {QStringLiteral("قال"), true, true, true},
+        };
+        for (const Case& c : cases) {
+            w.frame.searchBox()->setText(c.box);
+            emit menu->aboutToShow();
+            QCOMPARE(item(u"versesBeginningItem")->isEnabled(), c.begins);
+            QCOMPARE(item(u"versesEndingItem")->isEnabled(), c.ends);
+            QCOMPARE(item(u"versesHoldingInOrderItem")->isEnabled(), c.containment);
+            QCOMPARE(item(u"versesHoldingAnyOrderItem")->isEnabled(), c.containment);
+            QCOMPARE(item(u"versesHoldingOneItem")->isEnabled(), c.containment);
+            QVERIFY(item(u"versesBeginningAndEndingItem")->isEnabled());
+        }
+        // The nabra sign is offered with the Uthmani rendering.
+        QVERIFY(item(u"versesWithNabraItem")->isEnabled());
+        item(u"versesWithNabraItem")->trigger();
+        QVERIFY(w.frame.verseTable()->model()->rowCount() > 0);
+
+        // F8 asks for the two texts; a cancel stops and changes nothing.
+        const int rows = w.frame.verseTable()->model()->rowCount();
+        w.prompts.queueAnswer(u"يا");
+        w.prompts.queueCancel();
+        item(u"versesBeginningAndEndingItem")->trigger();
+        QCOMPARE(w.prompts.questions().back().prompt,
+                 std::u16string(u"اكتب العبارة التي تبحث عنها في نهاية الآية"));
+        QCOMPARE(w.frame.verseTable()->model()->rowCount(), rows);
+
+        // An empty box: one sentence each, and the box takes the focus.
+        w.frame.searchBox()->clear();
+        emit menu->aboutToShow();
+        item(u"versesEndingItem")->trigger();
+        QCOMPARE(w.prompts.notices().back(), std::u16string(u"اكتب نصا للبحث عنه"));
+        item(u"versesHoldingAnyOrderItem")->trigger();
+        QCOMPARE(w.prompts.notices().back(), std::u16string(u"اكتب الحروف في مربع البحث"));
+        QCOMPARE(w.frame.verseTable()->model()->rowCount(), rows);
+        QTRY_COMPARE(QApplication::focusWidget(), w.frame.searchBox());
     }
 
     void betweenVersesWindowShowsTheHitsAcrossVerseEnds() {

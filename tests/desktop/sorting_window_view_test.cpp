@@ -110,6 +110,16 @@ qint64 lettersOf(const QString& text) {
     return n;
 }
 
+// A word without the ten marks the matcher steps over between letters.
+QString withoutMarks(const QString& word) {
+    const QString marks = u"\u064E\u064B\u064F\u064C\u0650\u064D\u0652\u0651\u0670\u06E6"_s;
+    QString out;
+    for (const QChar c : word)
+        if (!marks.contains(c))
+            out += c;
+    return out;
+}
+
 QString wholeText() {
     return QString::fromStdU16String(corpus().WholeText());
 }
@@ -415,11 +425,92 @@ private slots:
         w.frame.searchBox()->setText(u"==ع=-1"_s);
         w.frame.findChild<QAction*>(u"conditionStatisticsItem"_s)->trigger();
         QCOMPARE(rows(), tally(last));
-        // Any other query is a listing this version does not have.
+        // Any other query lists the words that hold it, each word once however many hits it
+        // holds.
         w.frame.searchBox()->setText(u"قال"_s);
         w.frame.findChild<QAction*>(u"conditionStatisticsItem"_s)->trigger();
-        QCOMPARE(w.prompts.notices().back(), std::u16string(kFeatureMissing));
-        QCOMPARE(rows(), tally(last));
+        QStringList holding;
+        for (int v = 0; v < 6236; ++v)
+            for (const QString& word : wordsOf(verseText(v)))
+                if (withoutMarks(word).contains(u"قال"_s))
+                    holding << word;
+        QVERIFY(holding.size() > 100);
+        QCOMPARE(rows(), tally(holding));
+        QCOMPARE(w.sorting.windowTitle(),
+                 u"إحصاء كل الكلمات التي يوجد بها (قال) في القرآن الكريم كله"_s);
+    }
+
+    // The word listings of the menu: their captions and keys follow the search box; the
+    // questions are asked before the listing runs; a refusal leaves the window as it was.
+    void wordListingsOfTheMenu() {
+        Window w;
+        w.view.showAllVerses();
+        QMenu* menu = w.frame.menu(MainMenu::WordStatistics);
+        const auto item = [&w](const QString& name) { return w.frame.findChild<QAction*>(name); };
+        const auto rows = [&w] {
+            QStringList shown;
+            for (int r = 0; r < w.grid()->rowCount(); ++r)
+                shown << w.cell(r, 2) + u'=' + w.cell(r, 4);
+            return shown;
+        };
+        QStringList ending;
+        for (int v = 0; v < 6236; ++v)
+            for (const QString& word : wordsOf(verseText(v)))
+                if (withoutMarks(word).endsWith(u"ون"_s))
+                    ending << word;
+        QVERIFY(ending.size() > 1000);
+        w.frame.searchBox()->setText(u"ون"_s);
+        emit menu->aboutToShow();
+        QCOMPARE(item(u"wordsEndingItem"_s)->text(), u"إحصاء الكلمات التي تنتهي بـ"_s);
+        QVERIFY(item(u"wordsEndingItem"_s)->isEnabled());
+        item(u"wordsEndingItem"_s)->trigger();
+        QVERIFY(w.sorting.isVisible());
+        QCOMPARE(w.sorting.windowTitle(),
+                 u"إحصاء كل الكلمات التي تنتهي بـ *ون* في القرآن الكريم كله"_s);
+        QCOMPARE(rows(), tally(ending));
+        const QStringList shown = rows();
+
+        // Ctrl+F9 asks for the number; a word is not one.
+        w.prompts.queueAnswer(u"خمسة");
+        item(u"wordsOfLengthItem"_s)->trigger();
+        QCOMPARE(w.prompts.questions().back().prompt, std::u16string(u"أدخل عدد حروف الكلمة"));
+        QCOMPARE(w.prompts.notices().back(), std::u16string(u"أدخل عددا صحيحا"));
+        QCOMPARE(rows(), shown);
+        // Ctrl+F8 asks for the beginning and the end; a cancel stops.
+        w.prompts.queueCancel();
+        item(u"wordsBeginningAndEndingItem"_s)->trigger();
+        QCOMPARE(w.prompts.questions().back().prompt, std::u16string(u"اكتب بداية الكلمة"));
+        QCOMPARE(rows(), shown);
+        QCOMPARE(w.prompts.unusedAnswers(), std::size_t{0});
+
+        // A phrase in the box: the begins and ends items are off and their keys do nothing;
+        // Ctrl+F5 speaks of phrases; Ctrl+T takes a phrase that begins with a space.
+        w.frame.searchBox()->setText(u" قال"_s);
+        emit menu->aboutToShow();
+        QVERIFY(!item(u"wordsEndingItem"_s)->isEnabled());
+        QCOMPARE(item(u"conditionStatisticsItem"_s)->text(), u"إحصاء العبارات التي يوجد بها"_s);
+        QVERIFY(item(u"phrasesWithSpaceItem"_s)->isEnabled());
+        item(u"phrasesWithSpaceItem"_s)->trigger();
+        QVERIFY(w.sorting.windowTitle().startsWith(u"إحصاء كل العبارات التي يوجد بها ( قال)"_s));
+        for (int r = 0; r < w.grid()->rowCount(); ++r)
+            QVERIFY(withoutMarks(w.cell(r, 2)).startsWith(u" قال"_s));
+        // Letters and marks: a symbol of a class turns them off.
+        w.frame.searchBox()->setText(u"ك؟"_s);
+        emit menu->aboutToShow();
+        QVERIFY(!item(u"wordsHoldingInOrderItem"_s)->isEnabled());
+        w.frame.searchBox()->setText(u"ممم"_s);
+        emit menu->aboutToShow();
+        QVERIFY(item(u"wordsHoldingAnyOrderItem"_s)->isEnabled());
+        item(u"wordsHoldingAnyOrderItem"_s)->trigger();
+        for (int r = 0; r < w.grid()->rowCount(); ++r)
+            QVERIFY(w.cell(r, 2).count(u'م') >= 3);
+        // The nabra sign, with the Uthmani rendering and a table.
+        QVERIFY(item(u"wordsWithNabraItem"_s)->isEnabled());
+        // In the root state the captions speak of roots.
+        w.session.searchOptions().setRootSearchState(true);
+        emit menu->aboutToShow();
+        QCOMPARE(item(u"wordsBeginningItem"_s)->text(), u"إحصاء الجذور التي تبدأ بـ"_s);
+        w.session.searchOptions().setRootSearchState(false);
     }
 
     void theDisplayBoxSortsItsWordAndItsLetters() {
