@@ -1,0 +1,84 @@
+#include "listing_output.h"
+
+#include "base/utf.h"
+#include "corpus/corpus_tables.h"
+#include "counting/counting_primitives.h"
+#include "counting/number_text.h"
+#include "output_options.h"
+#include "table/verse_table.h"
+#include "verse_spec.h"
+
+#include <ostream>
+
+namespace mizwar::cli {
+
+void writeVerseRows(CommandContext& ctx, const Session& session, const std::string& query,
+                    bool json) {
+    const VerseTable& table = session.table();
+    const bool surahs = table.mode() == TableMode::Surahs;
+    long long hits = 0;
+    Json rows = Json::array();
+    std::string lines;
+    if (!table.isEmpty()) {
+        for (const ResultRow& r : table.rows()) {
+            const long long n = DigitsToInt(r[numberColumn(table.mode())]);
+            const long long count = DigitsToInt(r[col::Repetition]);
+            hits += count;
+            const std::string where =
+                surahs ? utf16ToUtf8(CorpusTables::surahLabelOfSurah(static_cast<int>(n)))
+                       : verseLabel(static_cast<int>(n));
+            rows.push_back({{surahs ? "surah" : "verse_no", n},
+                            {surahs ? "label" : "reference", where},
+                            {"hits", count}});
+            lines += std::to_string(n) + "\t" + where + "\t" + std::to_string(count) + "\n";
+        }
+    }
+    if (!json) {
+        ctx.out << lines << "total\t" << rows.size() << (surahs ? " surahs" : " verses") << "\t"
+                << hits << " hits\n";
+        return;
+    }
+    writeJson(ctx.out, {{"query", query},
+                        {"unit", surahs ? "surahs" : "verses"},
+                        {"rows", rows},
+                        {"total_rows", rows.size()},
+                        {"total_hits", hits}});
+}
+
+void writeElementRows(CommandContext& ctx, const ElementTable& table, const std::u16string& caption,
+                      const CountingOptions& counting, bool json) {
+    const bool repetitionShown = table.columnsShown > element_col::Repetition;
+    const std::string measureCaption =
+        utf16ToUtf8(measureCaptions(counting.columnMeasure).shortCaption);
+    if (json) {
+        Json rows = Json::array();
+        for (const ElementRow& r : table.rows)
+            rows.push_back({{"sequence", r.sequence},
+                            {"order", r.orderKey},
+                            {"element", utf16ToUtf8(r.element)},
+                            {"measure", r.measure},
+                            {"repetition", r.repetition}});
+        writeJson(ctx.out, {{"title", utf16ToUtf8(caption)},
+                            {"info", utf16ToUtf8(table.infoBar)},
+                            {"header", utf16ToUtf8(table.elementHeader())},
+                            {"measure", measureCaption},
+                            {"rows", rows}});
+        return;
+    }
+    ctx.out << utf16ToUtf8(table.infoBar) << "\n";
+    ctx.out << "التسلسل\t" << utf16ToUtf8(table.elementHeader()) << "\t" << measureCaption
+            << (repetitionShown ? "\tالتكرار" : "") << "\n";
+    for (const ElementRow& r : table.rows) {
+        ctx.out << r.sequence << "\t" << utf16ToUtf8(r.element) << "\t" << r.measure;
+        if (repetitionShown)
+            ctx.out << "\t" << r.repetition;
+        ctx.out << "\n";
+    }
+}
+
+void writeNotices(CommandContext& ctx, const std::string& command, const NoticePrompts& prompts) {
+    for (const std::u16string& notice : prompts.notices)
+        ctx.err << "mizwar-cli " << command << ": " << utf16ToUtf8(notice) << "\n";
+}
+
+} // namespace mizwar::cli
