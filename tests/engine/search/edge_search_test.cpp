@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace mizwar {
 namespace {
@@ -389,6 +390,58 @@ TEST(EdgeSearchVocalised, AVowelInTheQueryNarrowsTheEnding) {
         const bool listed = std::binary_search(withFatha.begin(), withFatha.end(), v);
         EXPECT_EQ(listed, fathaOnLastNun(v)) << v;
     }
+}
+
+// The root entries of a verse, split at spaces.
+std::vector<std::u16string> rootEntries(const CorpusStore& corpus, int v) {
+    std::vector<std::u16string> out;
+    const std::u16string roots = corpus.RootsOfVerse(v);
+    std::u16string entry;
+    for (std::size_t i = 0; i <= roots.size(); ++i) {
+        if (i < roots.size() && roots[i] != u' ' && roots[i] != u'\t') {
+            entry.push_back(roots[i]);
+        } else if (!entry.empty()) {
+            out.push_back(entry);
+            entry.clear();
+        }
+    }
+    return out;
+}
+
+TEST(EdgeSearchRootState, EndsAndBothKeepTheVersesWhoseLastWordHasTheRoot) {
+    ScriptedPrompts prompts;
+    Session session{Settings{}, prompts, corpusIn(TextRendering::Uthmani)};
+    ASSERT_TRUE(ToggleRootState(session));
+    const auto rows = [&session] {
+        std::vector<int> got;
+        if (!session.table().isEmpty())
+            for (const ResultRow& row : session.table().rows())
+                got.push_back(static_cast<int>(DigitsToInt(row[col::VerseNo])));
+        return got;
+    };
+    std::vector<int> ending, both;
+    for (int v = 1; v <= kVerseTotal; ++v) {
+        const auto entries = rootEntries(session.corpus(), v);
+        if (!entries.empty() && entries.back() == u"علم") {
+            ending.push_back(v);
+            if (entries.front() == u"قول")
+                both.push_back(v);
+        }
+    }
+    ASSERT_GT(ending.size(), 10u);
+    ASSERT_FALSE(both.empty());
+    session.searchState().searchBoxText = u"علم";
+    EXPECT_TRUE(VerseEdgeCommand(session, EdgeMode::Ends).searched);
+    EXPECT_EQ(rows(), ending);
+    EXPECT_EQ(session.searchState().lastSearchText, u"تنتهي: علم");
+
+    prompts.queueAnswer(u"قول");
+    prompts.queueAnswer(u"علم");
+    EXPECT_TRUE(VerseEdgeCommand(session, EdgeMode::Both).searched);
+    EXPECT_EQ(prompts.questions().back().prompt, u"اكتب الجذور التي تبحث عنها في نهاية الآية");
+    EXPECT_EQ(rows(), both);
+    EXPECT_EQ(session.searchState().lastSearchText, u"تبدأ: قول تنتهي: علم");
+    EXPECT_TRUE(prompts.notices().empty());
 }
 
 TEST(EdgeSearchRootState, BeginsKeepsTheVersesWhoseFirstWordHasTheRoot) {

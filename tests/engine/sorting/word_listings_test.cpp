@@ -3,6 +3,7 @@
 // splitting the verses at spaces and scanning the words, not by the listing code.
 
 #include "corpus/corpus_store.h"
+#include "session/root_commands.h"
 #include "session/session.h"
 #include "sorting/word_listings.h"
 #include "support/scripted_prompts.h"
@@ -263,6 +264,40 @@ TEST_F(WordListingFixture, RefusalsLeaveTheWindowAsItWas) {
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(session.sorting().caption, caption);
     }
+}
+
+// In the root state the words are the root entries of the verses.
+TEST(WordListingRootState, RootsThatBeginWithAText) {
+    ScriptedPrompts prompts;
+    Session session{Settings{}, prompts, CorpusStore::fromEmbeddedData()};
+    ASSERT_TRUE(ToggleRootState(session));
+    Tally want;
+    for (int v = 1; v <= kVerseTotal; ++v) {
+        const std::u16string roots = session.corpus().RootsOfVerse(v);
+        std::u16string entry;
+        for (std::size_t i = 0; i <= roots.size(); ++i) {
+            if (i < roots.size() && roots[i] != u' ') {
+                entry.push_back(roots[i]);
+                continue;
+            }
+            if (entry.starts_with(u"قو")) {
+                ++want.total;
+                want.letters += static_cast<std::int64_t>(entry.size());
+                if (want.counts[entry]++ == 0)
+                    want.order.push_back(entry);
+            }
+            entry.clear();
+        }
+    }
+    ASSERT_FALSE(want.order.empty());
+    ASSERT_TRUE(SortEdgeWords(session.sortingContext(), EdgeMode::Begins, u"قو").filled);
+    EXPECT_EQ(session.sorting().caption, u"إحصاء كل الجذور التي تبدأ بـ *قو* في القرآن الكريم كله");
+    EXPECT_EQ(session.sorting().table.infoBar, WordListingFixture::bar(want, u"الجذور"));
+    std::vector<std::pair<std::u16string, std::int64_t>> rows;
+    for (const ElementRow& r : session.sorting().table.rows)
+        rows.emplace_back(r.element, r.repetition);
+    EXPECT_EQ(rows, WordListingFixture::rowsOf(want));
+    EXPECT_TRUE(session.sorting().table.rootMode);
 }
 
 TEST(WordStatisticsMenu, CaptionsAndEnablingFollowTheSearchBox) {
