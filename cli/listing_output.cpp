@@ -13,7 +13,7 @@
 namespace mizwar::cli {
 
 void writeVerseRows(CommandContext& ctx, const Session& session, const std::string& query,
-                    bool json) {
+                    bool json, const BetweenLines* between) {
     const VerseTable& table = session.table();
     const bool surahs = table.mode() == TableMode::Surahs;
     long long hits = 0;
@@ -34,15 +34,30 @@ void writeVerseRows(CommandContext& ctx, const Session& session, const std::stri
         }
     }
     if (!json) {
-        ctx.out << lines << "total\t" << rows.size() << (surahs ? " surahs" : " verses") << "\t"
-                << hits << " hits\n";
+        ctx.out << lines;
+        if (between)
+            for (const auto& b : between->rows)
+                ctx.out << "between\t" << verseLabel(b.firstVerse) << "\t"
+                        << verseLabel(b.lastVerse) << "\n";
+        ctx.out << "total\t" << rows.size() << (surahs ? " surahs" : " verses") << "\t" << hits
+                << " hits";
+        if (between)
+            ctx.out << "\t" << between->count << " between";
+        ctx.out << "\n";
         return;
     }
-    writeJson(ctx.out, {{"query", query},
-                        {"unit", surahs ? "surahs" : "verses"},
-                        {"rows", rows},
-                        {"total_rows", rows.size()},
-                        {"total_hits", hits}});
+    Json doc = {{"query", query},
+                {"unit", surahs ? "surahs" : "verses"},
+                {"rows", rows},
+                {"total_rows", rows.size()},
+                {"total_hits", hits}};
+    if (between) {
+        Json spans = Json::array();
+        for (const auto& b : between->rows)
+            spans.push_back({{"from", verseLabel(b.firstVerse)}, {"to", verseLabel(b.lastVerse)}});
+        doc["between"] = spans;
+    }
+    writeJson(ctx.out, doc);
 }
 
 void writeElementRows(CommandContext& ctx, const ElementTable& table, const std::u16string& caption,
@@ -58,11 +73,14 @@ void writeElementRows(CommandContext& ctx, const ElementTable& table, const std:
                             {"element", utf16ToUtf8(r.element)},
                             {"measure", r.measure},
                             {"repetition", r.repetition}});
-        writeJson(ctx.out, {{"title", utf16ToUtf8(caption)},
-                            {"info", utf16ToUtf8(table.infoBar)},
-                            {"header", utf16ToUtf8(table.elementHeader())},
-                            {"measure", measureCaption},
-                            {"rows", rows}});
+        Json doc = Json::object();
+        if (!caption.empty())
+            doc["title"] = utf16ToUtf8(caption);
+        doc["info"] = utf16ToUtf8(table.infoBar);
+        doc["header"] = utf16ToUtf8(table.elementHeader());
+        doc["measure"] = measureCaption;
+        doc["rows"] = rows;
+        writeJson(ctx.out, doc);
         return;
     }
     ctx.out << utf16ToUtf8(table.infoBar) << "\n";

@@ -7,20 +7,29 @@
 #include "command.h"
 #include "counting/counting_options.h"
 #include "notice_prompts.h"
+#include "search/between_verses.h"
 #include "session/session.h"
 #include "sorting/element_table.h"
 
 #include <string>
+#include <vector>
 
 namespace mizwar::cli {
 
+// The hits of a search that run across verse ends, when it looked for them: the window's rows
+// and how many there are.
+struct BetweenLines {
+    const std::vector<BetweenVersesRow>& rows;
+    int count = 0;
+};
+
 // The rows of the session's verse table: "number, reference (surah label), hits" a line, then
-// "total"; with `json` one document holding `query`.
+// "between" lines and "total"; with `json` one document holding `query`.
 void writeVerseRows(CommandContext& ctx, const Session& session, const std::string& query,
-                    bool json);
+                    bool json, const BetweenLines* between = nullptr);
 
 // The sorting window's table: the information bar, the header line and the rows; with `json`
-// one document that also holds the window's `caption`.
+// one document that also holds the window's `caption` (when it is not empty).
 void writeElementRows(CommandContext& ctx, const ElementTable& table, const std::u16string& caption,
                       const CountingOptions& counting, bool json);
 

@@ -6,6 +6,7 @@
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting/number_text.h"
+#include "listing_output.h"
 #include "notice_prompts.h"
 #include "output_options.h"
 #include "search_option_group.h"
@@ -31,7 +32,6 @@ struct SearchRequest {
 int runSearch(CommandContext& ctx, const SearchRequest& request) {
     const SearchOptions options = request.search.options();
     checkCorpusOptions(request.corpus);
-    const bool surahs = request.search.surahs;
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
@@ -52,52 +52,13 @@ int runSearch(CommandContext& ctx, const SearchRequest& request) {
     if (!outcome.text.searched)
         return kRefused;
 
-    const VerseTable& table = session.table();
-    const bool between = options.BetweenVerses;
-    const auto& betweenRows = session.searchState().betweenVerses.rows;
-    long long hits = 0;
-    Json rows = Json::array();
-    std::string lines;
-    if (!table.isEmpty()) {
-        for (const ResultRow& r : table.rows()) {
-            const long long n = DigitsToInt(r[numberColumn(table.mode())]);
-            const long long count = DigitsToInt(r[col::Repetition]);
-            hits += count;
-            const std::string where =
-                surahs ? utf16ToUtf8(CorpusTables::surahLabelOfSurah(static_cast<int>(n)))
-                       : verseLabel(static_cast<int>(n));
-            rows.push_back({{surahs ? "surah" : "verse_no", n},
-                            {surahs ? "label" : "reference", where},
-                            {"hits", count}});
-            lines += std::to_string(n) + "\t" + where + "\t" + std::to_string(count) + "\n";
-        }
-    }
-    const int betweenCount = outcome.text.betweenVerses;
-    if (!request.output.json) {
-        ctx.out << lines;
-        if (between)
-            for (const auto& b : betweenRows)
-                ctx.out << "between\t" << verseLabel(b.firstVerse) << "\t"
-                        << verseLabel(b.lastVerse) << "\n";
-        ctx.out << "total\t" << rows.size() << (surahs ? " surahs" : " verses") << "\t" << hits
-                << " hits";
-        if (between)
-            ctx.out << "\t" << betweenCount << " between";
-        ctx.out << "\n";
+    if (!options.BetweenVerses) {
+        writeVerseRows(ctx, session, request.query, request.output.json);
         return kOk;
     }
-    Json doc = {{"query", request.query},
-                {"unit", surahs ? "surahs" : "verses"},
-                {"rows", rows},
-                {"total_rows", rows.size()},
-                {"total_hits", hits}};
-    if (between) {
-        Json spans = Json::array();
-        for (const auto& b : betweenRows)
-            spans.push_back({{"from", verseLabel(b.firstVerse)}, {"to", verseLabel(b.lastVerse)}});
-        doc["between"] = spans;
-    }
-    writeJson(ctx.out, doc);
+    const BetweenLines between{session.searchState().betweenVerses.rows,
+                               outcome.text.betweenVerses};
+    writeVerseRows(ctx, session, request.query, request.output.json, &between);
     return kOk;
 }
 

@@ -11,6 +11,7 @@
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting_option_group.h"
+#include "listing_output.h"
 #include "notice_prompts.h"
 #include "output_options.h"
 #include "search_option_group.h"
@@ -187,31 +188,7 @@ int runSort(CommandContext& ctx, const SortRequest& request) {
     if (request.reverse)
         ReverseElements(table);
 
-    const bool repetitionShown = table.columnsShown > element_col::Repetition;
-    const std::string measureCaption = utf16ToUtf8(measureCaptions(o.columnMeasure).shortCaption);
-    if (request.output.json) {
-        Json rows = Json::array();
-        for (const ElementRow& r : table.rows)
-            rows.push_back({{"sequence", r.sequence},
-                            {"order", r.orderKey},
-                            {"element", utf16ToUtf8(r.element)},
-                            {"measure", r.measure},
-                            {"repetition", r.repetition}});
-        writeJson(ctx.out, {{"info", utf16ToUtf8(table.infoBar)},
-                            {"header", utf16ToUtf8(table.elementHeader())},
-                            {"measure", measureCaption},
-                            {"rows", rows}});
-        return kOk;
-    }
-    ctx.out << utf16ToUtf8(table.infoBar) << "\n";
-    ctx.out << "التسلسل\t" << utf16ToUtf8(table.elementHeader()) << "\t" << measureCaption
-            << (repetitionShown ? "\tالتكرار" : "") << "\n";
-    for (const ElementRow& r : table.rows) {
-        ctx.out << r.sequence << "\t" << utf16ToUtf8(r.element) << "\t" << r.measure;
-        if (repetitionShown)
-            ctx.out << "\t" << r.repetition;
-        ctx.out << "\n";
-    }
+    writeElementRows(ctx, table, {}, o, request.output.json);
     return kOk;
 }
 
