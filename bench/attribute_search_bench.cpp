@@ -1,6 +1,7 @@
 // The searches by attribute conditions over the whole carried text: a verse filter on the letter
-// count, a word condition on the last word of each verse, and a letter condition tried on every
-// letter of the text.
+// count, a word condition on the last word of each verse, a letter condition tried on every
+// letter of the text, and long condition lists (each condition holds, so every one is evaluated
+// for every item).
 
 #include "conditions/attribute_search.h"
 #include "session/session.h"
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -53,5 +55,50 @@ void BM_LetterConditionLastLetter(benchmark::State& state) {
     state.counters["rows"] = s.table().rowCount();
 }
 BENCHMARK(BM_LetterConditionLastLetter)->Unit(benchmark::kMillisecond);
+
+// Conditions that hold for every letter of the text, over and over, up to `length` characters:
+// the same few keys asked again and again, as a long typed or pasted list does.
+std::u16string longConditions(std::size_t length) {
+    static constexpr std::u16string_view kHolding[] = {u"ح=1", u"ك=1", u"ع>0", u"ب=1",
+                                                       u"ر=0", u"ص>0", u"ل>0", u"آ>0"};
+    std::u16string text;
+    for (std::size_t k = 0;; ++k) {
+        const std::u16string_view next = kHolding[k % std::size(kHolding)];
+        if (text.size() + next.size() + 1 > length)
+            return text;
+        text.append(next);
+        text.push_back(u'.');
+    }
+}
+
+// «===» and the longest condition list a query may hold, tried on every letter of the text.
+void BM_LetterConditionsLongList(benchmark::State& state) {
+    mizwar::Session& s = session();
+    const std::u16string conditions = longConditions(255);
+    for (auto _ : state) {
+        auto result = mizwar::ConditionSearch(s.searchContext(), conditions, false,
+                                              mizwar::ConditionScope::Letters);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["rows"] = s.table().rowCount();
+    state.counters["characters"] = static_cast<double>(conditions.size());
+}
+BENCHMARK(BM_LetterConditionsLongList)->Unit(benchmark::kMillisecond);
+
+// «===» and 2,499 conditions (10,000 characters): far beyond what a query may hold, so it is
+// answered at once with the sentence that says so.
+void BM_LetterConditionsOverLong(benchmark::State& state) {
+    mizwar::Session& s = session();
+    std::u16string conditions;
+    for (int k = 0; k < 2499; ++k)
+        conditions += u"ح=1.";
+    for (auto _ : state) {
+        auto result = mizwar::ConditionSearch(s.searchContext(), conditions, false,
+                                              mizwar::ConditionScope::Letters);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["characters"] = static_cast<double>(conditions.size());
+}
+BENCHMARK(BM_LetterConditionsOverLong)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "table/flash_label.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
+#include "tools/background_work.h"
 #include "tools/between_verses_window_view.h"
 
 #include <QAction>
@@ -108,7 +109,10 @@ void SearchCommands::search(bool onlyTableRows) {
     DisplayBoxSearch& displayBox = session_.searchState().displayBox;
     if (displayBox.active())
         displayBox.end();
-    const SearchOutcome outcome = SearchButton(session_, onlyTableRows);
+    // The rows of a condition query («=», «==», «===») are gone over on a worker, behind the gauge
+    // and «إيقاف»; given up, the table stays as it was.
+    const SearchOutcome outcome =
+        SearchButton(session_, onlyTableRows, 0, BackgroundRunner(frame_));
     if (outcome.text.searched || outcome.kind != SearchKind::None)
         table_.refresh();
     if (outcome.focusSearchBox)

@@ -164,10 +164,15 @@ SortingWindowCommands::SortingWindowCommands(MainFrame& frame, Session& session,
     const auto phrases = addMenuItems(menu, kPhraseItems);
     const auto letters = addMenuItems(menu, kWordLetterItems);
     installWordListings(menu, conditions[0], edges, phrases[0], letters);
+    // The place is asked here; the rows are gone over on the worker.
     const auto places = [this](ConditionScope scope, ConditionListForm form) {
         return [this, scope, form] {
-            run([scope, form](SortingContext ctx) { return SortPlaceList(ctx, scope, form); },
-                true);
+            const auto entry = session_.prompts().askText(PlaceQuestion(scope));
+            if (!entry || entry->empty())
+                return;
+            run([&entry, scope, form](SortingContext ctx) {
+                return SortPlaceList(ctx, *entry, scope, form);
+            });
         };
     };
     const auto wordPlace =

@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 
 namespace mizwar::desktop {
@@ -66,9 +67,25 @@ QWidget* BackgroundGauge() {
     return currentGauge.data();
 }
 
-bool RunInBackground(QWidget& frozen, const QString& label, const std::function<void()>& work) {
-    bool givenUp = false;
-    std::unique_ptr<QThread> thread(QThread::create([&work] { work(); }));
+namespace {
+
+// The Progress of work on the worker: it is cancelled once the user gives the work up.
+class GaugeProgress final : public Progress {
+public:
+    explicit GaugeProgress(const std::atomic<bool>& givenUp) : givenUp_(givenUp) {}
+    void start(long long) override {}
+    void step(long long) override {}
+    bool cancelled() override { return givenUp_.load(std::memory_order_relaxed); }
+    void finish() override {}
+
+private:
+    const std::atomic<bool>& givenUp_;
+};
+
+bool runWithGauge(QWidget& frozen, const QString& label,
+                  const std::function<void(const std::atomic<bool>&)>& work) {
+    std::atomic<bool> givenUp = false;
+    std::unique_ptr<QThread> thread(QThread::create([&work, &givenUp] { work(givenUp); }));
     thread->setObjectName(u"background work"_s);
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
@@ -89,7 +106,7 @@ bool RunInBackground(QWidget& frozen, const QString& label, const std::function<
         gauge->setAutoClose(false);
         gauge->setAutoReset(false);
         QObject::connect(gauge, &QProgressDialog::canceled, &loop, [&] {
-            givenUp = true;
+            givenUp.store(true, std::memory_order_relaxed);
             gauge->setLabelText(u"... يتم الإيقاف"_s);
             gauge->setCancelButton(nullptr);
         });
@@ -108,7 +125,28 @@ bool RunInBackground(QWidget& frozen, const QString& label, const std::function<
     delete gauge.data();
     currentGauge = nullptr;
     frozen.setUpdatesEnabled(updates);
-    return !givenUp;
+    return !givenUp.load();
+}
+
+} // namespace
+
+bool RunInBackground(QWidget& frozen, const QString& label, const std::function<void()>& work) {
+    return runWithGauge(frozen, label, [&work](const std::atomic<bool>&) { work(); });
+}
+
+bool RunInBackground(QWidget& frozen, const QString& label, const LongWork& work) {
+    return runWithGauge(frozen, label, [&work](const std::atomic<bool>& givenUp) {
+        GaugeProgress progress(givenUp);
+        work(progress);
+    });
+}
+
+LongWorkRunner BackgroundRunner(QWidget& frozen) {
+    return [&frozen](const LongWork& work) {
+        if (QThread::currentThread() != qApp->thread())
+            return RunHere(work);
+        return RunInBackground(frozen, u"... انتظر قليلا من فضلك"_s, work);
+    };
 }
 
 } // namespace mizwar::desktop

@@ -35,6 +35,15 @@ private:
 // dropped.
 bool RunInBackground(QWidget& frozen, const QString& label, const std::function<void()>& work);
 
+// The same for engine work that looks, between its steps, at whether it was given up: its
+// Progress says so as soon as «إيقاف» is pressed, and the work stops there. Returns false when it
+// was given up.
+bool RunInBackground(QWidget& frozen, const QString& label, const LongWork& work);
+
+// A runner of the engine's long work on a worker thread, frozen and gauged over `frozen`. Called
+// off the program's thread (work that already runs on a worker) it runs the work where it is.
+LongWorkRunner BackgroundRunner(QWidget& frozen);
+
 // The gauge window while one is up (for tests), else null.
 QWidget* BackgroundGauge();
 

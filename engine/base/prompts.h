@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,5 +43,20 @@ public:
     bool cancelled() override { return false; }
     void finish() override {}
 };
+
+// A piece of long work: it reports how far it is and stops early once `cancelled()` says so. It
+// shows no message and asks nothing, so that it can run on a worker thread.
+using LongWork = std::function<void(Progress&)>;
+
+// Runs long work and says whether it ran to its end; false means the user gave it up and what it
+// found is to be dropped. A window runs the work on a worker behind its gauge and «إيقاف».
+using LongWorkRunner = std::function<bool(const LongWork&)>;
+
+// Runs the work on the calling thread, never given up (the command line, the tests).
+inline bool RunHere(const LongWork& work) {
+    NoProgress progress;
+    work(progress);
+    return true;
+}
 
 } // namespace mizwar

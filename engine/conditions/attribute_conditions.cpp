@@ -4,7 +4,9 @@
 #include "counting/prime_factorisation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace mizwar {
@@ -154,35 +156,101 @@ std::optional<double> ConditionQuantity(char16_t key, const ConditionContext& x,
     }
 }
 
+namespace {
+
+// Every key a quantity is asked for by.
+constexpr std::u16string_view kQuantityKeys = u":|آائبتجحرزسشصطعفقكلنيمد";
+
+// The keys' slots among the Arabic letters U+0620..U+065F, by a table, so that a condition finds
+// its key's quantity without a search: -1 for a character that is no key.
+constexpr char16_t kArabicFirst = u'\u0620';
+constexpr std::size_t kArabicCount = 0x40;
+constexpr std::array<std::int8_t, kArabicCount> kArabicSlots = [] {
+    std::array<std::int8_t, kArabicCount> slots{};
+    slots.fill(-1);
+    for (std::size_t k = 0; k < kQuantityKeys.size(); ++k) {
+        const char16_t c = kQuantityKeys[k];
+        if (c >= kArabicFirst && c < kArabicFirst + kArabicCount)
+            slots[c - kArabicFirst] = static_cast<std::int8_t>(k);
+    }
+    return slots;
+}();
+
+int quantitySlot(char16_t key) {
+    if (key == u':')
+        return 0;
+    if (key == u'|')
+        return 1;
+    if (key >= kArabicFirst && key < kArabicFirst + kArabicCount)
+        return kArabicSlots[key - kArabicFirst];
+    return -1;
+}
+
+// The quantities of one item, each worked out when a condition first asks for it.
+class ItemQuantities {
+public:
+    ItemQuantities(const ConditionContext& x, const ConditionItem& item) : x_(x), item_(item) {}
+
+    // The quantity of `key` in `value`; false when the key cannot be read for the item.
+    bool of(char16_t key, double& value) {
+        const int slot = quantitySlot(key);
+        if (slot < 0) {
+            const std::optional<double> q = ConditionQuantity(key, x_, item_);
+            value = q.value_or(0);
+            return q.has_value();
+        }
+        const std::uint32_t bit = std::uint32_t{1} << slot;
+        if ((known_ & bit) == 0) {
+            const std::optional<double> q = ConditionQuantity(key, x_, item_);
+            known_ |= bit;
+            values_[static_cast<std::size_t>(slot)] = q.value_or(0);
+            if (!q)
+                missing_ |= bit;
+        }
+        value = values_[static_cast<std::size_t>(slot)];
+        return (missing_ & bit) == 0;
+    }
+
+private:
+    static_assert(kQuantityKeys.size() <= 32);
+    const ConditionContext& x_;
+    const ConditionItem& item_;
+    std::uint32_t known_ = 0;   // slots worked out
+    std::uint32_t missing_ = 0; // slots whose key cannot be read for the item
+    std::array<double, kQuantityKeys.size()> values_;
+};
+
+} // namespace
+
 bool EvaluateConditions(const ConditionList& list, const ConditionContext& x,
                         const ConditionItem& item) {
     const auto endsEvaluation = [&](char16_t key) {
         return (key == u'ت' && !x.repetitionShown) || (key == u'ز' && !x.surahMode);
     };
+    ItemQuantities quantities(x, item);
     for (const Condition& c : list.conditions) {
         if (endsEvaluation(c.key) || endsEvaluation(c.valueKey))
             return false;
         bool holds = false;
-        const std::optional<double> q = ConditionQuantity(c.key, x, item);
-        if (q) {
+        double q = 0;
+        if (quantities.of(c.key, q)) {
             if (c.listForm) {
                 bool match = false;
                 for (const auto& [a, b] : c.ranges) {
                     const double lo = resolve(a, c.base, item.totals);
                     const double hi = resolve(b, c.base, item.totals);
-                    if (*q >= std::min(lo, hi) && *q <= std::max(lo, hi)) {
+                    if (q >= std::min(lo, hi) && q <= std::max(lo, hi)) {
                         match = true;
                         break;
                     }
                 }
                 holds = c.excluded ? !match : match;
             } else {
-                std::optional<double> v;
-                if (c.valueKey != 0)
-                    v = ConditionQuantity(c.valueKey, x, item);
-                else
-                    v = resolve(c.value, c.base, item.totals);
-                holds = v && compare(c.op, *q, *v);
+                double v = 0;
+                const bool readable = c.valueKey != 0
+                                          ? quantities.of(c.valueKey, v)
+                                          : (v = resolve(c.value, c.base, item.totals), true);
+                holds = readable && compare(c.op, q, v);
             }
         }
         if (x.allMustHold && !holds)

@@ -84,6 +84,19 @@ struct ConditionError {
 inline constexpr std::u16string_view kConditionsIncorrect = u"ما كتبته غير صحيح";
 inline constexpr std::u16string_view kWordConditionsIncorrect = u"كتابة غير صحيحة";
 inline constexpr std::u16string_view kNoRepetitionToSearch = u"لا يوجد تكرار لتبحث فيه !";
+inline constexpr std::u16string_view kConditionsTooLong =
+    u"عبارة الشروط طويلة جدا، فهي لا تتجاوز 255 حرفا";
+
+// The longest condition text a query may hold after its "=", "==" or "===" (and the longest entry
+// of the place box). Every condition is tried on every item, and the letter conditions have
+// hundreds of thousands of items, so a pasted list of thousands of conditions is refused at once
+// rather than keeping the user waiting.
+inline constexpr std::size_t kMaxConditionsLength = 255;
+
+// Whether a condition text is longer than a query may hold (kConditionsTooLong).
+constexpr bool ConditionsTooLong(std::u16string_view conditions) {
+    return conditions.size() > kMaxConditionsLength;
+}
 
 // A number as a condition writes it: digits (ASCII, Arabic-Indic or Eastern) with at most one
 // decimal separator, or "-" and whole digits (the N-th item from the end where `relative`, else a
@@ -142,7 +155,8 @@ struct ConditionItem {
 
 // `EvaluateConditions`: whether the item satisfies the list. With `allMustHold` the conditions
 // are tried in order until one fails, else until one holds. "ت" when the repetition column
-// cannot be read and "ز" in verse mode make the whole evaluation false at once.
+// cannot be read and "ز" in verse mode make the whole evaluation false at once. Each key's
+// quantity is worked out at most once for the item, however many conditions ask for it.
 bool EvaluateConditions(const ConditionList& list, const ConditionContext& context,
                         const ConditionItem& item);
 

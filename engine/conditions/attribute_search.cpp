@@ -14,6 +14,9 @@ namespace mizwar {
 
 namespace {
 
+// The rows gone over between two looks at whether the work was given up.
+constexpr std::size_t kRowsBetweenChecks = 16;
+
 // A row to search, with what the table's own row held (for the table's rows).
 struct ConditionRow {
     int number = 0;
@@ -85,9 +88,15 @@ void finish(VerseTable& table, int n, bool counts, bool archive) {
 
 } // namespace
 
-TextSearchResult AttributeFilter(SearchContext s, std::u16string_view conditions, bool inTable) {
+TextSearchResult AttributeFilter(SearchContext s, std::u16string_view conditions, bool inTable,
+                                 const LongWorkRunner& runner) {
     TextSearchResult result;
     VerseTable& table = s.table;
+    if (ConditionsTooLong(conditions)) {
+        s.prompts.showNotice(std::u16string(kConditionsTooLong));
+        result.focusSearchBox = true;
+        return result;
+    }
     const auto list = CompileConditions(conditions, ConditionScope::Rows);
     if (!list) {
         s.prompts.showNotice(std::u16string(kConditionsIncorrect));
@@ -106,26 +115,46 @@ TextSearchResult AttributeFilter(SearchContext s, std::u16string_view conditions
         s.prompts.showNotice(std::u16string(kNoRowsToSearch));
         return result;
     }
-    s.state.lastSearchText = s.state.searchBoxText;
 
     const bool keepCounts = inTable && table.repetitionShown();
     const ConditionContext x = contextFor(s, ConditionScope::Rows, inTable);
-    const std::vector<ConditionRow> rows = conditionRows(s, inTable);
+    std::vector<ConditionRow> rows;
+    std::vector<std::size_t> kept;
+    bool stopped = false;
+    const bool ranToEnd = runner([&](Progress& progress) {
+        rows = conditionRows(s, inTable);
+        progress.start(static_cast<long long>(rows.size()));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i % kRowsBetweenChecks == 0) {
+                if (progress.cancelled()) {
+                    stopped = true;
+                    return;
+                }
+                progress.step(static_cast<long long>(i));
+            }
+            const ConditionRow& row = rows[i];
+            ConditionItem item;
+            item.text = row.text;
+            item.row = static_cast<int>(i) + 1;
+            item.number = row.number;
+            item.repetition = DigitsToInt(row.repetition);
+            item.percentageCell = row.percentage;
+            if (EvaluateConditions(*list, x, item))
+                kept.push_back(i);
+        }
+        progress.finish();
+    });
+    if (!ranToEnd || stopped)
+        return result;
+
+    s.state.lastSearchText = s.state.searchBoxText;
     const bool verses = table.mode() == TableMode::Verses;
     int n = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i : kept) {
         const ConditionRow& row = rows[i];
-        ConditionItem item;
-        item.text = row.text;
-        item.row = static_cast<int>(i) + 1;
-        item.number = row.number;
-        item.repetition = DigitsToInt(row.repetition);
-        item.percentageCell = row.percentage;
-        if (!EvaluateConditions(*list, x, item))
-            continue;
         writeRow(table, verses, ++n, row);
         if (keepCounts) {
-            table.setRepetition(n, item.repetition);
+            table.setRepetition(n, DigitsToInt(row.repetition));
             table.setHitList(n, row.hits);
         }
     }
@@ -137,11 +166,16 @@ TextSearchResult AttributeFilter(SearchContext s, std::u16string_view conditions
 }
 
 TextSearchResult ConditionSearch(SearchContext s, std::u16string_view conditions, bool inTable,
-                                 ConditionScope scope) {
+                                 ConditionScope scope, const LongWorkRunner& runner) {
     TextSearchResult result;
     VerseTable& table = s.table;
     if (inTable && table.isEmpty()) {
         s.prompts.showNotice(std::u16string(kNoRowsToSearch));
+        return result;
+    }
+    if (ConditionsTooLong(conditions)) {
+        s.prompts.showNotice(std::u16string(kConditionsTooLong));
+        result.focusSearchBox = true;
         return result;
     }
     const auto list = CompileConditions(conditions, scope);
@@ -150,15 +184,11 @@ TextSearchResult ConditionSearch(SearchContext s, std::u16string_view conditions
         result.focusSearchBox = true;
         return result;
     }
-    s.state.lastSearchText = s.state.searchBoxText;
     const bool letters = scope == ConditionScope::Letters;
     // In the root state a word condition is tried on each root entry of the row.
     const bool rootState = !letters && s.options.rootSearchState();
-    s.state.wordSearchResult = !rootState;
-    table.options().rootSearchResult = rootState;
 
     const ConditionContext x = contextFor(s, scope, inTable);
-    const std::vector<ConditionRow> rows = conditionRows(s, inTable);
     const bool verses = table.mode() == TableMode::Verses;
     const CorpusStore& corpus = s.corpus;
     const RunningCountTable& running = corpus.RunningCounts();
@@ -168,67 +198,97 @@ TextSearchResult ConditionSearch(SearchContext s, std::u16string_view conditions
     if (!running.verses.empty())
         totals.text = letters ? running.verses.back().lettersUpTo : running.verses.back().wordsUpTo;
 
-    int n = 0;
-    std::u16string hits;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ConditionRow& row = rows[i];
-        const int surah = verses ? CorpusTables::SurahOf(row.number) : row.number;
-        totals.surah = 0;
-        if (surah >= 1 && static_cast<std::size_t>(surah) <= counts.surahs.size()) {
-            const auto& c = counts.surahs[static_cast<std::size_t>(surah - 1)];
-            totals.surah = letters ? c.letters : c.words;
-        }
-        ConditionItem item;
-        item.row = static_cast<int>(i) + 1;
-        item.number = row.number;
-        item.repetition = DigitsToInt(row.repetition);
-        item.percentageCell = row.percentage;
+    // A row kept: its index among the rows searched, its count and its hit list.
+    struct KeptRow {
+        std::size_t index = 0;
         std::int64_t count = 0;
-        hits.clear();
-        const auto accept = [&](std::size_t offset, std::size_t length) {
-            ++count;
-            hits += cells::dec(static_cast<std::int64_t>(length));
-            hits += u'.';
-            hits += cells::dec(static_cast<std::int64_t>(offset));
-            hits += u'.';
-        };
-        if (letters) {
-            const auto items = ConditionLetters(row.text, x.counting);
-            item.totals = totals;
-            item.totals.row = static_cast<std::int64_t>(items.size());
-            for (std::size_t k = 0; k < items.size(); ++k) {
-                const char16_t key = items[k].second;
-                item.text = std::u16string_view(&key, 1);
-                item.position = static_cast<std::int64_t>(k) + 1;
-                if (EvaluateConditions(*list, x, item))
-                    accept(items[k].first, 1);
+        std::u16string hits;
+    };
+    std::vector<ConditionRow> rows;
+    std::vector<KeptRow> kept;
+    bool stopped = false;
+    const bool ranToEnd = runner([&](Progress& progress) {
+        rows = conditionRows(s, inTable);
+        progress.start(static_cast<long long>(rows.size()));
+        std::u16string hits;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i % kRowsBetweenChecks == 0) {
+                if (progress.cancelled()) {
+                    stopped = true;
+                    return;
+                }
+                progress.step(static_cast<long long>(i));
             }
-        } else {
-            const auto items = ConditionWordItems(corpus, rootState, verses, row.number, row.text);
-            item.totals = totals;
-            item.totals.row = static_cast<std::int64_t>(items.size());
-            for (std::size_t k = 0; k < items.size(); ++k) {
-                item.text = items[k].text;
-                item.position = static_cast<std::int64_t>(k) + 1;
-                if (!EvaluateConditions(*list, x, item))
-                    continue;
-                if (rootState) {
-                    // Root hits are written as the root search writes them: the word index
-                    // followed by the colour letter of the first item.
-                    ++count;
-                    hits += cells::dec(static_cast<std::int64_t>(items[k].place));
-                    hits += u'a';
-                } else {
-                    accept(items[k].place, items[k].length);
+            const ConditionRow& row = rows[i];
+            const int surah = verses ? CorpusTables::SurahOf(row.number) : row.number;
+            totals.surah = 0;
+            if (surah >= 1 && static_cast<std::size_t>(surah) <= counts.surahs.size()) {
+                const auto& c = counts.surahs[static_cast<std::size_t>(surah - 1)];
+                totals.surah = letters ? c.letters : c.words;
+            }
+            ConditionItem item;
+            item.row = static_cast<int>(i) + 1;
+            item.number = row.number;
+            item.repetition = DigitsToInt(row.repetition);
+            item.percentageCell = row.percentage;
+            std::int64_t count = 0;
+            hits.clear();
+            const auto accept = [&](std::size_t offset, std::size_t length) {
+                ++count;
+                hits += cells::dec(static_cast<std::int64_t>(length));
+                hits += u'.';
+                hits += cells::dec(static_cast<std::int64_t>(offset));
+                hits += u'.';
+            };
+            if (letters) {
+                const auto items = ConditionLetters(row.text, x.counting);
+                item.totals = totals;
+                item.totals.row = static_cast<std::int64_t>(items.size());
+                for (std::size_t k = 0; k < items.size(); ++k) {
+                    const char16_t key = items[k].second;
+                    item.text = std::u16string_view(&key, 1);
+                    item.position = static_cast<std::int64_t>(k) + 1;
+                    if (EvaluateConditions(*list, x, item))
+                        accept(items[k].first, 1);
+                }
+            } else {
+                const auto items =
+                    ConditionWordItems(corpus, rootState, verses, row.number, row.text);
+                item.totals = totals;
+                item.totals.row = static_cast<std::int64_t>(items.size());
+                for (std::size_t k = 0; k < items.size(); ++k) {
+                    item.text = items[k].text;
+                    item.position = static_cast<std::int64_t>(k) + 1;
+                    if (!EvaluateConditions(*list, x, item))
+                        continue;
+                    if (rootState) {
+                        // Root hits are written as the root search writes them: the word index
+                        // followed by the colour letter of the first item.
+                        ++count;
+                        hits += cells::dec(static_cast<std::int64_t>(items[k].place));
+                        hits += u'a';
+                    } else {
+                        accept(items[k].place, items[k].length);
+                    }
                 }
             }
+            if (count > 0)
+                kept.push_back({i, count, hits});
         }
-        if (count == 0)
-            continue;
-        writeRow(table, verses, ++n, row);
-        table.setRepetition(n, count);
+        progress.finish();
+    });
+    if (!ranToEnd || stopped)
+        return result;
+
+    s.state.lastSearchText = s.state.searchBoxText;
+    s.state.wordSearchResult = !rootState;
+    table.options().rootSearchResult = rootState;
+    int n = 0;
+    for (const KeptRow& k : kept) {
+        writeRow(table, verses, ++n, rows[k.index]);
+        table.setRepetition(n, k.count);
         if (verses)
-            table.setHitList(n, hits);
+            table.setHitList(n, k.hits);
     }
     result.searched = true;
     result.rowsAdded = n;

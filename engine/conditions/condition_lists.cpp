@@ -39,6 +39,11 @@ std::optional<ConditionElementList> gather(SearchContext s, std::u16string_view 
         s.prompts.showNotice(std::u16string(kNoRowsToSearch));
         return std::nullopt;
     }
+    // What the user wrote is bounded as a condition query is.
+    if (ConditionsTooLong(shown)) {
+        s.prompts.showNotice(std::u16string(kConditionsTooLong));
+        return std::nullopt;
+    }
     const auto list = CompileConditions(conditions, scope);
     if (!list) {
         s.prompts.showNotice(std::u16string(kWordConditionsIncorrect));

@@ -37,7 +37,8 @@ enum class ConditionListForm { Summarised, OneByOne };
 
 // «إحصاء الكلمات التي يوجد بها» (Ctrl+F5): the words ("==") or letters ("===") of the table's rows
 // that satisfy the conditions of `query`. A query with another prefix, conditions that cannot be
-// read or an empty table give nothing and show their sentence.
+// read or are longer than kMaxConditionsLength, or an empty table give nothing and show their
+// sentence.
 std::optional<ConditionElementList>
 ConditionStatistics(SearchContext session, std::u16string_view query,
                     ConditionListForm form = ConditionListForm::Summarised);
@@ -50,7 +51,8 @@ std::u16string PlaceEntryConditions(std::u16string_view entry);
 
 // The listings «ملخصة» (Ctrl+Alt+L) / «كلمة كلمة» (Ctrl+Alt+B) of words and «ملخصة»
 // (Ctrl+Alt+R) / «حرف حرف» (Ctrl+Alt+S) of letters: the items at the places of `entry`
-// (`PlaceEntryConditions`) in every row of the table.
+// (`PlaceEntryConditions`) in every row of the table. An entry longer than kMaxConditionsLength
+// is refused with kConditionsTooLong.
 std::optional<ConditionElementList> PlaceList(SearchContext session, std::u16string_view entry,
                                               ConditionScope scope, ConditionListForm form);
 

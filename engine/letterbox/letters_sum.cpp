@@ -1,5 +1,6 @@
 #include "letterbox/letters_sum.h"
 
+#include "base/mark_order.h"
 #include "counting/counting_primitives.h"
 #include "counting/letter_classes.h"
 #include "counting/number_text.h"
@@ -58,8 +59,9 @@ LettersSumResult LettersSum(std::u16string_view chosen, const LetterBoxLines& li
     if (!present)
         return {};
 
-    const std::u16string text =
-        options.chosenLettersOnce ? DistinctChars(chosen) : std::u16string(chosen);
+    // A shadda typed after its vowel is read, and listed, as the text writes it.
+    const std::u16string stored = marksInStoredOrder(chosen);
+    const std::u16string text = options.chosenLettersOnce ? DistinctChars(stored) : stored;
     std::u16string terms, sum;
     std::int64_t total = 0;
     for (char16_t c : text) {

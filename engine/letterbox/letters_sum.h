@@ -31,7 +31,8 @@ struct LettersSumResult {
 // The sum of the box's text `chosen` read back from the letter box `lines`:
 // - only digits (ASCII or Arabic-Indic): PrimeFactorString of the number + " = " + the text, or
 //   "لا يمكنك تجاوز 14 رقما" beyond 14 digits;
-// - otherwise, for each letter of the text in order (each mark of Marks10 in marks mode), once
+// - otherwise, for each letter of the text (its marks in the text's order, marksInStoredOrder) in
+//   order (each mark of Marks10 in marks mode), once
 //   with `chosenLettersOnce`: its count from the first line of the box from index 2 on whose name
 //   is the letter's LetterKey (the mark's name); a letter without such a line adds nothing. The
 //   label is the letters, ": ", the counts joined by "+" and " = " when there are two or more, the

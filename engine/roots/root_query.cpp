@@ -1,5 +1,6 @@
 #include "roots/root_query.h"
 
+#include "base/mark_order.h"
 #include "counting/letter_classes.h"
 
 #include <algorithm>
@@ -36,7 +37,8 @@ std::int64_t leadingCount(std::u16string_view s, std::size_t& digits) {
 
 std::u16string normalised(std::u16string_view query) {
     std::u16string out;
-    for (char16_t c : query) {
+    // A shadda typed after its vowel is read as the text writes it.
+    for (char16_t c : marksInStoredOrder(query)) {
         if (c == u' ' && !out.empty() && (out.back() == u' ' || out.back() == u'-'))
             continue;
         out.push_back(c);

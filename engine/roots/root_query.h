@@ -41,13 +41,13 @@ struct RootQuery {
     std::size_t itemCount() const { return items.size() + exclusions.size(); }
 };
 
-// Reads a root query. Runs of spaces become one, a space right after "-" is dropped, and the
-// spaces at both ends go when the query holds a letter; the query is then split at spaces. A
-// root item is a longest run of letters, marks, ASCII digits and ". - / ؟ *" (other characters
-// separate items); its leading digits are its count. An exclusion keeps only those characters.
-// An item or exclusion left without text is dropped. A root item equal (count included) to an
-// earlier one is dropped unless `keepRepeats` (the modes 3 to 8 and the display-box search, where
-// order and repetition matter).
+// Reads a root query, its marks in the text's order (marksInStoredOrder). Runs of spaces become
+// one, a space right after "-" is dropped, and the spaces at both ends go when the query holds a
+// letter; the query is then split at spaces. A root item is a longest run of letters, marks, ASCII
+// digits and ". - / ؟ *" (other characters separate items); its leading digits are its count. An
+// exclusion keeps only those characters. An item or exclusion left without text is dropped. A root
+// item equal (count included) to an earlier one is dropped unless `keepRepeats` (the modes 3 to 8
+// and the display-box search, where order and repetition matter).
 RootQuery ParseRootQuery(std::u16string_view query, bool keepRepeats);
 
 // The root modes in which items are taken in order and repeats are kept: 3 to 8.

@@ -21,6 +21,12 @@ bool isAsciiDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
+// A digit of a count condition or of a word length: ASCII or Arabic-Indic, read as conditions
+// read theirs. (In number search only ASCII digits stand for letters.)
+bool isConditionDigit(char16_t c) {
+    return DigitValue(c) >= 0;
+}
+
 bool isCountOperator(char16_t c) {
     return c == u'<' || c == u'>' || c == kPrimeOperator || c == kDivisorOperator;
 }
@@ -93,8 +99,9 @@ enum class ClassPass { Done, Unbalanced, TooMany };
 // sets. Works on a copy, so a query whose brackets do not pair up keeps them all as literals.
 ClassPass compileClasses(std::u16string& text, CompiledQuery& q) {
     const auto count = [&](char16_t c) { return std::count(text.begin(), text.end(), c); };
-    const auto has = [&](char16_t c) { return text.find(c) != std::u16string::npos; };
-    if ((has(u')') && count(u'(') != count(u')')) || (has(u'}') && count(u'{') != count(u'}')))
+    // A bracket of either side without its partner is reported (a lone "(" or "{" too, which
+    // would otherwise be searched as a literal without a word).
+    if (count(u'(') != count(u')') || count(u'{') != count(u'}'))
         return ClassPass::Unbalanced;
 
     std::u16string work = text;
@@ -248,11 +255,11 @@ QueryPart CompilePart(std::u16string_view typed, const SearchOptions& options) {
         part.CountOperator = text[0];
         i = 1;
     }
-    if (i < text.size() && isAsciiDigit(text[i])) {
+    if (i < text.size() && isConditionDigit(text[i])) {
         constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
         std::int64_t n = 0;
-        for (; i < text.size() && isAsciiDigit(text[i]); ++i) {
-            const int d = text[i] - u'0';
+        for (; i < text.size() && isConditionDigit(text[i]); ++i) {
+            const int d = DigitValue(text[i]);
             n = n > (kMax - d) / 10 ? kMax : n * 10 + d; // a count never comes near: saturate
         }
         part.CountNumber = n;
@@ -337,25 +344,48 @@ std::u16string CompileQuery(std::u16string_view query, const SearchOptions& opti
     return q.Pattern;
 }
 
-std::u16string WordLengthPattern(std::u16string_view digits) {
-    std::u16string out;
+namespace {
+
+// Calls `each` with every number of a word-length query, in order; a number too large for any
+// pattern is given as kMaxWordLengthPattern + 1. Stops when `each` returns false.
+template <class Each> void forEachWordLength(std::u16string_view digits, Each each) {
     std::size_t i = 0;
     while (i < digits.size()) {
-        if (!isAsciiDigit(digits[i])) {
+        if (!isConditionDigit(digits[i])) {
             ++i;
             continue;
         }
         std::size_t n = 0;
-        for (; i < digits.size() && isAsciiDigit(digits[i]); ++i)
-            n = std::min<std::size_t>(n * 10 + (digits[i] - u'0'), kMaxWordLengthPattern + 1);
+        for (; i < digits.size() && isConditionDigit(digits[i]); ++i)
+            n = std::min<std::size_t>(n * 10 + static_cast<std::size_t>(DigitValue(digits[i])),
+                                      kMaxWordLengthPattern + 1);
+        if (!each(n))
+            return;
+    }
+}
+
+} // namespace
+
+bool HasZeroWordLength(std::u16string_view digits) {
+    bool zero = false;
+    forEachWordLength(digits, [&zero](std::size_t n) {
+        zero = n == 0;
+        return !zero;
+    });
+    return zero;
+}
+
+std::u16string WordLengthPattern(std::u16string_view digits) {
+    std::u16string out;
+    forEachWordLength(digits, [&out](std::size_t n) {
         if (!out.empty())
             out.push_back(u' ');
         out.append(n, kAnyLetter);
-        if (out.size() > kMaxWordLengthPattern) {
-            out.resize(kMaxWordLengthPattern + 1);
-            break;
-        }
-    }
+        if (out.size() <= kMaxWordLengthPattern)
+            return true;
+        out.resize(kMaxWordLengthPattern + 1);
+        return false;
+    });
     return out;
 }
 

@@ -4,8 +4,9 @@
 //
 // A query is a main part, optionally followed by exclusion parts after "-"; the main part may
 // hold several elements joined by "."; each element or part may start with a count condition
-// (an operator "<", ">", "×", "÷" and/or a number). Bracketed classes "(…)" and "{…}" become the
-// placeholders "a".."o" and "p".."z", whose sets are kept here for the matcher.
+// (an operator "<", ">", "×", "÷" and/or a number of ASCII or Arabic-Indic digits). Bracketed
+// classes "(…)" and "{…}" become the placeholders "a".."o" and "p".."z", whose sets are kept here
+// for the matcher.
 
 #include "search/search_options.h"
 
@@ -100,10 +101,15 @@ std::u16string CompilePattern(std::u16string_view text, const SearchOptions& opt
 // the main part, and it gets its own number signature.
 QueryPart CompilePart(std::u16string_view text, const SearchOptions& options);
 
-// The pattern of the "==" word-length search: each number n of `digits` (numbers separated by
-// any other characters) becomes n times "؟", the words joined by one space. A pattern that would
-// run past kMaxWordLengthPattern is cut just beyond it, so the caller can refuse it.
+// The pattern of the "==" word-length search: each number n of `digits` (numbers of ASCII or
+// Arabic-Indic digits separated by any other characters) becomes n times "؟", the words joined
+// by one space. A pattern that would run past kMaxWordLengthPattern is cut just beyond it, so the
+// caller can refuse it.
 std::u16string WordLengthPattern(std::u16string_view digits);
+
+// Whether one number of a word-length query is 0: no word has that length, so the caller refuses
+// the query rather than search a pattern that can match nothing.
+bool HasZeroWordLength(std::u16string_view digits);
 
 // The number signature of `length` characters of `text` from the 1-based `start`: its letters
 // (small yeh aside) unified by CanonicalLetter, those at `fixedPositions` dropped, and each of

@@ -1,16 +1,13 @@
 #include "session/search_dispatch.h"
 
 #include "conditions/attribute_search.h"
+#include "counting/letter_classes.h"
 #include "search/compiled_query.h"
 #include "session/session.h"
 
 namespace mizwar {
 
 namespace {
-
-bool isAsciiDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
 
 SearchOutcome missingKind(Session& session, SearchKind kind) {
     session.prompts().showNotice(std::u16string(kSearchKindMissing));
@@ -28,10 +25,22 @@ SearchOutcome fromText(SearchKind kind, TextSearchResult r) {
     return out;
 }
 
+SearchOutcome refusedWordLengths(Session& session, std::u16string_view sentence) {
+    session.prompts().showNotice(std::u16string(sentence));
+    SearchOutcome out;
+    out.kind = SearchKind::WordLength;
+    out.focusSearchBox = true;
+    return out;
+}
+
 } // namespace
 
+bool IsWordLengthQuery(std::u16string_view query) {
+    return query.starts_with(u"==") && query.size() > 2 && DigitValue(query[2]) >= 0;
+}
+
 SearchOutcome RunSearch(Session& session, std::u16string_view query, bool inTable, int rootModeTag,
-                        int caller, int value) {
+                        int caller, int value, const LongWorkRunner& runner) {
     SearchState& st = session.searchState();
     SearchOptions& options = session.searchOptions();
     if (inTable && session.table().isEmpty()) {
@@ -47,21 +56,19 @@ SearchOutcome RunSearch(Session& session, std::u16string_view query, bool inTabl
     if (query.starts_with(u"===")) {
         return fromText(SearchKind::WordSearch,
                         ConditionSearch(session.searchContext(), query.substr(3), inTable,
-                                        ConditionScope::Letters));
+                                        ConditionScope::Letters, runner));
     }
-    if (query.starts_with(u"==") && query.size() > 2 && isAsciiDigit(query[2])) {
+    if (IsWordLengthQuery(query)) {
         // What is typed is limited as any query is; the pattern it stands for has a limit of its
         // own, since each number stands for that many letters.
         const std::u16string_view typed = query.substr(2);
+        if (typed.size() > kMaxMainPartLength)
+            return refusedWordLengths(session, kMainPartTooLong);
+        if (HasZeroWordLength(typed))
+            return refusedWordLengths(session, kZeroWordLength);
         const std::u16string pattern = WordLengthPattern(typed);
-        if (typed.size() > kMaxMainPartLength || pattern.size() > kMaxWordLengthPattern) {
-            session.prompts().showNotice(std::u16string(
-                typed.size() > kMaxMainPartLength ? kMainPartTooLong : kWordLengthsTooLong));
-            SearchOutcome out;
-            out.kind = SearchKind::WordLength;
-            out.focusSearchBox = true;
-            return out;
-        }
+        if (pattern.size() > kMaxWordLengthPattern)
+            return refusedWordLengths(session, kWordLengthsTooLong);
         // Word lengths are whole words: the mode is forced for this search and put back after.
         const ForcedOption<int> saved = options.IndependenceMode;
         options.IndependenceMode.set(3);
@@ -73,11 +80,11 @@ SearchOutcome RunSearch(Session& session, std::u16string_view query, bool inTabl
     if (query.starts_with(u"==")) {
         return fromText(SearchKind::WordSearch,
                         ConditionSearch(session.searchContext(), query.substr(2), inTable,
-                                        ConditionScope::Words));
+                                        ConditionScope::Words, runner));
     }
     if (query.starts_with(u"=") && query.size() > 1) {
         return fromText(SearchKind::AttributeFilter,
-                        AttributeFilter(session.searchContext(), query.substr(1), inTable));
+                        AttributeFilter(session.searchContext(), query.substr(1), inTable, runner));
     }
     if (options.rootSearchState()) {
         if (!st.handlers.rootSearch)
@@ -89,7 +96,8 @@ SearchOutcome RunSearch(Session& session, std::u16string_view query, bool inTabl
                     TextSearch(session.searchContext(), query, inTable, false, true));
 }
 
-SearchOutcome SearchButton(Session& session, bool forceInTable, int rootModeTag) {
+SearchOutcome SearchButton(Session& session, bool forceInTable, int rootModeTag,
+                           const LongWorkRunner& runner) {
     SearchOptions& options = session.searchOptions();
     const bool inTable = forceInTable || options.SearchInTable.effective;
     const std::u16string box = session.searchState().searchBoxText;
@@ -104,7 +112,7 @@ SearchOutcome SearchButton(Session& session, bool forceInTable, int rootModeTag)
             SearchKind::FloatingHamza,
             TextSearch(session.searchContext(), kFloatingHamzaQuery, inTable, true, true));
     }
-    return RunSearch(session, box, inTable, rootModeTag, 0, 0);
+    return RunSearch(session, box, inTable, rootModeTag, 0, 0, runner);
 }
 
 } // namespace mizwar

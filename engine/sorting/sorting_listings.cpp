@@ -100,7 +100,12 @@ bool SortPlaceList(SortingContext ctx, ConditionScope scope, ConditionListForm f
     const auto entry = ctx.search.prompts.askText(PlaceQuestion(scope));
     if (!entry || entry->empty())
         return false;
-    const auto list = PlaceList(ctx.search, *entry, scope, form);
+    return SortPlaceList(ctx, *entry, scope, form);
+}
+
+bool SortPlaceList(SortingContext ctx, std::u16string_view entry, ConditionScope scope,
+                   ConditionListForm form) {
+    const auto list = PlaceList(ctx.search, entry, scope, form);
     if (!list)
         return false;
     return showConditionList(ctx, *list, scope, form);

@@ -49,5 +49,9 @@ std::u16string PlaceQuestion(ConditionScope scope);
 // the place («3», «-1», «÷7», «×» or conditions) and lists the items at that place of every row.
 // A cancelled question changes nothing.
 bool SortPlaceList(SortingContext ctx, ConditionScope scope, ConditionListForm form);
+// The same for a place already asked (`entry`, not empty), asking nothing: a window asks on its
+// own thread and lists on a worker.
+bool SortPlaceList(SortingContext ctx, std::u16string_view entry, ConditionScope scope,
+                   ConditionListForm form);
 
 } // namespace mizwar

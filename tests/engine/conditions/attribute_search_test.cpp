@@ -3,6 +3,7 @@
 // text, words the space-separated pieces that hold a letter.
 
 #include "conditions/attribute_conditions.h"
+#include "conditions/attribute_search.h"
 #include "corpus/corpus_store.h"
 #include "counting/number_text.h"
 #include "engine/search/search_test_support.h"
@@ -320,6 +321,144 @@ TEST_F(ConditionSearchFixture, LetterConditionsCountLettersOfEachVerse) {
     search(u"===ع>0");
     EXPECT_EQ(tableRows(), expectedVerses([](int) { return true; },
                                           [](int v) { return plainLetters(line(v)); }));
+}
+
+// `condition` written again and again, joined by ".", then spaces (which the splitting drops) up
+// to exactly `length` characters.
+std::u16string repeatedTo(std::u16string_view condition, std::size_t length) {
+    std::u16string text(condition);
+    while (text.size() + 1 + condition.size() <= length) {
+        text += u'.';
+        text += condition;
+    }
+    text.resize(length, u' ');
+    return text;
+}
+
+std::int64_t threeLetterWords(int v) {
+    std::int64_t n = 0;
+    for (const PlainWord& w : plainWords(realCorpus().ActiveLine(v)))
+        n += plainLetters(w.text) == 3 ? 1 : 0;
+    return n;
+}
+
+// A list of conditions as long as a query may hold counts as the one condition it repeats (each
+// key's quantity is worked out once per item and reused); one character more is refused with its
+// own sentence and leaves the table as it was.
+TEST_F(ConditionSearchFixture, ConditionQueriesAreBoundedAndALongListCountsAsItsCondition) {
+    struct Case {
+        std::u16string_view prefix;
+        std::u16string_view condition;
+        std::function<bool(int)> accept;
+        std::function<std::int64_t(int)> count;
+    };
+    const Case cases[] = {
+        {u"=", u"ص<8", [](int v) { return v < 8; }, [](int) { return 0; }},
+        {u"==", u"ح=3", [](int v) { return threeLetterWords(v) > 0; }, threeLetterWords},
+        {u"===", u"ح=1", [](int) { return true; }, [](int v) { return plainLetters(line(v)); }},
+    };
+    for (const Case& c : cases) {
+        const std::u16string longest = std::u16string(c.prefix) + repeatedTo(c.condition, 255);
+        ASSERT_EQ(longest.size(), c.prefix.size() + kMaxConditionsLength);
+        const std::size_t notices = prompts.notices().size();
+        const auto outcome = search(longest);
+        EXPECT_TRUE(outcome.text.searched) << show(c.prefix);
+        const auto rows = tableRows();
+        EXPECT_EQ(rows, expectedVerses(c.accept, c.count)) << show(c.prefix);
+        EXPECT_FALSE(rows.empty());
+        EXPECT_EQ(prompts.notices().size(), notices) << show(c.prefix);
+
+        const auto refused = search(longest + u"ح");
+        EXPECT_FALSE(refused.text.searched) << show(c.prefix);
+        EXPECT_TRUE(refused.focusSearchBox);
+        ASSERT_EQ(prompts.notices().size(), notices + 1) << show(c.prefix);
+        EXPECT_EQ(prompts.notices().back(), kConditionsTooLong);
+        EXPECT_EQ(tableRows(), rows) << show(c.prefix);
+        EXPECT_EQ(session.searchState().lastSearchText, longest);
+    }
+}
+
+// «==» and a digit is the word-length search, in ASCII or Arabic-Indic digits alike; a length of
+// 0 is no word's and is refused with its sentence, the table left as it was.
+TEST_F(ConditionSearchFixture, WordLengthsReadArabicIndicDigitsAndRefuseALengthOfZero) {
+    const auto three =
+        expectedVerses([](int v) { return threeLetterWords(v) > 0; }, threeLetterWords);
+    for (std::u16string_view query : {u"==3", u"==٣", u"==۳"}) {
+        const auto outcome = search(query);
+        EXPECT_EQ(outcome.kind, SearchKind::WordLength) << show(query);
+        EXPECT_EQ(tableRows(), three) << show(query);
+    }
+    EXPECT_TRUE(prompts.notices().empty());
+    for (std::u16string_view query : {u"==3 0 3", u"==0", u"==٠", u"==3 00", u"==٣ ٠"}) {
+        const std::size_t notices = prompts.notices().size();
+        const auto outcome = search(query);
+        EXPECT_EQ(outcome.kind, SearchKind::WordLength) << show(query);
+        EXPECT_FALSE(outcome.text.searched) << show(query);
+        EXPECT_TRUE(outcome.focusSearchBox) << show(query);
+        ASSERT_EQ(prompts.notices().size(), notices + 1) << show(query);
+        EXPECT_EQ(prompts.notices().back(), kZeroWordLength);
+        EXPECT_EQ(tableRows(), three) << show(query);
+        EXPECT_EQ(session.searchState().lastSearchText, u"==۳");
+    }
+}
+
+// The rows of a condition search are gone over as long work: given up (its Progress says so, or
+// its runner reports it given up after the end), nothing changes, not even the last search text.
+TEST_F(ConditionSearchFixture, GivenUpConditionWorkLeavesEverythingAsItWas) {
+    search(u"=ص1..7");
+    const auto before = tableRows();
+    ASSERT_EQ(before.size(), 7u);
+    session.searchState().searchBoxText = u"ح>3";
+
+    struct Cancelling final : Progress {
+        int asked = 0;
+        void start(long long) override {}
+        void step(long long) override {}
+        bool cancelled() override {
+            ++asked;
+            return true;
+        }
+        void finish() override {}
+    };
+    int cancelledAsked = 0;
+    const LongWorkRunner cancelling = [&cancelledAsked](const LongWork& work) {
+        Cancelling progress;
+        work(progress);
+        cancelledAsked += progress.asked;
+        return true;
+    };
+    const LongWorkRunner givenUpAfter = [](const LongWork& work) {
+        RunHere(work);
+        return false;
+    };
+    const std::function<TextSearchResult(const LongWorkRunner&)> searches[] = {
+        [&](const LongWorkRunner& r) {
+            return AttributeFilter(session.searchContext(), u"ح>3", false, r);
+        },
+        [&](const LongWorkRunner& r) {
+            return ConditionSearch(session.searchContext(), u"ح>3", false, ConditionScope::Words,
+                                   r);
+        },
+        [&](const LongWorkRunner& r) {
+            return ConditionSearch(session.searchContext(), u"ح=1", false, ConditionScope::Letters,
+                                   r);
+        },
+    };
+    for (const auto& run : searches) {
+        for (const LongWorkRunner* runner : {&cancelling, &givenUpAfter}) {
+            const TextSearchResult r = run(*runner);
+            EXPECT_FALSE(r.searched);
+            EXPECT_EQ(r.rowsAdded, 0);
+            EXPECT_EQ(tableRows(), before);
+            EXPECT_EQ(session.searchState().lastSearchText, u"=ص1..7");
+            EXPECT_FALSE(session.table().repetitionShown());
+        }
+    }
+    EXPECT_GT(cancelledAsked, 0);
+    EXPECT_TRUE(prompts.notices().empty());
+    // Run to its end, the same search fills the table.
+    EXPECT_TRUE(searches[0](RunHere).searched);
+    EXPECT_GT(tableRows().size(), 1000u);
 }
 
 } // namespace

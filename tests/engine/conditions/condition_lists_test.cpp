@@ -169,6 +169,25 @@ TEST_F(ConditionListFixture, RefusalsShowTheirSentence) {
     EXPECT_EQ(prompts.notices().back(), kWordConditionsIncorrect);
     EXPECT_FALSE(ConditionStatistics(session.searchContext(), u"==ح÷0"));
     EXPECT_EQ(prompts.notices().back(), kWordConditionsIncorrect);
+    // What the user wrote is bounded as a condition query is: the statistics query after its
+    // "==" or "===", the place box's entry as typed.
+    std::u16string longest = u"ح=3";
+    while (longest.size() + 4 <= kMaxConditionsLength)
+        longest += u".ح=3";
+    longest.resize(kMaxConditionsLength, u' ');
+    ASSERT_TRUE(ConditionStatistics(session.searchContext(), u"==" + longest));
+    ASSERT_TRUE(PlaceList(session.searchContext(), longest, ConditionScope::Words,
+                          ConditionListForm::Summarised));
+    const std::size_t notices = prompts.notices().size();
+    for (std::u16string_view prefix : {u"==", u"==="}) {
+        EXPECT_FALSE(
+            ConditionStatistics(session.searchContext(), std::u16string(prefix) + longest + u"ح"));
+        EXPECT_EQ(prompts.notices().back(), kConditionsTooLong);
+    }
+    EXPECT_FALSE(PlaceList(session.searchContext(), longest + u"ح", ConditionScope::Letters,
+                           ConditionListForm::OneByOne));
+    EXPECT_EQ(prompts.notices().back(), kConditionsTooLong);
+    EXPECT_EQ(prompts.notices().size(), notices + 3);
     session.searchState().searchBoxText = u"=ح=ك";
     SearchButton(session);
     ASSERT_TRUE(session.table().isEmpty());

@@ -362,6 +362,22 @@ TEST_F(LetterBoxTest, LettersSumReadsTheBox) {
     EXPECT_EQ(table().infoLabel(), table().rowInfoLine());
 }
 
+// In marks mode the sum box reads a shadda typed after its vowel as the text writes it: the same
+// terms and total as the stored order, the total that of a plain count of the two marks.
+TEST_F(LetterBoxTest, LettersSumReadsAShaddaTypedAfterItsVowelAsTheTextWritesIt) {
+    CountingOptions marks = counting();
+    marks.marksInLetterBox = true;
+    const std::u16string text = verse(1, 1);
+    const LetterBoxLines lines = BuildLetterBoxLines(text, marks, LetterOrder::Descending, 3);
+    const LettersSumResult typed = LettersSum(u"\u064E\u0651", lines, marks, false);
+    const LettersSumResult stored = LettersSum(u"\u0651\u064E", lines, marks, false);
+    EXPECT_EQ(typed.kind, LettersSumResult::Kind::Sum);
+    EXPECT_EQ(typed.label, stored.label);
+    EXPECT_EQ(typed.total, std::count(text.begin(), text.end(), u'\u0651') +
+                               std::count(text.begin(), text.end(), u'\u064E'));
+    EXPECT_TRUE(typed.label.starts_with(DiacriticName(u'\u0651')));
+}
+
 TEST_F(LetterBoxTest, ChosenLettersRecomputeTheMeasureColumnAndForgetItsSort) {
     CorpusSwitches(session_).chooseColumnMeasure(ColumnMeasureChoice::ChosenLettersSum);
     table().SortTable(col::Measure);

@@ -50,6 +50,13 @@ TEST(RootQuery, ReadsItemsCountsAndExclusions) {
          {},
          {}},
         {u"3 - ؛", false, {}, {}, {}, {}},
+        // A shadda typed after its vowel is read before it, as the word entries write it.
+        {u"\u0625\u0646\u064E\u0651 -\u062D\u0642\u064E\u0651",
+         false,
+         {u"\u0625\u0646\u0651\u064E"},
+         {none},
+         {u"\u062D\u0642\u0651\u064E"},
+         {none}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(show(c.query));

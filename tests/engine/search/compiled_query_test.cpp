@@ -30,18 +30,27 @@ TEST(CompileQuery, BracketedClassesBecomePlaceholders) {
 }
 
 TEST(CompileQuery, IncompleteBracketsStayLiteralWithANotice) {
-    CompiledQuery q;
-    EXPECT_EQ(show(CompileQuery(u"(كتب", makeOptions(), q)), show(u"(كتب"));
-    EXPECT_TRUE(q.Notice.empty()); // no ")" at all: not checked
-    for (const char16_t* query : {u"(كتب))", u"((ب))", u")ب(", u"{َ"}) {
-        const std::u16string literal = query;
-        const std::u16string pattern = CompileQuery(query, makeOptions(), q);
-        if (literal.find(u'}') == std::u16string::npos &&
-            literal.find(u')') == std::u16string::npos)
-            continue;
-        EXPECT_EQ(show(pattern), show(literal));
-        EXPECT_EQ(show(q.Notice), show(kBracketsIncomplete)) << show(literal);
-        EXPECT_FALSE(q.Refused);
+    // A bracket of either side without its partner is reported, and the query goes on with its
+    // brackets as characters; brackets that pair up say nothing.
+    const struct {
+        std::u16string_view query;
+        bool reported;
+    } cases[] = {
+        {u"((((", true},   {u"{", true},     {u"(ب", true},   {u"ب)", true},      {u"(كتب", true},
+        {u"(كتب))", true}, {u"((ب))", true}, {u")ب(", true},  {u"{َ", true},       {u"}ب", true},
+        {u"(ب){", true},   {u"(ب)", false},  {u"{َ}ب", false}, {u"(ب)(ت)", false}, {u"ب", false},
+    };
+    for (const auto& c : cases) {
+        CompiledQuery q;
+        const std::u16string pattern = CompileQuery(c.query, makeOptions(), q);
+        EXPECT_FALSE(q.Refused) << show(c.query);
+        if (c.reported) {
+            EXPECT_EQ(show(q.Notice), show(kBracketsIncomplete)) << show(c.query);
+            EXPECT_EQ(show(pattern), show(c.query)); // the brackets stay as characters
+        } else {
+            EXPECT_TRUE(q.Notice.empty()) << show(c.query);
+            EXPECT_EQ(pattern.find_first_of(u"(){}"), std::u16string::npos) << show(c.query);
+        }
     }
 }
 
@@ -84,6 +93,10 @@ TEST(CompileQuery, ElementsPartsAndCountConditions) {
         {u"<كتب", u'<', -1, u"كتب"},
         {u"×كتب", kPrimeOperator, -1, u"كتب"},
         {u"÷12كتب", kDivisorOperator, 12, u"كتب"},
+        // Arabic-Indic and extended digits, as conditions read them.
+        {u"٣كتب", kNoOperator, 3, u"كتب"},
+        {u">١٢كتب", u'>', 12, u"كتب"},
+        {u"÷۷كتب", kDivisorOperator, 7, u"كتب"},
         {u"3", kNoOperator, 3, u""},
         {u"=كتب", kNoOperator, -1, u""},
         {u"***", kNoOperator, -1, u""},
@@ -209,6 +222,21 @@ TEST(WordLengthPattern, WritesOneRunOfAnyLetterPerNumber) {
     const auto thirteen = WordLengthPattern(u"9 9 9 9 9 9 9 9 9 9 9 9 9");
     EXPECT_EQ(thirteen.size(), 129u);
     EXPECT_FALSE(CompileQuery(thirteen, makeOptions(), q, kMaxWordLengthPattern).empty());
+}
+
+TEST(WordLengthPattern, ReadsArabicIndicDigitsAndFindsZeroLengths) {
+    EXPECT_EQ(show(WordLengthPattern(u"٣")), show(u"؟؟؟"));
+    EXPECT_EQ(show(WordLengthPattern(u"٢ 3")), show(u"؟؟ ؟؟؟"));
+    EXPECT_EQ(show(WordLengthPattern(u"۱٠")), show(u"؟؟؟؟؟؟؟؟؟؟"));
+    const struct {
+        std::u16string_view digits;
+        bool zero;
+    } cases[] = {
+        {u"3 0 3", true}, {u"0", true},   {u"٠", true},     {u"3 00", true},
+        {u"3 5", false},  {u"10", false}, {u"٣ ١٠", false}, {u"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HasZeroWordLength(c.digits), c.zero) << show(c.digits);
 }
 
 TEST(PatternLetterCount, CountsWhatStandsForALetter) {

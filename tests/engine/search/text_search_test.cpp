@@ -522,6 +522,30 @@ TEST(DisplayBoxSearch, StepsThroughTheHitsAndGivesTheButtonsBack) {
     EXPECT_FALSE(box.active());
 }
 
+// The display box's search reads a shadda typed after its vowel as the text writes it: the typed
+// and the stored forms colour the same places, those a plain scan finds.
+TEST(DisplayBoxSearch, AShaddaTypedAfterItsVowelFindsWhatTheTextHolds) {
+    const std::u16string stored = u"\u0627\u0644\u0644\u0651\u064E\u0647\u0650"; // «اللَّهِ»
+    const std::u16string typed = u"\u0627\u0644\u0644\u064E\u0651\u0647\u0650"; // fatha first
+    const std::u16string text = u"\u0628\u0650\u0633\u0652\u0645\u0650 " + stored +
+                                u" \u0648\u064E" + stored + u" \u0631\u064E\u0628\u0651\u0650";
+    std::vector<int> plain;
+    for (std::size_t at = text.find(stored); at != std::u16string::npos;
+         at = text.find(stored, at + 1))
+        plain.push_back(static_cast<int>(at));
+    ASSERT_EQ(plain.size(), 2u);
+    const SearchOptions options;
+    for (const std::u16string& query : {typed, stored}) {
+        DisplayBoxSearch box;
+        ASSERT_TRUE(box.start(query, text, options, HistoryButtonStates{})) << show(query);
+        EXPECT_EQ(box.hitCount(), 2) << show(query);
+        std::vector<int> starts;
+        for (const HitRange& h : box.colouredHits())
+            starts.push_back(h.offset);
+        EXPECT_EQ(starts, plain) << show(query);
+    }
+}
+
 TEST(GeneralForm, KeepsTheMarksAndTheSmallYehAndTurnsLettersIntoAnyLetter) {
     EXPECT_EQ(GeneralForm(u"  كَتَبَ "), u"؟َ؟َ؟َ");
     // The small yeh (U+06E6) and the dagger alef stay.
