@@ -140,6 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mizwar::CountWholeWordHits(query, text, false);
     checkConditions(query);
     (void)mizwar::PatternLetterCount(query, options);
-    (void)mizwar::WordLengthPattern(query);
+    // A word-length pattern without a length of 0 is runs of "؟" each between single spaces.
+    const std::u16string lengths = mizwar::WordLengthPattern(query);
+    if (!mizwar::HasZeroWordLength(query) && lengths.size() <= mizwar::kMaxWordLengthPattern &&
+        (lengths.find(u"  ") != std::u16string::npos || lengths.starts_with(u' ') ||
+         lengths.ends_with(u' ')))
+        std::abort();
     return 0;
 }

@@ -217,7 +217,7 @@ private:
     const ConditionItem& item_;
     std::uint32_t known_ = 0;   // slots worked out
     std::uint32_t missing_ = 0; // slots whose key cannot be read for the item
-    std::array<double, kQuantityKeys.size()> values_;
+    std::array<double, kQuantityKeys.size()> values_{};
 };
 
 } // namespace

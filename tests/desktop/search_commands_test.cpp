@@ -14,6 +14,7 @@
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
+#include "tools/background_work.h"
 #include "tools/between_verses_window_view.h"
 
 #include <QAction>
@@ -27,6 +28,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+#include <chrono>
+#include <memory>
 
 using namespace mizwar;
 using namespace mizwar::desktop;
@@ -130,6 +135,53 @@ private slots:
         // letters on its two sides lose their joining forms.
         QTextBlock block = display->document()->firstBlock();
         QCOMPARE(block.textFormats().size(), 1);
+    }
+
+    // A condition query goes over the rows on a worker; the engine's long work stops as soon as
+    // «إيقاف» is pressed on its gauge, and what it found is dropped.
+    void conditionWorkRunsBehindTheGaugeAndStopsWhenGivenUp() {
+        Window w;
+        bool shown = false;
+        auto stopper = std::make_unique<QTimer>();
+        QObject::connect(stopper.get(), &QTimer::timeout, [&shown] {
+            if (QWidget* gauge = BackgroundGauge()) {
+                shown = true;
+                if (auto* stop = gauge->findChild<QPushButton*>())
+                    stop->click();
+            }
+        });
+        stopper->start(10);
+        bool stoppedEarly = false;
+        const auto began = std::chrono::steady_clock::now();
+        const bool ran = BackgroundRunner(w.frame)([&](Progress& progress) {
+            while (!progress.cancelled() &&
+                   std::chrono::steady_clock::now() - began < std::chrono::seconds(10))
+                QThread::msleep(5);
+            stoppedEarly = progress.cancelled();
+        });
+        stopper.reset();
+        QVERIFY(shown);
+        QVERIFY(!ran);
+        QVERIFY(stoppedEarly);
+        QVERIFY(std::chrono::steady_clock::now() - began < std::chrono::seconds(10));
+        QVERIFY(BackgroundGauge() == nullptr);
+
+        // From the search box: the verse filter and the longest letter-condition list a query may
+        // hold (every letter holds it, so every verse is listed), filled from the worker.
+        const auto enter = [&w](const QString& query) {
+            w.frame.searchBox()->setFocus();
+            w.frame.searchBox()->setText(query);
+            QTest::keyClick(w.frame.searchBox(), Qt::Key_Return);
+        };
+        enter(QStringLiteral("=ص<8"));
+        QCOMPARE(w.frame.verseTable()->model()->rowCount(), 7);
+        QString longest = QStringLiteral("ح=1");
+        while (longest.size() + 4 <= 255)
+            longest += QStringLiteral(".ح=1");
+        enter(QStringLiteral("===") + longest);
+        QCOMPARE(w.frame.verseTable()->model()->rowCount(), kVerseTotal);
+        QVERIFY(!w.frame.verseTable()->isColumnHidden(8));
+        QVERIFY(w.prompts.notices().empty());
     }
 
     void ctrlEnterSearchesOnlyTheRowsShown() {
