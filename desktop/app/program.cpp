@@ -33,9 +33,12 @@
 #include "statements/statement_panel.h"
 #include "table/verse_table_view.h"
 #include "tools/between_verses_window_view.h"
+#include "tools/grouping_commands.h"
+#include "tools/grouping_window_view.h"
 #include "tools/number_analysis_commands.h"
 #include "tools/number_analysis_window_view.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLineEdit>
@@ -136,6 +139,7 @@ int runProgram(QApplication& app) {
     installCodeCommands(frame, session, windows.window<CodeTableWindowView>(), folder.codesFolder(),
                         showTable, [&statements] { statements.recompute(); });
     installNumericOrderCommands(frame, session, windows.window<NumericOrderWindowView>());
+    installGroupingCommands(frame, session, windows.window<GroupingWindowView>(), tableView);
     installNumberAnalysisCommands(frame, session.prompts(),
                                   windows.window<NumberAnalysisWindowView>());
     SearchOptionsPanel& optionsPanel = installSearchOptionsPanel(frame, session);
@@ -190,6 +194,11 @@ int runProgram(QApplication& app) {
         frame.searchBox()->setText(query);
         search.search(false);
     }
+    // A picture of the grouping window: the verse table grouped by unit 0 to 3 (surahs, parts,
+    // hizbs, pages), as the verse table menu's grouping items do.
+    if (const QString unit = qEnvironmentVariable("MIZWAR_SCREENSHOT_GROUPING"); !unit.isEmpty())
+        windows.window<GroupingWindowView>().group(
+            static_cast<GroupingUnit>(std::clamp(unit.toInt(), 0, 3)));
     // A picture of the sorting window with all the words of the text in it (Alt+S).
     if (qEnvironmentVariableIsSet("MIZWAR_SCREENSHOT_ALL_WORDS"))
         MainKeys::of(frame).runCommand(MainKeyCommand::ShowAllWords);
