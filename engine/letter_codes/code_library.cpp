@@ -40,8 +40,15 @@ std::vector<std::u16string> CodeLibrary::savedNames() const {
         if (!it->is_regular_file(ec))
             continue;
         const std::string file = it->path().filename().string();
-        if (file.size() > kExtension.size() && file.ends_with(kExtension))
-            names.push_back(utf8ToUtf16(file.substr(0, file.size() - kExtension.size())));
+        if (file.size() <= kExtension.size() || !file.ends_with(kExtension))
+            continue;
+        // A table is found again by its name (fileOf), so a file whose name is not valid UTF-8
+        // (written by another system) is left out: its name would show with replacement
+        // characters and lead to another file name, or to none.
+        const std::string stem = file.substr(0, file.size() - kExtension.size());
+        std::u16string name = utf8ToUtf16(stem);
+        if (utf16ToUtf8(name) == stem)
+            names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;

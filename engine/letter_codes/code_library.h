@@ -22,7 +22,8 @@ public:
     std::filesystem::path currentFile() const;                    // shifra/shifro
     std::filesystem::path fileOf(std::u16string_view name) const; // shifra/NAME.zelvo
 
-    // The names of the saved tables (their file names without ".zelvo"), sorted.
+    // The names of the saved tables (their file names without ".zelvo"), sorted; each of them
+    // reads back through fileOf. A file name that is not valid UTF-8 names no table.
     std::vector<std::u16string> savedNames() const;
     bool hasSaved(std::u16string_view name) const;
 

@@ -262,6 +262,26 @@ TEST_F(CodeFilesTest, LibraryListsSavesFindsAndDeletes) {
     EXPECT_EQ(lib.readCurrent().state, CodeFileState::Missing);
 }
 
+TEST_F(CodeFilesTest, AFileNameThatIsNotUtf8IsNotListed) {
+    // A folder written by another system: one table under a name of invalid UTF-8 bytes (a
+    // Latin-1 "é" and a lone continuation byte), one under a good name.
+    const CodeLibrary lib(dir_ / "shifra");
+    fs::create_directories(dir_ / "shifra");
+    write(dir_ / "shifra" / "bad\xE9name.zelvo", formatCodeFile(numberedTable()));
+    write(dir_ / "shifra" / "odd\x80.zelvo", formatCodeFile(numberedTable()));
+    write(dir_ / "shifra" / "جيد.zelvo", formatCodeFile(numberedTable()));
+
+    const std::vector<std::u16string> names = lib.savedNames();
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"جيد"}));
+    // Every listed name loads.
+    for (const auto& name : names)
+        EXPECT_EQ(lib.readSaved(name).state, CodeFileState::Read);
+    // The name as it would show (with a replacement character) leads to no file, and never to
+    // the wrong one.
+    EXPECT_EQ(lib.readSaved(u"bad\uFFFDname").state, CodeFileState::Missing);
+    EXPECT_FALSE(lib.hasSaved(u"bad\uFFFDname"));
+}
+
 TEST_F(CodeFilesTest, NamesThatCannotBeFileNamesAreRefused) {
     const CodeLibrary lib(dir_ / "shifra");
     for (const char16_t* bad :
