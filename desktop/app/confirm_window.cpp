@@ -1,5 +1,7 @@
 #include "app/confirm_window.h"
 
+#include "app/qt_text.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,7 +48,7 @@ QString ConfirmWindow::question() const {
 }
 
 bool ConfirmWindow::ask(const QString& question) {
-    question_->setText(question);
+    question_->setText(shownSentence(question));
     yesButton_->setFocus();
     waiting_ = true;
     const bool yes = runModal() == QDialog::Accepted;

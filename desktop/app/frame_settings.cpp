@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QSize>
 #include <QTableView>
 #include <QTextEdit>
 #include <algorithm>
@@ -138,8 +139,18 @@ void applyFrameSettings(const Settings& settings, MainFrame& frame, WindowSet& w
     }
 }
 
+void showMainFrame(const Settings& settings, MainFrame& frame, QSize size) {
+    // The windowed size and place come first, so that leaving the maximised state finds them.
+    centreOnScreen(frame, size);
+    if (settings.main.maximised)
+        frame.showMaximized();
+    else
+        frame.show();
+}
+
 void takeFrameSettings(Settings& settings, const MainFrame& frame, const WindowSet& windows) {
     Settings::Main& main = settings.main;
+    main.maximised = frame.isMaximized();
     main.optionsColumnWidth = frame.optionsColumnWidth();
     main.upperPanelHeight = frame.upperPanelHeight() + hiddenChart(main, frame);
     for (std::size_t i = 0; i < kOptionsPanelCount; ++i)

@@ -1,5 +1,7 @@
 #pragma once
 
+class QSize;
+
 namespace mizwar {
 struct Settings;
 }
@@ -16,7 +18,13 @@ class WindowSet;
 // At start: puts the stored values on the windows.
 void applyFrameSettings(const Settings& settings, MainFrame& frame, WindowSet& windows);
 
-// At exit: takes back what the user changed with the mouse (splitters, panels, window places).
+// Shows the main window as the user left it: maximised when it was closed maximised, otherwise
+// with the inside size `size` (as far as it fits), centred on its screen. Its place and size
+// themselves are not kept.
+void showMainFrame(const Settings& settings, MainFrame& frame, QSize size);
+
+// At exit: takes back what the user changed with the mouse (splitters, panels, window places,
+// whether the main window is maximised).
 void takeFrameSettings(Settings& settings, const MainFrame& frame, const WindowSet& windows);
 
 } // namespace mizwar::desktop

@@ -1,5 +1,6 @@
 #include "app/input_box.h"
 
+#include "app/qt_text.h"
 #include "base/input_answer.h"
 
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ QString InputBox::prompt() const {
 }
 
 bool InputBox::ask(const QString& prompt) {
-    prompt_->setText(prompt);
+    prompt_->setText(shownSentence(prompt));
     return runModal() == QDialog::Accepted;
 }
 

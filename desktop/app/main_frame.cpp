@@ -3,19 +3,25 @@
 #include "app/category_panel.h"
 #include "app/category_panel_group.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 
 namespace mizwar::desktop {
@@ -173,6 +179,10 @@ void MainFrame::buildCentre() {
     sideSplitter_->setObjectName(u"sideSplitter"_s);
     sideSplitter_->setChildrenCollapsible(false);
 
+    // Only a drag of the splitter by the user counts (setSizes does not emit this).
+    connect(sideSplitter_, &QSplitter::splitterMoved, this,
+            [this] { optionsColumnMovedByUser_ = true; });
+
     optionsColumn_ = new CategoryPanelGroup(sideSplitter_);
     optionsColumn_->setMinimumWidth(120);
     for (const PanelSpec& spec : kPanels) {
@@ -219,6 +229,9 @@ void MainFrame::buildCentre() {
         if (!tableMenu_->isEmpty())
             tableMenu_->popup(verseTable_->viewport()->mapToGlobal(at));
     });
+
+    displayBox_->installEventFilter(this);
+    keepDisplayLines();
 
     centreSplitter_->addWidget(upperPanel);
     centreSplitter_->addWidget(verseTable_);
@@ -315,6 +328,69 @@ void MainFrame::setOptionsColumnWidth(int width) {
     sideSplitter_->setSizes(sizes);
 }
 
+namespace {
+
+// The room that the widgets and layouts between `widget` and `top` (both excluded; `top`'s own
+// layout included) put at its sides.
+int sideMargins(const QWidget& widget, const QWidget& top) {
+    int margins = 0;
+    for (const QWidget* p = widget.parentWidget(); p; p = p->parentWidget()) {
+        if (const QLayout* layout = p->layout()) {
+            const QMargins m = layout->contentsMargins();
+            margins += m.left() + m.right();
+        }
+        if (p == &top)
+            break;
+        const QMargins own = p->contentsMargins();
+        margins += own.left() + own.right();
+    }
+    return margins;
+}
+
+} // namespace
+
+int MainFrame::optionsColumnNeed() const {
+    const QWidget* content = optionsColumn_->widget();
+    int widest = 0;
+    for (const QAbstractButton* button : content->findChildren<QAbstractButton*>())
+        widest = std::max(widest, button->sizeHint().width() + sideMargins(*button, *content));
+    for (const QListWidget* list : content->findChildren<QListWidget*>()) {
+        if (!list->isVisibleTo(content))
+            continue;
+        // Each line with the room the list puts around a line (its frame, the item's margins).
+        const int around = 2 * list->frameWidth() + 2 * list->spacing() + 12;
+        for (int row = 0; row < list->count(); ++row)
+            widest =
+                std::max(widest, list->fontMetrics().horizontalAdvance(list->item(row)->text()) +
+                                     around + sideMargins(*list, *content));
+    }
+    return widest + optionsColumn_->verticalScrollBar()->sizeHint().width() +
+           2 * optionsColumn_->frameWidth();
+}
+
+void MainFrame::fitOptionsColumn() {
+    if (optionsColumnMovedByUser_)
+        return;
+    int need = optionsColumnNeed();
+    if (const int whole = sideSplitter_->width(); whole > 0)
+        need = std::min(need, whole / 3);
+    if (optionsColumnWidth() < need)
+        setOptionsColumnWidth(need);
+}
+
+void MainFrame::keepDisplayLines() {
+    const QFontMetrics metrics(displayBox_->font());
+    const int margins = static_cast<int>(2 * displayBox_->document()->documentMargin());
+    displayBox_->setMinimumHeight(2 * metrics.lineSpacing() + margins +
+                                  2 * displayBox_->frameWidth());
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == displayBox_ && event->type() == QEvent::FontChange)
+        keepDisplayLines();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainFrame::toggleButtons() {
     buttonsHidden_ = !buttonsHidden_;
     for (MainButton which : kToggledButtons)
@@ -331,6 +407,7 @@ void MainFrame::showEvent(QShowEvent* event) {
     // The statistics options belong to the root state, which is off at start.
     categoryPanel(OptionsPanel::Statistics)->hide();
     emit firstShown();
+    fitOptionsColumn();
 }
 
 } // namespace mizwar::desktop

@@ -82,6 +82,15 @@ public:
     int optionsColumnWidth() const;
     void setOptionsColumnWidth(int width);
 
+    // The width the options column needs to show its captions whole: the widest caption of its
+    // buttons (the hidden ones too, such as the root state's modes) and the widest line of its
+    // lists, measured in their fonts, with the margins around them and the column's scroll bar.
+    int optionsColumnNeed() const;
+    // Widens the options column to what it needs (at most a third of the window), unless the
+    // user has moved the splitter since the start: from then on the width is the user's. Called
+    // at the first showing and whenever the captions or lines of the column change.
+    void fitOptionsColumn();
+
     // The options column stands at the left edge (true) or the right edge of the window.
     void setOptionsColumnOnLeft(bool left);
     bool optionsColumnOnLeft() const { return optionsColumnOnLeft_; }
@@ -97,12 +106,16 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildTopRow(QWidget* parent, QVBoxLayout* layout);
     void buildCentre();
     void buildBottomRow(QWidget* parent, QVBoxLayout* layout);
     void buildMenuBar();
+    // The display box keeps room for two lines of its font, whatever stands below it (the wide
+    // letter box, the chart).
+    void keepDisplayLines();
 
     QLineEdit* searchBox_ = nullptr;
     QTextEdit* displayBox_ = nullptr;
@@ -123,6 +136,7 @@ private:
     bool optionsColumnOnLeft_ = true;
     bool buttonsHidden_ = false;
     bool shownOnce_ = false;
+    bool optionsColumnMovedByUser_ = false;
 };
 
 } // namespace mizwar::desktop

@@ -1,5 +1,7 @@
 #include "app/message_window.h"
 
+#include "app/qt_text.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -38,11 +40,12 @@ MessageWindow::MessageWindow(QWidget* parent)
 }
 
 QString MessageWindow::sentence() const {
-    return sentence_->text();
+    return plainSentence_;
 }
 
 void MessageWindow::showNotice(const QString& sentence) {
-    sentence_->setText(sentence);
+    plainSentence_ = sentence;
+    sentence_->setText(shownSentence(sentence));
     okButton_->setFocus();
     runModal();
 }

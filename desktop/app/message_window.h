@@ -22,6 +22,8 @@ public:
 
 private:
     QLabel* sentence_;
+    // The sentence as it was given; the label shows it with its numbers kept whole.
+    QString plainSentence_;
     QPushButton* okButton_;
 };
 

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/app_commands.h"
+#include "app/category_panel.h"
 #include "app/frame_settings.h"
 #include "app/main_frame.h"
 #include "app/main_keys.h"
@@ -41,6 +42,8 @@
 #include <algorithm>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
@@ -160,8 +163,7 @@ int runProgram(QApplication& app) {
         startNotice += (startNotice.empty() ? u"" : u"\n") + sentence;
 
     if (!parser.isSet(screenshot)) {
-        centreOnScreen(frame, kScreenshotSize);
-        frame.show();
+        showMainFrame(settings, frame, kScreenshotSize);
         if (!startNotice.empty())
             QTimer::singleShot(0, &frame, [&] { windows.prompts().showNotice(startNotice); });
         const int code = QApplication::exec();
@@ -202,6 +204,26 @@ int runProgram(QApplication& app) {
     // A picture of the sorting window with all the words of the text in it (Alt+S).
     if (qEnvironmentVariableIsSet("MIZWAR_SCREENSHOT_ALL_WORDS"))
         MainKeys::of(frame).runCommand(MainKeyCommand::ShowAllWords);
+    // Panels of the options column opened for the picture, by object name, separated by commas.
+    for (const QString& name :
+         qEnvironmentVariable("MIZWAR_SCREENSHOT_PANELS").split(u',', Qt::SkipEmptyParts)) {
+        if (auto* panel = frame.findChild<CategoryPanel*>(name.trimmed()))
+            panel->setCollapsed(false);
+    }
+    // Keys pressed in the main window before the picture, separated by spaces ("F1 F1", "F4").
+    for (const QString& name :
+         qEnvironmentVariable("MIZWAR_SCREENSHOT_KEYS").split(u' ', Qt::SkipEmptyParts)) {
+        const QKeySequence sequence(name);
+        if (sequence.isEmpty())
+            continue;
+        const QKeyCombination combination = sequence[0];
+        QWidget* receiver = frame.focusWidget() ? frame.focusWidget() : &frame;
+        QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
+        QApplication::sendEvent(receiver, &press);
+        QApplication::sendEvent(receiver, &release);
+        QApplication::processEvents();
+    }
     QWidget* target = &frame;
     const QString name = parser.value(screenshotWindow);
     if (!name.isEmpty() && name != frame.objectName()) {

@@ -326,7 +326,7 @@ void LetterBoxView::countTableRows() {
 }
 
 void LetterBoxView::showLabel() {
-    frame_.infoLabel()->setText(qs(session_.table().infoLabel()));
+    frame_.infoLabel()->setText(shownSentence(session_.table().infoLabel()));
 }
 
 void LetterBoxView::clickLine(int index) {

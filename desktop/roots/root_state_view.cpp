@@ -125,14 +125,13 @@ void RootStateView::moveBoxes(bool intoModes) {
         return;
     }
     auto* to = qobject_cast<QVBoxLayout*>(options_.layout());
-    // Put back in the order they were taken, each at its old place.
+    // Each place was read after the boxes before it had been taken out, so the boxes go back in
+    // the reverse order: the last one taken first, into the layout as it was when it left.
     for (auto it = movedBoxes_.rbegin(); it != movedBoxes_.rend(); ++it) {
         modes_->layout()->removeWidget(it->first);
         it->first->setParent(&options_);
-    }
-    for (const auto& [box, at] : movedBoxes_) {
-        to->insertWidget(at, box);
-        box->show();
+        to->insertWidget(it->second, it->first);
+        it->first->show();
     }
     movedBoxes_.clear();
 }
@@ -171,6 +170,7 @@ void RootStateView::syncLook() {
         options_.setVisible(!on);
         modes_->setVisible(on);
         frame_.categoryPanel(OptionsPanel::Statistics)->setVisible(on);
+        frame_.fitOptionsColumn();
         emit stateChanged(on);
     }
 }

@@ -3,6 +3,7 @@
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/menu_items.h"
+#include "app/qt_text.h"
 #include "counting/number_text.h"
 #include "roots/root_colours.h"
 #include "roots/root_hit_display.h"
@@ -43,10 +44,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString qs(const std::u16string& s) {
-    return QString::fromStdU16String(s);
-}
 
 QColor toQColor(VclColour colour) {
     return QColor::fromRgb(colour.toRgb());
@@ -155,7 +152,7 @@ void SearchCommands::searchDisplayBox() {
     }
     colourHits(*display, model.colouredHits(), toQColor(colours.hitColour),
                toQColor(colours.displayTextColour));
-    frame_.infoLabel()->setText(qs(model.statusLine()));
+    frame_.infoLabel()->setText(shownSentence(model.statusLine()));
 }
 
 void SearchCommands::generalForm() {

@@ -143,7 +143,7 @@ void SortingWindowView::showCurrentRow() {
 
 void SortingWindowView::showBar() {
     // What is written now replaces a message of the arrow keys still showing.
-    infoBar_->setText(qs(state().table.infoBar));
+    infoBar_->setText(shownSentence(state().table.infoBar));
 }
 
 void SortingWindowView::showMark() {

@@ -56,7 +56,7 @@ void SortingWindowView::letterClicked(QListWidget* list, int index) {
     SortingWindowState& w = state();
     const SortingLetterBoxes::Box box = boxOf(list);
     if (const auto bar = w.letterBoxes.click(box, static_cast<std::size_t>(index)))
-        infoBar_->setText(qs(*bar));
+        infoBar_->setText(shownSentence(*bar));
     // Every place of that letter in the display box in the hit colour.
     const std::vector<HitRange> hits = w.letterBoxes.letterHits(
         box, static_cast<std::size_t>(index), w.displayText, session_->corpus().countingOptions());
@@ -69,7 +69,7 @@ void SortingWindowView::resetLetterSum() {
     if (!session_)
         return;
     SortingWindowState& w = state();
-    infoBar_->setText(qs(w.letterBoxes.resetSum(w.table.infoBar)));
+    infoBar_->setText(shownSentence(w.letterBoxes.resetSum(w.table.infoBar)));
 }
 
 std::unique_ptr<QMenu> SortingWindowView::buildLetterBoxMenu(QListWidget* list) {

@@ -4,6 +4,7 @@
 #include "app/category_panel_group.h"
 #include "app/main_frame.h"
 #include "app/menu_items.h"
+#include "app/qt_text.h"
 #include "session/session.h"
 #include "statements/statement_state.h"
 #include "table/verse_table.h"
@@ -30,10 +31,6 @@ namespace mizwar::desktop {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString qs(const std::u16string& s) {
-    return QString::fromStdU16String(s);
-}
 
 const MenuItemSpec kListItems[] = {
     {"copyStatementsItem", u"نسخ ما في قائمة البيانات"},
@@ -63,7 +60,8 @@ StatementPanel::StatementPanel(MainFrame& frame, Session& session, VerseTableVie
     QFont font = list_->font();
     font.setPointSizeF(font.pointSizeF() * 0.9);
     list_->setFont(font);
-    // The list never widens the options column: long lines scroll (and show as tool tips).
+    // The list's own size never widens the options column; the frame widens the column to the
+    // lines shown (as far as it may), and longer lines scroll (and show as tool tips).
     list_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     list_->setMinimumWidth(0);
     panel->bodyLayout()->addWidget(list_);
@@ -135,6 +133,7 @@ void StatementPanel::showLines() {
     const int rowHeight =
         list_->count() > 0 ? list_->sizeHintForRow(0) : list_->fontMetrics().height();
     list_->setFixedHeight((list_->count() + 2) * rowHeight + 2 * list_->frameWidth());
+    frame_.fitOptionsColumn();
     QScrollBar* bar = frame_.optionsColumn()->verticalScrollBar();
     if (kind == StatementState::Kind::Rows || kind == StatementState::Kind::WholeTable) {
         rememberedScroll_ = 0;
@@ -145,7 +144,7 @@ void StatementPanel::showLines() {
 }
 
 void StatementPanel::showLabel() {
-    frame_.infoLabel()->setText(qs(session_.table().infoLabel()));
+    frame_.infoLabel()->setText(shownSentence(session_.table().infoLabel()));
 }
 
 void StatementPanel::recompute() {

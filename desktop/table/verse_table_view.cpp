@@ -2,6 +2,7 @@
 
 #include "app/main_frame.h"
 #include "app/main_keys.h"
+#include "app/qt_text.h"
 #include "corpus/corpus_tables.h"
 #include "corpus/dotless_letters.h"
 #include "search/search_options.h"
@@ -27,16 +28,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <vector>
 
 namespace mizwar::desktop {
-
-namespace {
-
-QString qs(const std::u16string& s) {
-    return QString::fromStdU16String(s);
-}
-
-} // namespace
 
 VerseTableView::VerseTableView(MainFrame& frame, Session& session)
     : QObject(&frame), frame_(frame), prompts_(session.prompts()), settings_(session.settings()),
@@ -69,8 +63,9 @@ VerseTableView::VerseTableView(MainFrame& frame, Session& session)
         if (syncing_ || size <= 0)
             return;
         table_.setColumnWidth(column, size);
-        if (column != col::Text)
-            fitTextColumn();
+        // (A surah table shares the free width again when the user lets go of the edge.)
+        if (column != col::Text && table_.mode() == TableMode::Verses)
+            fitColumns();
     });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -167,7 +162,7 @@ void VerseTableView::refresh() {
     showCurrentRow();
     showSelectedRows();
     showDisplay();
-    frame_.infoLabel()->setText(qs(table_.infoLabel()));
+    frame_.infoLabel()->setText(shownSentence(table_.infoLabel()));
     applyControls();
 }
 
@@ -191,20 +186,13 @@ void VerseTableView::applyColumns() {
     const bool wasSyncing = syncing_;
     syncing_ = true;
     for (int c = 0; c < kTableColumns; ++c) {
-        int width = t.columnWidth(c);
-        const bool hidden = c >= t.visibleColumns() || width <= 0;
+        const bool hidden = c >= t.visibleColumns() || t.columnWidth(c) <= 0;
         grid_->setColumnHidden(c, hidden);
-        if (hidden)
-            continue;
-        // A caption is never cut by its column nor covered by the sort arrow, and a surah's
-        // label stands whole.
-        width = std::max(width, header_->minimumWidth(c));
-        if (c == col::Label)
-            width = std::max(width, labelColumnMinimum());
-        grid_->setColumnWidth(c, width);
+        if (!hidden)
+            grid_->setColumnWidth(c, ownWidth(c));
     }
     syncing_ = wasSyncing;
-    fitTextColumn();
+    fitColumns();
     // The table opens at its start (the right edge): a text column wider than the window never
     // leaves it scrolled sideways.
     grid_->horizontalScrollBar()->setValue(grid_->horizontalScrollBar()->minimum());
@@ -212,8 +200,21 @@ void VerseTableView::applyColumns() {
     grid_->setToolTip(qs(t.controls().tableHint));
 }
 
-void VerseTableView::fitTextColumn() {
-    if (table_.mode() != TableMode::Verses || grid_->isColumnHidden(col::Text))
+int VerseTableView::ownWidth(int column) const {
+    // A caption is never cut by its column nor covered by the sort arrow, and a surah's label
+    // stands whole.
+    int width = std::max(table_.columnWidth(column), header_->minimumWidth(column));
+    if (column == col::Label)
+        width = std::max(width, labelColumnMinimum());
+    return width;
+}
+
+void VerseTableView::fitColumns() {
+    if (table_.mode() != TableMode::Verses) {
+        fitSurahColumns();
+        return;
+    }
+    if (grid_->isColumnHidden(col::Text))
         return;
     int others = 0;
     for (int c = 0; c < kTableColumns; ++c)
@@ -226,6 +227,36 @@ void VerseTableView::fitTextColumn() {
     const bool wasSyncing = syncing_;
     syncing_ = true;
     grid_->setColumnWidth(col::Text, width);
+    syncing_ = wasSyncing;
+}
+
+void VerseTableView::fitSurahColumns() {
+    // A surah table has no text column to take the free width: every shown column gets a share
+    // of it in proportion to its own width, so that the columns fill the window.
+    std::vector<int> shown;
+    int total = 0;
+    for (int c = 0; c < kTableColumns; ++c) {
+        if (grid_->isColumnHidden(c))
+            continue;
+        shown.push_back(c);
+        total += ownWidth(c);
+    }
+    if (shown.empty() || total <= 0)
+        return;
+    const int free = std::max(0, grid_->viewport()->width() - total);
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
+    int given = 0;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const int own = ownWidth(shown[k]);
+        // The last column takes what the rounding left over.
+        const int share = k + 1 == shown.size()
+                              ? free - given
+                              : static_cast<int>(static_cast<long long>(free) * own / total);
+        given += share;
+        if (grid_->columnWidth(shown[k]) != own + share)
+            grid_->setColumnWidth(shown[k], own + share);
+    }
     syncing_ = wasSyncing;
 }
 
@@ -309,7 +340,7 @@ void VerseTableView::selectionFinished() {
     // A message flashed on the label (the edge of the table) stays its time; the label gets its
     // line back when the flash ends.
     if (!isFlashing(*frame_.infoLabel()))
-        frame_.infoLabel()->setText(qs(table_.selectionInfoLine()));
+        frame_.infoLabel()->setText(shownSentence(table_.selectionInfoLine()));
 }
 
 void VerseTableView::moveRow(bool forward) {
@@ -354,12 +385,12 @@ bool VerseTableView::eventFilter(QObject* watched, QEvent* event) {
         applyColumns();
     // The user let go of a column's edge: the verse text takes the free width again.
     if (watched == headerViewport_ && event->type() == QEvent::MouseButtonRelease)
-        QTimer::singleShot(0, this, &VerseTableView::fitTextColumn);
+        QTimer::singleShot(0, this, &VerseTableView::fitColumns);
     // (The viewport is compared as a pointer kept from the start: while the grid is being
     // destroyed it can no longer be asked for it.)
     if (watched == viewport_) {
         if (event->type() == QEvent::Resize)
-            fitTextColumn();
+            fitColumns();
         // The right button opens the context menu over the rows selected now: it does not
         // select the row under the mouse first.
         if ((event->type() == QEvent::MouseButtonPress ||

@@ -70,8 +70,12 @@ protected:
 private:
     void applyColumns();
     // The verse text takes the width the other columns leave free; its stored width is the
-    // narrowest it becomes.
-    void fitTextColumn();
+    // narrowest it becomes. In a surah table every column takes a share of it.
+    void fitColumns();
+    void fitSurahColumns();
+    // A column's width before any share of the free width: the table's width for it, never less
+    // than its caption or (for the label) its widest label needs.
+    int ownWidth(int column) const;
     int labelColumnMinimum() const;
     void applyControls();
     void currentRowChanged(int row);

@@ -1,5 +1,6 @@
 #include "tools/between_verses_window_view.h"
 
+#include "app/qt_text.h"
 #include "search/between_verses.h"
 
 #include <QHeaderView>
@@ -14,14 +15,6 @@
 namespace mizwar::desktop {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString qs(const std::u16string& s) {
-    return QString::fromStdU16String(s);
-}
-
-} // namespace
 
 BetweenVersesWindowView::BetweenVersesWindowView(QWidget* parent)
     : SecondaryWindow("betweenVersesWindow", u"بين الآيات"_s, parent) {
@@ -76,7 +69,7 @@ void BetweenVersesWindowView::showRows(const BetweenVersesResult& result) {
         grid_->setItem(r, 3, new QTableWidgetItem(qs(row.text)));
         ++r;
     }
-    panel_->setText(qs(result.caption()));
+    panel_->setText(shownSentence(result.caption()));
     pane_->clear();
     show();
     raise();

@@ -130,7 +130,7 @@ NumberAnalysisWindowView::NumberAnalysisWindowView(QWidget* parent)
     contentLayout->addWidget(memo_, 1);
     contentLayout->addStretch(0);
 
-    note_ = new QLabel(qs(NumberAnalysisWindow::kNote), this);
+    note_ = new QLabel(shownSentence(NumberAnalysisWindow::kNote), this);
     note_->setObjectName(u"noteLabel"_s);
     note_->setWordWrap(true);
     moveButton_ = toolButton("moveButton", qs(NumberAnalysisWindow::kStandingCaption), this);
@@ -269,7 +269,7 @@ void NumberAnalysisWindowView::refresh() {
     syncing_ = true;
     const NumberAnalysisModeTexts& texts = model_->texts();
     setWindowTitle(qs(model_->title()));
-    instruction_->setText(qs(texts.instruction));
+    instruction_->setText(shownSentence(texts.instruction));
     const int page = pageOf(model_->mode());
     if (pages_->currentIndex() != page)
         pages_->setCurrentIndex(page);
@@ -281,7 +281,7 @@ void NumberAnalysisWindowView::refresh() {
     }
     if (edit_->text() != qs(model_->number()))
         edit_->setText(qs(model_->number()));
-    const QString factors = qs(model_->factorText());
+    const QString factors = shownSentence(model_->factorText());
     factors_->setText(factors);
     factors_->setToolTip(factors);
     factors_->setVisible(model_->mode() == NumberAnalysisMode::Factors);

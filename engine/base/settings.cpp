@@ -53,6 +53,7 @@ template <class S, class Visit> void visitKeys(S& s, Visit&& v) {
     v(u"F1", u"P6h", m.upperPanelHeight);
     v(u"F1", u"chart", m.chartHeight);
     v(u"F1", u"Tam", m.chartShown);
+    v(u"F1", u"max", m.maximised);
     v(u"Sh", u"hint", m.hints);
     v(u"9aw", u"YS", m.optionsOnLeft);
     v(u"lis", u"box", m.letterBoxBelowDisplay);
@@ -260,6 +261,7 @@ void Settings::writeAtExit(IniFile& ini, bool tableListsVerses, bool tableEmpty)
     ini.writeText(u"F1", u"Nhor2", main.alphabetMode);
     ini.writeInteger(u"F1", u"chart", main.chartHeight);
     ini.writeBool(u"F1", u"Tam", main.chartShown);
+    ini.writeBool(u"F1", u"max", main.maximised);
     ini.writeBool(u"IS", u"TSaf", modernPageNumbering);
     ini.writeInteger(u"CPG", u"w", main.optionsColumnWidth);
     for (size_t i = 0; i < kPanelSections.size(); ++i)

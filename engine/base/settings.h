@@ -59,6 +59,7 @@ struct Settings {
         std::int32_t upperPanelHeight = 490;       // [F1] P6h: display box and chart panel
         std::int32_t chartHeight = 225;            // [F1] chart
         bool chartShown = false;                   // [F1] tam (written as "Tam"): the chart shown
+        bool maximised = false;                    // [F1] max: the main window closed maximised
         bool hints = true;                         // [Sh] hint
         bool optionsOnLeft = true;                 // [9aw] YS: the options column on the left
         bool letterBoxBelowDisplay = false;        // [lis] box: the wide letter box or the vertical
@@ -138,8 +139,8 @@ struct Settings {
     // each SavedWindow (with Cw2, ik, fa after F3's, IS, LBh, Cb1, dtik, n99 after F9's and Cw1
     // after KJ's); then in F1: Cw4 (only when the verse table lists verses), P6h, NR, NI, AA
     // (table lists verses) or AS (table lists surahs), neither when the table is empty, then waw,
-    // BS, Nhor, Nhor2, chart, Tam; then IS TSaf, CPG w and CP1..CP6 CO. Saving the file is left
-    // to the caller (IniFile::save).
+    // BS, Nhor, Nhor2, chart, Tam, max; then IS TSaf, CPG w and CP1..CP6 CO. Saving the file is
+    // left to the caller (IniFile::save).
     void writeAtExit(IniFile& ini, bool tableListsVerses, bool tableEmpty) const;
 
     // Writes one key by its section and name (any case), as the settings windows do when they

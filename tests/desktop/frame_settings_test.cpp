@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/secondary_window.h"
 #include "app/window_set.h"
+#include "base/ini_file.h"
 #include "base/settings.h"
 
 #include <QApplication>
@@ -28,7 +29,8 @@ private slots:
         Settings stored;
         stored.main.optionsOnLeft = false;
         stored.main.optionsColumnWidth = 260;
-        stored.main.upperPanelHeight = 350;
+        // (Above the chart's height and the room the display box keeps for two lines.)
+        stored.main.upperPanelHeight = 450;
         stored.main.panelsCollapsed = {true, true, false, true, true, true};
         stored.geometry(SavedWindow::SortingWindow) = {700, 650, 40, 120};
 
@@ -43,7 +45,7 @@ private slots:
         QVERIFY(frame.optionsColumn()->mapTo(&frame, QPoint(0, 0)).x() > 600);
         QCOMPARE(frame.optionsColumnWidth(), 260);
         // The stored height counts the chart, which is not shown: the display box stands alone.
-        QCOMPARE(frame.upperPanelHeight(), 350 - stored.main.chartHeight);
+        QCOMPARE(frame.upperPanelHeight(), 450 - stored.main.chartHeight);
         QVERIFY(!frame.categoryPanel(OptionsPanel::SearchOptions)->isCollapsed());
         QVERIFY(frame.categoryPanel(OptionsPanel::SearchArchive)->isCollapsed());
         SecondaryWindow* sorting = windows.find(u"sortingWindow"_s);
@@ -53,7 +55,7 @@ private slots:
         Settings taken;
         takeFrameSettings(taken, frame, windows);
         QCOMPARE(taken.main.optionsColumnWidth, 260);
-        QCOMPARE(taken.main.upperPanelHeight, 350);
+        QCOMPARE(taken.main.upperPanelHeight, 450);
         QVERIFY(taken.main.panelsCollapsed == stored.main.panelsCollapsed);
         QVERIFY(taken.windows == stored.windows);
     }
@@ -173,6 +175,39 @@ private slots:
         };
         QVERIFY(hintReachesTheButton(true));
         QVERIFY(!hintReachesTheButton(false));
+    }
+
+    void aMainWindowClosedMaximisedOpensMaximised() {
+        for (const bool maximised : {true, false}) {
+            // The first run: the user maximises the window (or not) and closes the program; the
+            // exit writes the state, and the next start reads it from the file.
+            Settings first;
+            {
+                MainFrame frame;
+                WindowSet windows(frame);
+                showMainFrame(first, frame, QSize(1000, 700));
+                QVERIFY(QTest::qWaitForWindowExposed(&frame));
+                QVERIFY(!frame.isMaximized());
+                if (maximised)
+                    frame.showMaximized();
+                QTRY_COMPARE(frame.isMaximized(), maximised);
+                takeFrameSettings(first, frame, windows);
+            }
+            QCOMPARE(first.main.maximised, maximised);
+            IniFile ini;
+            first.writeAtExit(ini, true, false);
+            IniFile file;
+            file.parse(ini.toBytes());
+            const Settings second = Settings::readFrom(file);
+
+            MainFrame frame;
+            WindowSet windows(frame);
+            showMainFrame(second, frame, QSize(1000, 700));
+            QVERIFY(QTest::qWaitForWindowExposed(&frame));
+            QCOMPARE(frame.isMaximized(), maximised);
+            if (!maximised)
+                QCOMPARE(frame.size(), QSize(1000, 700));
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/category_panel.h"
 #include "app/main_frame.h"
 #include "app/main_keys.h"
+#include "app/qt_text.h"
 #include "base/data_folder.h"
 #include "base/ini_file.h"
 #include "base/settings.h"
@@ -112,12 +113,12 @@ private slots:
         QCOMPARE(sum->placeholderText(), u"جمع الحروف"_s);
         sum->setFocus();
         typeText(sum, u"ال"_s);
-        QCOMPARE(run.label(), u"ا ل : 3+4 = 7 = 7"_s);
+        QCOMPARE(run.label(), shownSentence(u"ا ل : 3+4 = 7 = 7"_s));
         // The open statement panel sums the chosen letters with them.
         run.frame.categoryPanel(OptionsPanel::Statements)->setCollapsed(false);
         sum->clear();
         typeText(sum, u"ل"_s);
-        QCOMPARE(run.label(), u"ل : 4 = 2.2"_s);
+        QCOMPARE(run.label(), shownSentence(u"ل : 4 = 2.2"_s));
         bool listed = false;
         for (const StatementLine& line : run.session->statements().lines())
             listed = listed || (line.label == u"جمع الحروف " && line.value == 4);
@@ -125,19 +126,20 @@ private slots:
         run.frame.categoryPanel(OptionsPanel::Statements)->setCollapsed(true);
         sum->clear();
         typeText(sum, u"360"_s);
-        QCOMPARE(run.label(), u"2.2.2.3.3.5 = 360"_s);
+        QCOMPARE(run.label(), shownSentence(u"2.2.2.3.3.5 = 360"_s));
 
         // Clicks: an entry is factorised, the head line gives the row's line back.
         run.box->clickLine(2);
-        QCOMPARE(run.label(), u"2.2 = 4"_s);
+        QCOMPARE(run.label(), shownSentence(u"2.2 = 4"_s));
         run.box->clickLine(0);
-        QCOMPARE(run.label(), QString::fromStdU16String(run.session->table().rowInfoLine()));
+        QCOMPARE(run.label(),
+                 shownSentence(QString::fromStdU16String(run.session->table().rowInfoLine())));
 
         // A letter typed in the box selects its line.
         vertical->setFocus();
         typeText(vertical, u"م"_s);
         QCOMPARE(vertical->currentItem()->text(), u" 003 = م"_s);
-        QCOMPARE(run.label(), u"3 = 3"_s);
+        QCOMPARE(run.label(), shownSentence(u"3 = 3"_s));
     }
 
     // A selection in the display box becomes the box's text when it gets the focus: its
@@ -192,7 +194,8 @@ private slots:
         run.item("lettersToSumBoxItem")->trigger();
         QCOMPARE(run.frame.findChild<QLineEdit*>(u"lettersSumBox"_s)->text(),
                  u"ب س م ا ل ه ر ح ن ي"_s);
-        QCOMPARE(run.label(), u"ب س م ا ل ه ر ح ن ي : 1+1+3+3+4+1+2+2+1+1 = 19 = 19"_s);
+        QCOMPARE(run.label(),
+                 shownSentence(u"ب س م ا ل ه ر ح ن ي : 1+1+3+3+4+1+2+2+1+1 = 19 = 19"_s));
 
         // Another rendering: the box counts the current verse of the new text.
         run.item("standardItem")->trigger();

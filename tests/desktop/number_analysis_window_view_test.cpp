@@ -2,6 +2,7 @@
 // divisors, the tabs, the refusal of pasted letters, and "+" stopping a long factorisation.
 
 #include "app/main_frame.h"
+#include "app/qt_text.h"
 #include "support/scripted_prompts.h"
 #include "tools/number_analysis_commands.h"
 #include "tools/number_analysis_window.h"
@@ -77,13 +78,13 @@ private slots:
         QTest::keyClicks(edit(), u"9223372036854775807"_s);
         QCOMPARE(window_->windowTitle(), u"تحليل عدد طبيعي  عدد الأرقام 19"_s);
         QTest::keyClick(edit(), Qt::Key_Return);
-        QCOMPARE(label("factorsLabel")->text(), u"7.7.73.127.337.92737.649657"_s);
+        QCOMPARE(label("factorsLabel")->text(), shownSentence(u"7.7.73.127.337.92737.649657"_s));
         QCOMPARE(label("factorsLabel")->toolTip(), label("factorsLabel")->text());
         // Its hint shows at once when the mouse enters it.
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(label("factorsLabel"), &enter);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), u"7.7.73.127.337.92737.649657"_s);
+        QCOMPARE(QToolTip::text(), shownSentence(u"7.7.73.127.337.92737.649657"_s));
         QToolTip::hideText();
         QVERIFY(prompts_->notices().empty());
     }
@@ -163,7 +164,7 @@ private slots:
         QTest::keyClicks(edit(), u"360"_s);
         QTest::keyClick(edit(), Qt::Key_Return);
         QVERIFY(first->cancelled());
-        QCOMPARE(label("factorsLabel")->text(), u"2.2.2.3.3.5"_s);
+        QCOMPARE(label("factorsLabel")->text(), shownSentence(u"2.2.2.3.3.5"_s));
         QVERIFY(!window_->workerRunning());
     }
 
@@ -178,7 +179,7 @@ private slots:
         QCOMPARE(label("factorsLabel")->text(), QString());
         QCOMPARE(window_->windowTitle(), u"تحليل عدد طبيعي"_s);
         QCOMPARE(label("noteLabel")->text(),
-                 u"يمكن أن يطول الوقت اللازم لتحليل العدد الذي يفوق 14 رقما"_s);
+                 shownSentence(u"يمكن أن يطول الوقت اللازم لتحليل العدد الذي يفوق 14 رقما"_s));
 
         auto* move = window_->findChild<QToolButton*>(u"moveButton"_s);
         QCOMPARE(move->text(), u"--->"_s);

@@ -4,6 +4,7 @@
 // from a plain scan of the carried root lists.
 
 #include "app/category_panel.h"
+#include "app/category_panel_group.h"
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "corpus/corpus_store.h"
@@ -17,8 +18,11 @@
 #include "table/verse_table_view.h"
 #include "tools/between_verses_window_view.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,6 +80,11 @@ struct Window {
         QTest::keyClick(box, Qt::Key_Return);
     }
     int rows() const { return frame.verseTable()->model()->rowCount(); }
+    // F1 as the user presses it: to the control that has the focus.
+    void pressF1() {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : frame.verseTable(), Qt::Key_F1);
+    }
 };
 
 } // namespace
@@ -159,6 +168,83 @@ private slots:
         w.type(QStringLiteral("الرحمن"));
         QVERIFY(!w.session.table().options().rootSearchResult);
         QVERIFY(w.rows() > 0);
+    }
+
+    void f1TwiceLeavesTheCheckBoxesInTheirPlaces() {
+        Window w;
+        w.frame.resize(1280, 800);
+        w.frame.categoryPanel(OptionsPanel::SearchOptions)->setCollapsed(false);
+        // The boxes from top to bottom, as the group stands at start.
+        const OptionControl order[] = {
+            OptionControl::SearchInTable,
+            OptionControl::BetweenVerses,
+            OptionControl::Exact,
+            OptionControl::AllowShadda,
+            OptionControl::AllowDaggerAlef,
+            OptionControl::UnifyAlefs,
+            OptionControl::UnifyWaws,
+            OptionControl::UnifyHamzas,
+            OptionControl::UnifyYaas,
+            OptionControl::UnifyHaas,
+            OptionControl::NumberSearch,
+            OptionControl::IgnoreSpaces,
+            OptionControl::StarIsWordGroup,
+            OptionControl::AllElementsTogether,
+            OptionControl::SumLetterPositions,
+            OptionControl::ReverseCount,
+        };
+        const auto places = [&w, &order] {
+            QApplication::processEvents();
+            w.options.layout()->activate();
+            QList<std::pair<int, QRect>> out;
+            for (OptionControl c : order) {
+                QCheckBox* box = w.options.box(c);
+                out.append({w.options.layout()->indexOf(box), box->geometry()});
+            }
+            return out;
+        };
+        const auto before = places();
+        for (qsizetype k = 1; k < before.size(); ++k) {
+            QVERIFY(before[k - 1].first < before[k].first);
+            QVERIFY(before[k - 1].second.top() < before[k].second.top());
+        }
+        w.pressF1();
+        QVERIFY(w.session.searchOptions().rootSearchState());
+        w.pressF1();
+        QVERIFY(!w.session.searchOptions().rootSearchState());
+        QCOMPARE(places(), before);
+        for (OptionControl c : order)
+            QCOMPARE(w.options.box(c)->parent(), &w.options);
+    }
+
+    void theOptionsColumnIsAsWideAsItsCaptions() {
+        Window w;
+        w.frame.resize(1280, 800);
+        w.frame.categoryPanel(OptionsPanel::SearchOptions)->setCollapsed(false);
+        const auto captionsWhole = [&w] {
+            QApplication::processEvents();
+            for (QAbstractButton* b : w.frame.optionsColumn()->findChildren<QAbstractButton*>()) {
+                if (!b->isVisible())
+                    continue;
+                const QString name = b->objectName() + u' ' + b->text();
+                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(name));
+                // Nothing of it lies outside the column's view.
+                const QRect shown =
+                    QRect(b->mapTo(w.frame.optionsColumn()->viewport(), QPoint(0, 0)), b->size());
+                QVERIFY2(shown.left() >= 0 &&
+                             shown.right() < w.frame.optionsColumn()->viewport()->width(),
+                         qPrintable(name));
+            }
+        };
+        captionsWhole();
+        // The root state's modes, the longest captions of the column.
+        w.pressF1();
+        captionsWhole();
+        w.pressF1();
+        captionsWhole();
+        // The splitter still moves it.
+        w.frame.setOptionsColumnWidth(150);
+        QCOMPARE(w.frame.optionsColumnWidth(), 150);
     }
 
     void aCountPrefixInABlockModeIsRefused() {

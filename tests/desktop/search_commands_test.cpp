@@ -4,6 +4,7 @@
 #include "app/category_panel.h"
 #include "app/main_frame.h"
 #include "app/missing_features.h"
+#include "app/qt_text.h"
 #include "base/missing_feature.h"
 #include "corpus/corpus_store.h"
 #include "search/hit_colouring.h"
@@ -116,8 +117,8 @@ private slots:
         QVERIFY(expected > 100);
         QCOMPARE(w.frame.verseTable()->model()->rowCount(), expected);
         QVERIFY(!w.frame.verseTable()->isColumnHidden(8));
-        QVERIFY(w.frame.infoLabel()->text().contains(QStringLiteral("الآيات ") +
-                                                     QString::number(expected) + u' '));
+        QVERIFY(w.frame.infoLabel()->text().contains(
+            shownSentence(QStringLiteral("الآيات ") + QString::number(expected)) + u' '));
 
         // The first row in the display box, its hits red and the rest in the text colour.
         QTextEdit* display = w.frame.displayBox();
@@ -228,7 +229,7 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("موسى"));
         QCOMPARE(w.prompts.unusedAnswers(), std::size_t{0});
         QVERIFY(w.frame.infoLabel()->text().startsWith(
-            QStringLiteral("عبارة  'موسى'  ذات الرقم  2=2")));
+            shownSentence(QStringLiteral("عبارة  'موسى'  ذات الرقم  2=2"))));
         // Ctrl+D: the on-screen keyboard, which this version does not have: it says so, and the
         // box keeps every letter. (Coming back to the box took the found phrase from the display
         // box as the query.)
@@ -304,7 +305,8 @@ private slots:
             }
         }
         QVERIFY(letters > 0);
-        QCOMPARE(w.frame.infoLabel()->text(), QStringLiteral("1/") + QString::number(letters));
+        QCOMPARE(w.frame.infoLabel()->text(),
+                 shownSentence(QStringLiteral("1/") + QString::number(letters)));
     }
 
     void dotlessDrawingIsSearchedAndCopiedAsTheRowsText() {
@@ -322,7 +324,7 @@ private slots:
         w.frame.searchBox()->setText(QStringLiteral("بسم"));
         w.frame.verseTable()->setFocus();
         QTest::keyClick(w.frame.verseTable(), Qt::Key_F, Qt::ShiftModifier);
-        QCOMPARE(w.frame.infoLabel()->text(), QStringLiteral("1/1"));
+        QCOMPARE(w.frame.infoLabel()->text(), shownSentence(QStringLiteral("1/1")));
         QCOMPARE(colourAt(display, row.indexOf(QStringLiteral("بسم"))), QColor(Qt::red));
 
         // The first word, selected in the box, goes to the search box as the row writes it.
@@ -365,7 +367,7 @@ private slots:
         QCOMPARE(selected, QStringLiteral("موسى"));
         QCOMPARE(colourAt(display, display->textCursor().selectionStart()), QColor(Qt::red));
         QVERIFY(w.frame.infoLabel()->text().startsWith(
-            QStringLiteral("عبارة  'موسى'  ذات الرقم  2=2")));
+            shownSentence(QStringLiteral("عبارة  'موسى'  ذات الرقم  2=2"))));
         QCOMPARE(w.prompts.unusedAnswers(), std::size_t{0});
     }
 
@@ -453,7 +455,8 @@ private slots:
         QVERIFY(w.between.isVisible());
         QVERIFY(w.between.grid()->rowCount() >= 1);
         QCOMPARE(w.between.panel()->text(),
-                 QStringLiteral("النتائج ") + QString::number(w.between.grid()->rowCount()));
+                 shownSentence(QStringLiteral("النتائج ") +
+                               QString::number(w.between.grid()->rowCount())));
         QCOMPARE(w.between.grid()->item(0, 1)->text(), QStringLiteral("الآية 1 سُورة 001-الفاتحة"));
     }
 };

@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/missing_features.h"
+#include "app/qt_text.h"
 #include "base/missing_feature.h"
 #include "corpus/corpus_store.h"
 #include "search/search_commands.h"
@@ -181,9 +182,10 @@ private slots:
         for (const QString& word : words)
             ++counts[word];
         const qint64 letters = lettersOf(wholeText());
-        QCOMPARE(w.sorting.infoBar()->text(), u"الكلمات "_s + QString::number(words.size()) +
-                                                  u"    النوع "_s + QString::number(counts.size()) +
-                                                  u"    الحروف "_s + QString::number(letters));
+        QCOMPARE(w.sorting.infoBar()->text(),
+                 shownSentence(u"الكلمات "_s + QString::number(words.size()) + u"    النوع "_s +
+                               QString::number(counts.size()) + u"    الحروف "_s +
+                               QString::number(letters)));
         QCOMPARE(w.grid()->rowCount(), int(counts.size()));
         // In order of first appearance: the first words of the text, with their counts.
         for (int r = 0; r < 4; ++r) {
@@ -340,7 +342,7 @@ private slots:
         QVERIFY(last > 0);
 
         w.key(Qt::Key_Up);
-        QCOMPARE(w.sorting.infoBar()->text(), u"لا يوجد سطر قبله"_s);
+        QCOMPARE(w.sorting.infoBar()->text(), shownSentence(u"لا يوجد سطر قبله"_s));
         QCOMPARE(w.sorting.infoBar()->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x9B));
         QTRY_COMPARE_WITH_TIMEOUT(w.sorting.infoBar()->text(), bar, 2000);
         QCOMPARE(w.sorting.grid()->currentIndex().row(), 0);
@@ -351,7 +353,7 @@ private slots:
         QCOMPARE(w.sorting.grid()->currentIndex().row(), last);
         const QString lastBar = w.sorting.infoBar()->text();
         w.key(Qt::Key_Down);
-        QCOMPARE(w.sorting.infoBar()->text(), u"لا يوجد سطر بعده"_s);
+        QCOMPARE(w.sorting.infoBar()->text(), shownSentence(u"لا يوجد سطر بعده"_s));
         QTRY_COMPARE_WITH_TIMEOUT(w.sorting.infoBar()->text(), lastBar, 2000);
         QVERIFY(w.sorting.infoBar()->palette().color(QPalette::Window) != QColor(0xFF, 0xFF, 0x9B));
         QCOMPARE(w.sorting.grid()->currentIndex().row(), last);
@@ -368,8 +370,9 @@ private slots:
         QTest::keyClick(w.sorting.grid(), Qt::Key_Down, Qt::ShiftModifier);
         const qint64 letters = lettersOf(words[0]) + lettersOf(words[1]) + lettersOf(words[2]);
         QCOMPARE(w.sorting.infoBar()->text(),
-                 u"الأسطر 3    الحروف "_s + QString::number(letters) + u"   مجموع الحروف الكلي "_s +
-                     QString::number(letters) + u"   مجموع التكرار 3"_s);
+                 shownSentence(u"الأسطر 3    الحروف "_s + QString::number(letters) +
+                               u"   مجموع الحروف الكلي "_s + QString::number(letters) +
+                               u"   مجموع التكرار 3"_s));
     }
 
     void letterDetailOfTheMenuListsEveryLetter() {
@@ -389,7 +392,8 @@ private slots:
         QCOMPARE(w.grid()->rowCount(), int(letters.size()));
         for (int r = 0; r < letters.size(); ++r)
             QCOMPARE(w.cell(r, 2), QString(letters[r]));
-        QCOMPARE(w.sorting.infoBar()->text(), u"عدد الحروف "_s + QString::number(letters.size()));
+        QCOMPARE(w.sorting.infoBar()->text(),
+                 shownSentence(u"عدد الحروف "_s + QString::number(letters.size())));
         QCOMPARE(w.grid()->headerData(2, Qt::Horizontal).toString(), u"الحرف"_s);
         // Offered no more while the table lists letters; every other item of the menu is either
         // working or disabled.
@@ -647,21 +651,24 @@ private slots:
         int marks = 0;
         for (const QString& word : words)
             marks += marksOf(word);
-        QCOMPARE(w.sorting.infoBar()->text(), u"الكلمات "_s + QString::number(words.size()) +
-                                                  u"    النوع "_s + QString::number(words.size()) +
-                                                  u"    الحركات "_s + QString::number(marks));
+        QCOMPARE(w.sorting.infoBar()->text(),
+                 shownSentence(u"الكلمات "_s + QString::number(words.size()) + u"    النوع "_s +
+                               QString::number(words.size()) + u"    الحركات "_s +
+                               QString::number(marks)));
         // Two rows selected: their summary in marks, and again after the letters come back.
         QTest::keyClick(w.sorting.grid(), Qt::Key_Down, Qt::ShiftModifier);
         const int two = marksOf(words[0]) + marksOf(words[1]);
-        QCOMPARE(w.sorting.infoBar()->text(), u"الأسطر 2    الحركات "_s + QString::number(two) +
-                                                  u"   مجموع الحركات الكلي "_s +
-                                                  QString::number(two) + u"   مجموع التكرار 2"_s);
+        QCOMPARE(w.sorting.infoBar()->text(),
+                 shownSentence(u"الأسطر 2    الحركات "_s + QString::number(two) +
+                               u"   مجموع الحركات الكلي "_s + QString::number(two) +
+                               u"   مجموع التكرار 2"_s));
         QVERIFY(CorpusSwitches(w.session).chooseColumnMeasure(ColumnMeasureChoice::Letters));
         w.sorting.countingChanged();
         const qint64 letters = lettersOf(words[0]) + lettersOf(words[1]);
         QCOMPARE(w.sorting.infoBar()->text(),
-                 u"الأسطر 2    الحروف "_s + QString::number(letters) + u"   مجموع الحروف الكلي "_s +
-                     QString::number(letters) + u"   مجموع التكرار 2"_s);
+                 shownSentence(u"الأسطر 2    الحروف "_s + QString::number(letters) +
+                               u"   مجموع الحروف الكلي "_s + QString::number(letters) +
+                               u"   مجموع التكرار 2"_s));
     }
 
     void letterBoxesCountTheLettersAndAddThemUp() {
@@ -699,7 +706,8 @@ private slots:
         const QList<qint64> counts = entries(all);
         all->setCurrentRow(3);
         emit all->itemClicked(all->item(3));
-        QVERIFY(w.sorting.infoBar()->text().endsWith(u"  =  "_s + QString::number(counts[0])));
+        QVERIFY(w.sorting.infoBar()->text().endsWith(
+            shownSentence(u"  =  "_s + QString::number(counts[0]))));
         // With the running sum on, clicks add up; a double click on the bar starts again.
         std::unique_ptr<QMenu> menu = w.sorting.buildLetterBoxMenu(all);
         QAction* letterSum = menu->findChild<QAction*>(u"letterSumItem"_s);
@@ -707,11 +715,11 @@ private slots:
         letterSum->trigger();
         emit all->itemClicked(all->item(3));
         emit all->itemClicked(all->item(4));
-        QVERIFY(w.sorting.infoBar()->text().contains(u"  =  "_s +
-                                                     QString::number(counts[0] + counts[1])));
+        QVERIFY(w.sorting.infoBar()->text().contains(
+            shownSentence(u"  =  "_s + QString::number(counts[0] + counts[1]))));
         QTest::mouseDClick(w.sorting.infoBar(), Qt::LeftButton);
         QCOMPARE(w.sorting.infoBar()->text(),
-                 QString::fromStdU16String(w.session.sorting().table.infoBar));
+                 shownSentence(QString::fromStdU16String(w.session.sorting().table.infoBar)));
         // «إحصاء حروف العناصر بتكراراتها» is offered while the repetition column shows, and the
         // copy works.
         QVERIFY(menu->findChild<QAction*>(u"countRepetitionsItem"_s)->isEnabled());

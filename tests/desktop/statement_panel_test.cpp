@@ -1,5 +1,6 @@
 #include "app/category_panel.h"
 #include "app/main_frame.h"
+#include "app/qt_text.h"
 #include "corpus/carried_data.h"
 #include "corpus/corpus_store.h"
 #include "session/session.h"
@@ -97,10 +98,11 @@ private slots:
             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QTest::mouseRelease(grid->viewport(), Qt::LeftButton);
         const int words = wordsOfVerse(1) + wordsOfVerse(2) + wordsOfVerse(3);
-        QCOMPARE(frame_->infoLabel()->text(),
-                 QStringLiteral("الآيات المحددة 3     الكلمات %1    الحروف %2    السور 1")
-                     .arg(words)
-                     .arg(3 * words));
+        QCOMPARE(
+            frame_->infoLabel()->text(),
+            shownSentence(QStringLiteral("الآيات المحددة 3     الكلمات %1    الحروف %2    السور 1")
+                              .arg(words)
+                              .arg(3 * words)));
         QListWidget* list = frame_->findChild<QListWidget*>(QStringLiteral("statementList"));
         QCOMPARE(list->item(0)->text(),
                  QStringLiteral("     -- بيانات الأسطر المحددة من الجدول --"));
@@ -128,7 +130,8 @@ private slots:
         cursor.setPosition(0);
         cursor.setPosition(3, QTextCursor::KeepAnchor);
         display->setTextCursor(cursor);
-        QVERIFY(frame_->infoLabel()->text().startsWith(QStringLiteral("الكلمات 1    الحروف 3")));
+        QVERIFY(frame_->infoLabel()->text().startsWith(
+            shownSentence(QStringLiteral("الكلمات 1    الحروف 3"))));
         QListWidget* list = frame_->findChild<QListWidget*>(QStringLiteral("statementList"));
         const QStringList lines = items(list);
         QCOMPARE(lines.value(0), QStringLiteral("        --- بيانات النص المحدد ---"));
@@ -143,8 +146,7 @@ private slots:
         cursor.setPosition(3);
         cursor.setPosition(4, QTextCursor::KeepAnchor);
         display->setTextCursor(cursor);
-        QCOMPARE(frame_->infoLabel()->text(),
-                 QString::fromStdU16String(session_->table().rowInfoLine()));
+        QCOMPARE(frame_->infoLabel()->text(), shownSentence(session_->table().rowInfoLine()));
         QCOMPARE(list->item(0)->text(), QStringLiteral("        --- الفاتحة الآية 1 ---"));
     }
 
@@ -172,7 +174,8 @@ private slots:
         cursor.setPosition(0);
         cursor.setPosition(3, QTextCursor::KeepAnchor);
         display->setTextCursor(cursor);
-        QCOMPARE(frame_->infoLabel()->text(), QStringLiteral("    الترتيب الرقمي 0.0.0"));
+        QCOMPARE(frame_->infoLabel()->text(),
+                 shownSentence(QStringLiteral("    الترتيب الرقمي 0.0.0")));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "app/input_box.h"
 #include "app/main_frame.h"
+#include "app/qt_text.h"
 #include "app/window_set.h"
 #include "corpus/carried_data.h"
 #include "corpus/corpus_store.h"
@@ -23,7 +24,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
+#include <vector>
 
 using namespace mizwar;
 using namespace mizwar::desktop;
@@ -107,7 +110,7 @@ private slots:
         QVERIFY(grid->isColumnHidden(8));
         QCOMPARE(grid->model()->data(grid->model()->index(0, 2)).toString(),
                  QStringLiteral("001-الفاتحة"));
-        QVERIFY(frame.infoLabel()->text().startsWith(QStringLiteral("الآيات 6236")));
+        QVERIFY(frame.infoLabel()->text().startsWith(shownSentence(u"الآيات 6236"_s)));
         QCOMPARE(frame.displayBox()->toPlainText(), QStringLiteral("قال قال"));
         QVERIFY(!frame.button(MainButton::AllVerses)->isEnabled());
         QVERIFY(frame.button(MainButton::AllSurahs)->isEnabled());
@@ -201,6 +204,53 @@ private slots:
             QTRY_COMPARE(t.grid()->columnWidth(4), before + 200);
             QCOMPARE(t.session.table().columnWidth(4), 300);
         }
+    }
+
+    void theSurahTableTakesTheWindowsWidth() {
+        for (const QSize screen : {QSize(1280, 800), QSize(1600, 1000)}) {
+            ShownTable t(screen);
+            std::vector<int> stored;
+            for (int c = 0; c < kTableColumns; ++c)
+                stored.push_back(t.session.table().columnWidth(c));
+            t.frame.button(MainButton::AllSurahs)->click();
+            QCOMPARE(t.grid()->model()->rowCount(), 114);
+            // Every column shown takes a share of the free width; none is narrower than the
+            // table gives it, and the table's own widths stay as they were.
+            QCOMPARE(t.shownWidth(), t.grid()->viewport()->width());
+            for (int c = 0; c < kTableColumns; ++c) {
+                if (t.grid()->isColumnHidden(c))
+                    continue;
+                QVERIFY(t.grid()->columnWidth(c) >= t.session.table().columnWidth(c));
+            }
+            QCOMPARE(t.grid()->horizontalScrollBar()->maximum(), 0);
+            // A wider window widens the columns with it.
+            t.frame.resize(screen.width() + 200, screen.height());
+            QTRY_COMPARE(t.shownWidth(), t.grid()->viewport()->width());
+            t.frame.button(MainButton::AllVerses)->click();
+            QCOMPARE(t.grid()->model()->rowCount(), 6236);
+            for (int c = 0; c < kTableColumns; ++c)
+                QCOMPARE(t.session.table().columnWidth(c), stored[static_cast<std::size_t>(c)]);
+        }
+    }
+
+    void theDisplayBoxKeepsRoomForTwoLines() {
+        ShownTable t;
+        QTextEdit* box = t.frame.displayBox();
+        const auto twoLines = [box] {
+            return 2 * QFontMetrics(box->font()).lineSpacing() + 2 * box->frameWidth();
+        };
+        QVERIFY(box->minimumHeight() >= twoLines());
+        QVERIFY(box->height() >= twoLines());
+        // A larger font (the settings) asks for more.
+        QFont font = box->font();
+        font.setPointSize(font.pointSize() + 14);
+        box->setFont(font);
+        QVERIFY(box->minimumHeight() >= twoLines());
+        // What stands below it in the upper panel (the wide letter box) takes no room from it.
+        auto* below = new QWidget;
+        below->setFixedHeight(300);
+        t.frame.upperPanelLayout()->addWidget(below);
+        QTRY_VERIFY(box->height() >= twoLines());
     }
 
     void aStoredWidthWiderThanTheWindowOpensAtTheStart() {

@@ -35,6 +35,7 @@ std::vector<KeyRow> allKeys() {
         {u"F1", u"P6h", u"490", u"500"},
         {u"F1", u"chart", u"225", u"180"},
         {u"F1", u"tam", u"0", u"1"},
+        {u"F1", u"max", u"0", u"1"},
         {u"F1", u"FZ", u"15", u"18"},
         {u"F1", u"FN", u"Times New Roman", u"Amiri Quran"},
         {u"F1", u"SFC", u"clBlack", u"clNavy"},
@@ -304,7 +305,8 @@ TEST(Settings, ExitWritesTheKeysInTheirOrder) {
         geometry("F9", "350", "IS=\nLBh=180\nCb1=0\ndtik=0\nn99=0\n") + geometry("F13", "300") +
         geometry("KJ", "850", "Cw1=500\n") + geometry("FU", "850") + geometry("TT", "700") +
         geometry("IS2", "300") + geometry("IH", "800") +
-        "[F1]\nCw4=300\nP6h=490\nNR=3\nNI=3\nAA=1\nwaw=1\nBS=0\nNhor=1\nNhor2=1\nchart=225\nTam=0\n"
+        "[F1]\nCw4=300\nP6h=490\nNR=3\nNI=3\nAA=1\nwaw=1\nBS=0\nNhor=1\nNhor2=1\nchart=225\nTam="
+        "0\nmax=0\n"
         "\n[IS]\nTSaf=1\n\n[CPG]\nw=200\n"
         "\n[CP1]\nCO=1\n\n[CP2]\nCO=1\n\n[CP3]\nCO=1\n\n[CP4]\nCO=1\n\n[CP5]\nCO=1\n\n[CP6]\nCO="
         "1\n";
