@@ -79,8 +79,12 @@ void GroupingWindowView::buildLayout() {
         menu.setLayoutDirection(Qt::RightToLeft);
         QAction* copy = menu.addAction(qs(GroupingWindow::kCopyCaption));
         copy->setObjectName(u"copyBarItem"_s);
-        connect(copy, &QAction::triggered, this,
-                [this] { QApplication::clipboard()->setText(infoBar_->text()); });
+        connect(copy, &QAction::triggered, this, [this] {
+            // The bar's sentence as the model writes it (the window shows its numbers
+            // kept whole).
+            if (grouping_)
+                QApplication::clipboard()->setText(qs(grouping_->infoBar()));
+        });
         menu.exec(infoBar_->mapToGlobal(pos));
     });
 
@@ -152,7 +156,7 @@ void GroupingWindowView::refresh() {
     const bool numeric = column >= groupcol::Verses;
     header_->setMark(column, numeric && session_->table().options().numericDescending ? 2 : 1,
                      grouping_->descending());
-    infoBar_->setText(qs(grouping_->infoBar()));
+    infoBar_->setText(shownSentence(grouping_->infoBar()));
     copyButton_->setEnabled(grouping_->copyEnabled());
     spreadsheetButton_->setEnabled(grouping_->copyEnabled());
     syncing_ = false;
@@ -190,7 +194,7 @@ void GroupingWindowView::selectionChanged() {
     const auto [top, bottom] = selectedRows();
     grouping_->Select(top, bottom);
     if (!isFlashing(*infoBar_))
-        infoBar_->setText(qs(grouping_->infoBar()));
+        infoBar_->setText(shownSentence(grouping_->infoBar()));
 }
 
 void GroupingWindowView::headerClicked(int column, bool ctrl) {

@@ -5,6 +5,7 @@
 
 #include "app/main_frame.h"
 #include "app/missing_features.h"
+#include "app/qt_text.h"
 #include "base/missing_feature.h"
 #include "corpus/corpus_store.h"
 #include "corpus/corpus_tables.h"
@@ -123,10 +124,11 @@ private slots:
         QCOMPARE(w.cell(1, 2), u"البقرة"_s);
         QCOMPARE(w.cell(1, 3), QString::number(scan.at(2).first));
         QCOMPARE(w.cell(1, 6), QString::number(scan.at(2).second));
-        QVERIFY(w.grouping.infoBar()->text().startsWith(u"السُور "_s + QString::number(scan.size()) +
-                                                        u"    الآيات "_s +
-                                                        QString::number(verses)));
-        QVERIFY(w.grouping.infoBar()->text().endsWith(u"    التكرار "_s + QString::number(hits)));
+        QVERIFY(w.grouping.infoBar()->text().startsWith(
+            shownSentence(u"السُور "_s + QString::number(scan.size()) + u"    الآيات "_s +
+                          QString::number(verses))));
+        QVERIFY(w.grouping.infoBar()->text().endsWith(
+            shownSentence(u"    التكرار "_s + QString::number(hits))));
 
         // «التكرار»: the largest first with the descending mark; again: reversed.
         w.clickHeader(6);
@@ -150,7 +152,7 @@ private slots:
         w.grouping.grid()->selectionModel()->select(
             QItemSelection(w.grid()->index(0, 0), w.grid()->index(1, 6)),
             QItemSelectionModel::ClearAndSelect);
-        QVERIFY(w.grouping.infoBar()->text().startsWith(u"السُور 2 "_s));
+        QVERIFY(w.grouping.infoBar()->text().startsWith(shownSentence(u"السُور 2 "_s)));
         QTest::keyClick(w.grouping.grid(), Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(w.grid()->rowCount(), 2);
 
