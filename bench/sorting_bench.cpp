@@ -1,7 +1,8 @@
 // The sorting window's table on the carried text: the distinct words of the whole text with their
-// counts (77,430 words, some 18,000 rows), and each header sort of that table; the connected
-// segments of the whole text, the items of every word's tag string by statistics kind, and the
-// letter box of all the elements of the whole-text table.
+// counts (77,430 words, some 18,000 rows), measured by the letters and by the chosen-letters sum,
+// and each header sort of that table; the connected segments of the whole text, the items of
+// every word's tag string by statistics kind, and the letter box of all the elements of the
+// whole-text table.
 
 #include "corpus/corpus_store.h"
 #include "silent_prompts.h"
@@ -38,6 +39,27 @@ void BM_SortingWholeTextSummary(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(wholeTextTable().rows.size());
 }
 BENCHMARK(BM_SortingWholeTextSummary)->Unit(benchmark::kMillisecond);
+
+// The same summary measured by the chosen-letters sum, for a short list of chosen letters and a
+// list of 60,000 (each letter weighed once, so the long list costs about what the short one does).
+void BM_SortingWholeTextChosenLettersSum(benchmark::State& state) {
+    mizwar::bench::SilentPrompts prompts;
+    mizwar::CountingOptions counting = corpus().countingOptions();
+    counting.columnMeasure = mizwar::ColumnMeasureChoice::ChosenLettersSum;
+    for (int k = 0; k < state.range(0); k += 4)
+        counting.chosenLetters += u"المص";
+    const mizwar::ElementMeasure measure{counting, {}};
+    for (auto _ : state) {
+        mizwar::ElementTable table;
+        mizwar::FillSummary(table, corpus().WholeText(), 0, measure, prompts);
+        benchmark::DoNotOptimize(table.rows.data());
+    }
+}
+BENCHMARK(BM_SortingWholeTextChosenLettersSum)
+    ->ArgName("chosen")
+    ->Arg(4)
+    ->Arg(60000)
+    ->Unit(benchmark::kMillisecond);
 
 // One sort of the filled table; the copy of the table is made outside the timing.
 void BM_SortingWholeTextSort(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace mizwar {
@@ -502,58 +503,58 @@ std::int64_t CountChosenLetters(std::u16string_view text, std::u16string_view ch
                                 const CountingOptions& o) {
     if (text.empty())
         return 0;
-    std::u16string distinctChosen;
-    if (o.chosenLettersOnce) {
-        distinctChosen = DistinctChars(chosen);
-        chosen = distinctChosen;
-    }
+    return ChosenLetterWeights(chosen, o).sumIn(text, o);
+}
 
-    // The key each chosen character is looked up by (0: it adds nothing), then one pass over the
-    // text that tallies just those keys.
-    std::vector<char16_t> lookups;
-    for (char16_t c : chosen) {
+ChosenLetterWeights::ChosenLetterWeights(std::u16string_view chosen, const CountingOptions& o) {
+    // How many times each distinct character is chosen (once each with `chosenLettersOnce`),
+    // then the key each one is looked up by (0: it adds nothing) takes that weight.
+    std::unordered_map<char16_t, std::int64_t> distinct;
+    for (const char16_t c : chosen) {
+        std::int64_t& times = distinct[c];
+        times = o.chosenLettersOnce ? 1 : times + 1;
+    }
+    for (const auto& [c, times] : distinct) {
+        char16_t key = kNoLetterKey;
         if (o.marksInLetterBox) {
-            lookups.push_back(isMarks10(c) ? c : kNoLetterKey);
+            key = isMarks10(c) ? c : kNoLetterKey;
         } else if (LetterChar(c)) {
             const char16_t alone[1] = {c};
-            lookups.push_back(LetterKey(std::u16string_view(alone, 1), 1, o));
-        } else {
-            lookups.push_back(kNoLetterKey);
+            key = LetterKey(std::u16string_view(alone, 1), 1, o);
         }
+        if (key == kNoLetterKey)
+            continue;
+        any_ = true;
+        if (key >= 0x0600 && key < 0x0700) {
+            arabic_[key - 0x0600u] += times;
+            continue;
+        }
+        bool found = false;
+        for (auto& [other, weight] : others_)
+            if (other == key) {
+                weight += times;
+                found = true;
+            }
+        if (!found)
+            others_.emplace_back(key, times);
     }
-    std::u16string wanted;
-    for (char16_t k : lookups)
-        if (k != kNoLetterKey && !InSet(wanted, k))
-            wanted.push_back(k);
-    if (wanted.empty())
-        return 0;
+}
 
-    std::vector<std::int64_t> tally(wanted.size(), 0);
-    // Where each wanted key of the Arabic block is tallied; the others are looked up.
-    std::array<std::int16_t, 256> slot;
-    slot.fill(-1);
-    bool wantedOutsideBlock = false;
-    for (std::size_t k = 0; k < wanted.size(); ++k) {
-        if (wanted[k] >= 0x0600 && wanted[k] < 0x0700)
-            slot[wanted[k] - 0x0600u] = static_cast<std::int16_t>(k);
-        else
-            wantedOutsideBlock = true;
-    }
+std::int64_t ChosenLetterWeights::sumIn(std::u16string_view text, const CountingOptions& o) const {
+    if (!any_ || text.empty())
+        return 0;
     const LetterKeyTable keys(o);
+    std::int64_t sum = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t key = o.marksInLetterBox ? text[i] : keys.at(text, i);
         if (key >= 0x0600 && key < 0x0700) {
-            if (const std::int16_t k = slot[key - 0x0600u]; k >= 0)
-                ++tally[static_cast<std::size_t>(k)];
-        } else if (wantedOutsideBlock) {
-            if (const auto k = wanted.find(key); k != std::u16string::npos)
-                ++tally[k];
+            sum += arabic_[key - 0x0600u];
+        } else if (!others_.empty() && key != kNoLetterKey) {
+            for (const auto& [other, weight] : others_)
+                if (other == key)
+                    sum += weight;
         }
     }
-    std::int64_t sum = 0;
-    for (char16_t k : lookups)
-        if (k != kNoLetterKey)
-            sum += tally[wanted.find(k)];
     return sum;
 }
 

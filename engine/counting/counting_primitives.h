@@ -11,10 +11,13 @@
 #include "counting/letter_classes.h"
 #include "counting/number_text.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace mizwar {
 
@@ -123,6 +126,21 @@ std::int64_t CountWordsBySpaces(std::u16string_view text);
 // `chosenLettersOnce` is on.
 std::int64_t CountChosenLetters(std::u16string_view text, std::u16string_view chosen,
                                 const CountingOptions& options);
+
+// The chosen letters as a table of key -> weight (how many times the key is chosen, or how many
+// distinct chosen characters give it with `chosenLettersOnce`), made once for many texts: its
+// size is the number of distinct keys, whatever the length of the chosen letters. sumIn gives
+// what CountChosenLetters gives for the same chosen letters and options.
+class ChosenLetterWeights {
+public:
+    ChosenLetterWeights(std::u16string_view chosen, const CountingOptions& options);
+    std::int64_t sumIn(std::u16string_view text, const CountingOptions& options) const;
+
+private:
+    std::array<std::int64_t, 256> arabic_{}; // the weights of the keys of the Arabic block
+    std::vector<std::pair<char16_t, std::int64_t>> others_; // the weights of any other key
+    bool any_ = false;
+};
 
 // The code value of a text under the current code table (owned by the letter codes).
 using CodeValueFunction = std::function<std::int64_t(std::u16string_view)>;

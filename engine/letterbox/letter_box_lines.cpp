@@ -71,6 +71,11 @@ LetterBoxLines BuildLetterBoxLines(std::u16string_view text, const CountingOptio
                                    LetterOrder how, int width) {
     if (text.empty())
         return {};
+    return FilledLetterBoxLines(text, options, how, width);
+}
+
+LetterBoxLines FilledLetterBoxLines(std::u16string_view text, const CountingOptions& options,
+                                    LetterOrder how, int width) {
     const bool marks = options.marksInLetterBox;
     const std::u16string alphabet = LetterBoxAlphabet(options);
     const LetterFrequencyTable table = LetterFrequencyTable::build(text, options);

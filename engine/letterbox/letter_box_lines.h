@@ -43,6 +43,10 @@ std::u16string LetterBoxAlphabet(const CountingOptions& options);
 // order reverses the whole list, ties too); the alphabetical order uses the Arabic locale's order.
 LetterBoxLines BuildLetterBoxLines(std::u16string_view text, const CountingOptions& options,
                                    LetterOrder order, int width);
+// The same, except that an empty text is a text without letters: the lines say «الحروف 0» and list
+// every member as absent (the command line, which has no box to keep, shows them).
+LetterBoxLines FilledLetterBoxLines(std::u16string_view text, const CountingOptions& options,
+                                    LetterOrder order, int width);
 
 // The lines [first, last) of the entry block; an empty range when the box has none.
 std::pair<std::size_t, std::size_t> entryBlock(const LetterBoxLines& lines);

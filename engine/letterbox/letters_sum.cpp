@@ -22,6 +22,7 @@ LettersSumResult factorisation(std::u16string_view text) {
     LettersSumResult r;
     r.kind = LettersSumResult::Kind::Factorisation;
     if (text.size() > kMaxFactorisedDigits) {
+        r.kind = LettersSumResult::Kind::Refused;
         r.label = u"لا يمكنك تجاوز 14 رقما";
         return r;
     }

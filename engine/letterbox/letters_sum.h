@@ -21,6 +21,7 @@ struct LettersSumResult {
         Factorisation, // the box holds only digits
         Sum,           // the box holds a letter (a mark in marks mode)
         Nothing,       // nothing to sum: the row's information line stays
+        Refused, // a number beyond the limit: the label is the sentence that refuses it, no total
     };
     Kind kind = Kind::Nothing;
     // What the information label shows (empty for Nothing).
@@ -30,7 +31,7 @@ struct LettersSumResult {
 
 // The sum of the box's text `chosen` read back from the letter box `lines`:
 // - only digits (ASCII or Arabic-Indic): PrimeFactorString of the number + " = " + the text, or
-//   "لا يمكنك تجاوز 14 رقما" beyond 14 digits;
+//   beyond 14 digits a refusal (Kind::Refused) whose label is "لا يمكنك تجاوز 14 رقما";
 // - otherwise, for each letter of the text (its marks in the text's order, marksInStoredOrder) in
 //   order (each mark of Marks10 in marks mode), once
 //   with `chosenLettersOnce`: its count from the first line of the box from index 2 on whose name

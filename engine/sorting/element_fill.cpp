@@ -3,6 +3,8 @@
 #include "counting/letter_classes.h"
 #include "sorting/element_tokens.h"
 
+#include <utility>
+
 namespace mizwar {
 
 namespace {
@@ -31,7 +33,15 @@ std::u16string letterDetailBar(const ElementTable& table, const ElementMeasure& 
 
 } // namespace
 
+ElementMeasure::ElementMeasure(const CountingOptions& options, CodeValueFunction value)
+    : counting(options), codeValue(std::move(value)) {
+    if (options.columnMeasure == ColumnMeasureChoice::ChosenLettersSum)
+        chosen_ = std::make_shared<const ChosenLetterWeights>(options.chosenLetters, options);
+}
+
 std::int64_t ElementMeasure::of(std::u16string_view element) const {
+    if (chosen_)
+        return chosen_->sumIn(element, counting);
     return ColumnMeasureB(element, counting, codeValue);
 }
 

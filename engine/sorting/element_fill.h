@@ -10,6 +10,7 @@
 #include "sorting/element_table.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +20,18 @@ namespace mizwar {
 // What the measure column is computed with: the count kind and options of the main window and
 // the current code table's value (for the code measure).
 struct ElementMeasure {
+    ElementMeasure(const CountingOptions& options, CodeValueFunction value);
+
     const CountingOptions& counting;
     CodeValueFunction codeValue;
 
     std::int64_t of(std::u16string_view element) const;
     // The label of the information bar, e.g. "    الحروف ".
     std::u16string label() const;
+
+private:
+    // For the chosen-letters sum: the chosen letters read once, not once per element.
+    std::shared_ptr<const ChosenLetterWeights> chosen_;
 };
 
 // The notice of a filling that found nothing.

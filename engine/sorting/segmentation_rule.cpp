@@ -33,25 +33,37 @@ inline std::uint8_t pieceOf(char16_t c) {
 
 } // namespace
 
+namespace {
+
+struct SchemeEntry {
+    std::u16string_view name;
+    SegmentationVariant variant;
+};
+constexpr SchemeEntry kSchemes[] = {
+    {u"حساب التجزئة", SegmentationVariant::Base},
+    {u"عدد التجزئات", SegmentationVariant::Base},
+    {u"حساب التجزئة 1", SegmentationVariant::One},
+    {u"عدد التجزئات 1", SegmentationVariant::One},
+    {u"حساب التجزئة 2", SegmentationVariant::Two},
+    {u"عدد التجزئات 2", SegmentationVariant::Two},
+    {u"حساب التجزئة 3", SegmentationVariant::Three},
+    {u"عدد التجزئات 3", SegmentationVariant::Three},
+};
+
+} // namespace
+
 std::optional<SegmentationVariant> segmentationVariantOf(std::u16string_view name) {
-    struct Entry {
-        std::u16string_view name;
-        SegmentationVariant variant;
-    };
-    static constexpr Entry kSchemes[] = {
-        {u"حساب التجزئة", SegmentationVariant::Base},
-        {u"عدد التجزئات", SegmentationVariant::Base},
-        {u"حساب التجزئة 1", SegmentationVariant::One},
-        {u"عدد التجزئات 1", SegmentationVariant::One},
-        {u"حساب التجزئة 2", SegmentationVariant::Two},
-        {u"عدد التجزئات 2", SegmentationVariant::Two},
-        {u"حساب التجزئة 3", SegmentationVariant::Three},
-        {u"عدد التجزئات 3", SegmentationVariant::Three},
-    };
-    for (const Entry& e : kSchemes)
+    for (const SchemeEntry& e : kSchemes)
         if (e.name == name)
             return e.variant;
     return std::nullopt;
+}
+
+std::vector<std::u16string_view> segmentationSchemeNames() {
+    std::vector<std::u16string_view> names;
+    for (const SchemeEntry& e : kSchemes)
+        names.push_back(e.name);
+    return names;
 }
 
 std::vector<std::u16string> Segments(std::u16string_view text, SegmentationVariant variant) {

@@ -20,6 +20,8 @@ enum class SegmentationVariant {
 
 // The variant of a code scheme's name; nothing for a scheme that is not a segmentation scheme.
 std::optional<SegmentationVariant> segmentationVariantOf(std::u16string_view schemeName);
+// The names of the segmentation schemes, in the order of the scheme list.
+std::vector<std::u16string_view> segmentationSchemeNames();
 
 // The segments of `text` in order. The eight vowel marks and the dagger alef are dropped first;
 // a space or a line break ends a segment; characters that are neither letters of the two joining

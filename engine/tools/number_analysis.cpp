@@ -3,6 +3,7 @@
 #include "counting/divisors.h"
 #include "counting/number_text.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -64,6 +65,27 @@ std::optional<std::int64_t> NumberUnderLimit(std::u16string_view digits, NumberA
         n = n * 10 + digit;
     }
     return n;
+}
+
+NumberReading ReadNumber(std::u16string_view typed, NumberAnalysisMode mode) {
+    NumberReading r;
+    const std::optional<std::u16string> digits = TypedDigits(typed);
+    if (!digits || digits->empty()) {
+        r.refusal = kNotDigits;
+        return r;
+    }
+    const std::size_t first = std::min(digits->find_first_not_of(u'0'), digits->size() - 1);
+    r.digits = digits->substr(first);
+    r.value = NumberUnderLimit(r.digits, mode);
+    if (!r.value)
+        r.refusal = ModeTexts(mode).limitMessage;
+    else if (mode == NumberAnalysisMode::Factors && *r.value < 2)
+        r.refusal = kBelowTwo;
+    else if (mode == NumberAnalysisMode::Divisors && *r.value == 0)
+        r.refusal = kDivisorsOfZero;
+    if (!r.refusal.empty())
+        r.value.reset();
+    return r;
 }
 
 std::u16string DivisorsSentence(std::u16string_view typed, std::int64_t n) {

@@ -41,6 +41,19 @@ std::optional<std::u16string> TypedDigits(std::u16string_view text);
 // anything but ASCII digits.
 std::optional<std::int64_t> NumberUnderLimit(std::u16string_view digits, NumberAnalysisMode mode);
 
+// A number given as a whole (an argument of the command line) and what the window answers it.
+struct NumberReading {
+    std::u16string digits;             // the ASCII digits without leading zeros ("0" for zero)
+    std::optional<std::int64_t> value; // the number, when the mode takes it
+    std::u16string_view refusal;       // otherwise the window's sentence that refuses it
+};
+
+// Reads `typed` as the mode reads a number: digits only (ASCII or Arabic-Indic; anything else,
+// a sign included, gives kNotDigits), within the mode's limit counted without leading zeros
+// ("000000000012" is 12; beyond it, the mode's limit message). The factorisation refuses 0 and
+// 1 with kBelowTwo, the divisors refuse 0 with kDivisorsOfZero, as the window does.
+NumberReading ReadNumber(std::u16string_view typed, NumberAnalysisMode mode);
+
 // The divisors of n >= 1 as the window writes them: "عدد قواسم العدد " + the typed text + " هو "
 // + the count + " وهي على الترتيب :", a line break, then the divisors in ascending order.
 std::u16string DivisorsSentence(std::u16string_view typed, std::int64_t n);

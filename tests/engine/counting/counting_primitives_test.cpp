@@ -299,6 +299,22 @@ TEST(CountChosenLetters, SumsTheRepetitionsOfTheChosenLetters) {
     EXPECT_EQ(CountChosenLetters(u"الله", u"لل", o), 2);
 }
 
+TEST(CountChosenLetters, ALongListWeighsEachLetterByItsRepetitions) {
+    // 30,000 ل, 30,000 ه and 1,000 spaces, interleaved: ل is in الله twice, ه once.
+    std::u16string chosen;
+    for (int k = 0; k < 30000; ++k)
+        chosen += k % 30 == 0 ? u"له " : u"له";
+    CountingOptions o = uthmani();
+    EXPECT_EQ(CountChosenLetters(u"الله", chosen, o), 30000 * 2 + 30000 * 1);
+    const ChosenLetterWeights weights(chosen, o);
+    EXPECT_EQ(weights.sumIn(u"الله", o), 90000);
+    EXPECT_EQ(weights.sumIn(u"", o), 0);
+    EXPECT_EQ(weights.sumIn(u"بسم", o), 0);
+    o.chosenLettersOnce = true;
+    EXPECT_EQ(CountChosenLetters(u"الله", chosen, o), 3);
+    EXPECT_EQ(ChosenLetterWeights(chosen, o).sumIn(u"الله", o), 3);
+}
+
 TEST(CountChosenLetters, MarksModeCountsTheChosenMarksRaw) {
     CountingOptions o = uthmani();
     o.marksInLetterBox = true;

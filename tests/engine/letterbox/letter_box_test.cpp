@@ -340,18 +340,25 @@ TEST_F(LetterBoxTest, LettersSumReadsTheBox) {
     // A letter the box does not list adds nothing; a written form counts as its letter.
     EXPECT_EQ(sumOf(u"أص", false, false).label, u"أ ص : 3+0 = 3 = 3");
 
+    // A number beyond 14 digits is refused: the box shows the sentence, and there is no total.
+    using Kind = LettersSumResult::Kind;
     const struct {
         std::u16string text;
         std::u16string label;
+        Kind kind;
     } numbers[] = {
-        {u"360", plainFactors(360) + u" = 360"},
-        {u"٣٦٠", plainFactors(360) + u" = ٣٦٠"},
-        {u"99999999999973", plainFactors(99999999999973) + u" = 99999999999973"},
-        {u"123456789012345", u"لا يمكنك تجاوز 14 رقما"},
+        {u"360", plainFactors(360) + u" = 360", Kind::Factorisation},
+        {u"٣٦٠", plainFactors(360) + u" = ٣٦٠", Kind::Factorisation},
+        {u"99999999999973", plainFactors(99999999999973) + u" = 99999999999973",
+         Kind::Factorisation},
+        {u"123456789012345", u"لا يمكنك تجاوز 14 رقما", Kind::Refused},
     };
     for (const auto& n : numbers) {
         const LettersSumResult r = sumOf(n.text, false, false);
-        EXPECT_EQ(r.kind, LettersSumResult::Kind::Factorisation);
+        EXPECT_EQ(r.kind, n.kind);
+        if (n.kind == Kind::Refused) {
+            EXPECT_EQ(r.total, 0);
+        }
         EXPECT_EQ(r.label, n.label);
         EXPECT_EQ(table().infoLabel(), n.label);
     }

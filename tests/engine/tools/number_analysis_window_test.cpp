@@ -1,4 +1,5 @@
 #include "support/scripted_prompts.h"
+#include "tools/number_analysis.h"
 #include "tools/number_analysis_window.h"
 
 #include <cstdint>
@@ -361,6 +362,47 @@ TEST(NumberAnalysisWindow, MoveButtonToggles) {
     EXPECT_EQ(w.window.moveCaption(), u"<---");
     w.window.toggleAside();
     EXPECT_FALSE(w.window.pushedAside());
+}
+
+// A number given whole (the command line): the window's sentences, and leading zeros that do
+// not count toward the limit.
+TEST(NumberAnalysisWindow, ANumberGivenWholeIsReadAsTheWindowReadsIt) {
+    const struct {
+        std::u16string typed;
+        Mode mode;
+        std::int64_t value; // -1: refused
+        std::u16string_view refusal;
+    } cases[] = {
+        {u"360", Mode::Factors, 360, {}},
+        {u"٣٦٠", Mode::Factors, 360, {}},
+        {u"0", Mode::Factors, -1, kBelowTwo},
+        {u"1", Mode::Factors, -1, kBelowTwo},
+        {u"0001", Mode::Factors, -1, kBelowTwo},
+        {u"2", Mode::Factors, 2, {}},
+        {u"9223372036854775807", Mode::Factors, 9223372036854775807LL, {}},
+        {u"0009223372036854775807", Mode::Factors, 9223372036854775807LL, {}},
+        {u"9223372036854775808", Mode::Factors, -1, kFactorsLimit},
+        {u"99999999999999999999", Mode::Factors, -1, kFactorsLimit},
+        {u"12a", Mode::Factors, -1, kNotDigits},
+        {u"-5", Mode::Factors, -1, kNotDigits},
+        {u"", Mode::Factors, -1, kNotDigits},
+        {u"000000000012", Mode::Divisors, 12, {}},
+        {u"99999999999", Mode::Divisors, 99999999999LL, {}},
+        {u"100000000000", Mode::Divisors, -1, kDivisorsLimit},
+        {u"0", Mode::Divisors, -1, kDivisorsOfZero},
+        {u"0000", Mode::Divisors, -1, kDivisorsOfZero},
+        {u"1", Mode::Divisors, 1, {}},
+        {u"1.5", Mode::Divisors, -1, kNotDigits},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(++row);
+        const NumberReading r = ReadNumber(c.typed, c.mode);
+        EXPECT_EQ(r.value.value_or(-1), c.value);
+        EXPECT_TRUE(r.refusal == c.refusal);
+    }
+    EXPECT_EQ(ReadNumber(u"000000000012", Mode::Divisors).digits, u"12");
+    EXPECT_EQ(ReadNumber(u"0000", Mode::Divisors).digits, u"0");
 }
 
 } // namespace
