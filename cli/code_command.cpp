@@ -77,14 +77,10 @@ int runCode(CommandContext& ctx, const CodeRequest& request) {
     CodeFileContents file;
     if (!tablePath.empty())
         file = readCodeFile(tablePath);
-    if (file.state == CodeFileState::Damaged) {
-        ctx.err << utf16ToUtf8(kDamagedCodeFileNotice) << "\n";
-        return kRefused;
-    }
-    if (file.state == CodeFileState::Missing && request.table) {
-        ctx.err << utf16ToUtf8(u"لا يوجد ملف شيفرة بهذا الاسم") << "\n";
-        return kRefused;
-    }
+    if (file.state == CodeFileState::Damaged)
+        throw Refusal(kDamagedCodeFileNotice);
+    if (file.state == CodeFileState::Missing && request.table)
+        throw Refusal(u"لا يوجد ملف شيفرة بهذا الاسم");
 
     // The scheme: as named, else the saved table's own name (loading a saved table makes its
     // name the scheme), else the plain letter sum.

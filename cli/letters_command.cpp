@@ -34,6 +34,7 @@ const char* kindName(LettersSumResult::Kind kind) {
     case LettersSumResult::Kind::Sum:
         return "sum";
     case LettersSumResult::Kind::Nothing:
+    case LettersSumResult::Kind::Refused:
         break;
     }
     return "nothing";
@@ -57,21 +58,23 @@ int runLetters(CommandContext& ctx, const LettersRequest& request) {
     const bool severalVerses = target.verses && target.verses->to > target.verses->from;
     const int width = letterBoxWidth(target.surah ? TableMode::Surahs : TableMode::Verses,
                                      o.marksInLetterBox, severalVerses);
-    const LetterBoxLines lines = BuildLetterBoxLines(text, o, request.order, width);
+    // An empty typed text is a text without letters (the box of the window keeps what it showed;
+    // here there is nothing to keep).
+    const LetterBoxLines lines = FilledLetterBoxLines(text, o, request.order, width);
 
     if (request.sum) {
         const LettersSumResult r =
             LettersSum(utf8ToUtf16(*request.sum), lines, o, request.resultOnly);
+        if (r.kind == LettersSumResult::Kind::Refused)
+            throw Refusal("letters", r.label);
+        if (r.kind == LettersSumResult::Kind::Nothing)
+            throw Refusal({"mizwar-cli letters: --sum holds no letter to sum"});
         if (request.output.json)
             writeJson(
                 ctx.out,
                 {{"kind", kindName(r.kind)}, {"total", r.total}, {"line", utf16ToUtf8(r.label)}});
-        else if (r.kind != LettersSumResult::Kind::Nothing)
+        else
             ctx.out << utf16ToUtf8(r.label) << "\n";
-        if (r.kind == LettersSumResult::Kind::Nothing) {
-            ctx.err << "mizwar-cli letters: --sum holds no letter to sum\n";
-            return kRefused;
-        }
         return kOk;
     }
     if (!request.output.json) {

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -118,6 +119,13 @@ int run(int argc, char** argv) {
         return kBadUsage;
     };
 
+    // A refusal leaves a command by one way: its lines on stderr, nothing more on stdout.
+    const auto refused = [](const Refusal& refusal) {
+        for (const std::string& line : refusal.lines)
+            std::cerr << line << "\n";
+        return kRefused;
+    };
+
     std::vector<std::string> args(argv + 1, argv + argc);
     std::reverse(args.begin(), args.end()); // CLI11 reads a reversed list
     const CLI::App* chosen = nullptr;
@@ -149,12 +157,17 @@ int run(int argc, char** argv) {
         return runs.at(chosen)(ctx);
     } catch (const UsageError& e) {
         return usageError(chosen, e.what());
+    } catch (const Refusal& refusal) {
+        return refused(refusal);
     }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // A reader that closes the pipe early makes a write fail (EPIPE) instead of ending the program
+    // by a signal: the failure is then seen and reported as a lost output (exit 3).
+    std::signal(SIGPIPE, SIG_IGN);
     holdClosedOutputs();
     return finishOutput(run(argc, argv));
 }

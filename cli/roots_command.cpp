@@ -44,14 +44,6 @@ std::string toUtf8(std::u16string_view s) {
     return utf16ToUtf8(std::u16string(s));
 }
 
-// A sentence of the program for stderr: its line break ("\r" in the message window) as a new line.
-std::string sentence(std::u16string s) {
-    for (char16_t& c : s)
-        if (c == u'\r')
-            c = u'\n';
-    return utf16ToUtf8(s);
-}
-
 struct RootsRequest {
     std::string query;
     std::vector<std::string> thenQueries;
@@ -106,11 +98,6 @@ int runRoots(CommandContext& ctx, const RootsRequest& request) {
     if (request.surahs)
         session.table().ShowAllSurahs();
 
-    const auto refused = [&] {
-        for (const auto& n : prompts.notices)
-            ctx.err << sentence(n) << "\n";
-        return kRefused;
-    };
     // The queries before the last one (all of them without --list) fill the table, each from the
     // rows the one before left.
     const std::size_t searched = request.list ? queries.size() - 1 : queries.size();
@@ -120,7 +107,7 @@ int runRoots(CommandContext& ctx, const RootsRequest& request) {
         outcome =
             RunSearch(session, session.searchState().searchBoxText, k > 0, 0, 0, request.entryKind);
         if (!outcome.text.searched)
-            return refused();
+            throw Refusal(prompts.lines());
         if (session.table().isEmpty())
             break;
     }
@@ -138,14 +125,11 @@ int runRoots(CommandContext& ctx, const RootsRequest& request) {
         const RootListing listing = RunRootListing(
             session.corpus(), utf8ToUtf16(queries.back()), request.mode, *request.list, rows,
             request.between, session.corpus().countingOptions());
-        if (!listing.refusal.empty()) {
-            ctx.err << sentence(listing.refusal) << "\n";
-            return kRefused;
-        }
+        if (!listing.refusal.empty())
+            throw Refusal({stderrText(listing.refusal)});
         return printListing(ctx, listing, queries.back(), request.output.json);
     }
-    for (const auto& n : prompts.notices)
-        ctx.err << sentence(n) << "\n";
+    prompts.writeTo(ctx.err);
 
     const bool surahs = request.surahs;
     const VerseTable& table = session.table();

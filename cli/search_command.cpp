@@ -47,10 +47,9 @@ int runSearch(CommandContext& ctx, const SearchRequest& request) {
         ctx.err << "corpus ready\t" << ms(corpusReady - started) << " ms\nsearch\t"
                 << ms(Clock::now() - corpusReady) << " ms\n";
     }
-    for (const auto& n : prompts.notices)
-        ctx.err << utf16ToUtf8(n) << "\n";
     if (!outcome.text.searched)
-        return kRefused;
+        throw Refusal(prompts.lines());
+    prompts.writeTo(ctx.err);
 
     if (!options.BetweenVerses) {
         writeVerseRows(ctx, session, request.query, request.output.json);

@@ -18,14 +18,17 @@
 #include "session/session.h"
 #include "sorting/element_fill.h"
 #include "sorting/element_sort.h"
+#include "sorting/segmentation_rule.h"
 #include "table/verse_table.h"
 #include "verse_spec.h"
 
 #include <algorithm>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,21 +63,27 @@ constexpr std::pair<const char*, KindChoice> kKinds[] = {
 
 constexpr std::u16string_view kDefaultScheme = u"حساب التجزئة";
 
-// "1,2,110-114": the surahs in the order written; nothing when a part is not a surah or a range
-// runs backwards.
+// "1,2,110-114": a set of surahs, each once however often the list names it (repeats and
+// overlapping ranges are merged), in the order of its first mention; nothing when a part is not a
+// surah or a range runs backwards. At most 114 entries, whatever the length of the list.
 std::optional<std::vector<SurahNo>> surahListOf(const std::string& list) {
     std::vector<SurahNo> surahs;
+    std::bitset<kSurahTotal + 1> named;
     std::size_t begin = 0;
     while (begin <= list.size()) {
         const std::size_t comma = std::min(list.find(',', begin), list.size());
-        const std::string part = list.substr(begin, comma - begin);
+        const std::string_view part = std::string_view(list).substr(begin, comma - begin);
         const std::size_t dash = part.find('-');
         const auto from = surahOf(part.substr(0, dash));
         const auto to = dash == std::string::npos ? from : surahOf(part.substr(dash + 1));
         if (!from || !to || *to < *from)
             return std::nullopt;
-        for (SurahNo s = *from; s <= *to; ++s)
+        for (SurahNo s = *from; s <= *to; ++s) {
+            if (named[static_cast<std::size_t>(s)])
+                continue;
+            named.set(static_cast<std::size_t>(s));
             surahs.push_back(s);
+        }
         begin = comma + 1;
     }
     return surahs;
@@ -118,10 +127,11 @@ int runSort(CommandContext& ctx, const SortRequest& request) {
     const CountingOptions o = request.counting.options(renderingCode(request.corpus.rendering));
 
     NoticePrompts prompts;
-    const auto refuse = [&] {
-        for (const std::u16string& notice : prompts.notices)
-            ctx.err << "mizwar-cli sort: " << utf16ToUtf8(notice) << "\n";
-        return kRefused;
+    const auto refusal = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& notice : prompts.lines())
+            lines.push_back("mizwar-cli sort: " + notice);
+        return Refusal(lines);
     };
     const StatisticsKind statistics = request.kind.statistics;
     const ElementSource source =
@@ -151,7 +161,7 @@ int runSort(CommandContext& ctx, const SortRequest& request) {
         Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, o));
         const SearchOutcome outcome = request.search.run(session, searchOptions, *request.query);
         if (!outcome.text.searched)
-            return refuse();
+            throw refusal();
         const CorpusStore& corpus = session.corpus();
         if (!session.table().isEmpty())
             for (const ResultRow& r : session.table().rows())
@@ -159,7 +169,7 @@ int runSort(CommandContext& ctx, const SortRequest& request) {
         if (sourceText.empty()) {
             if (prompts.notices.empty())
                 prompts.showNotice(std::u16string(kNoSortingResults));
-            return refuse();
+            throw refusal();
         }
     } else {
         const CorpusStore corpus = CorpusStore::fromEmbeddedData(request.corpus, o);
@@ -181,7 +191,7 @@ int runSort(CommandContext& ctx, const SortRequest& request) {
     if (filled && kind == Kind::Letters)
         filled = FillLetterDetail(table, measure, prompts);
     if (!filled)
-        return refuse();
+        throw refusal();
     const ElementSort order = request.order;
     if (order != ElementSort::TextOrder && !(table.lettersMode && order == ElementSort::Measure))
         SortElements(table, order);
@@ -198,7 +208,8 @@ CommandRun defineSort(CLI::App& app) {
     addParsed(app, "--verses", request->verses, verseRangeOf, verseRangeCheck(),
               "a verse or a range of verses of the text", "S:V[-S:V]");
     addParsed(app, "--surahs", request->surahs, surahListOf, surahListCheck(),
-              "surahs of the text, in the order written: numbers and ranges, e.g. 1,2,110-114",
+              "surahs of the text, each once, in the order first written: numbers and ranges, e.g. "
+              "1,2,110-114",
               "LIST");
     addText(app, "--query", request->query, "the verses a search finds (with the search options)",
             "QUERY");
@@ -206,8 +217,14 @@ CommandRun defineSort(CLI::App& app) {
               "what the rows are: the words, segments or letters of the text, or the roots, "
               "prefixes, suffixes, affixes, morphemes or codes of its words, or all of these",
               "words");
+    std::vector<std::string> schemes;
+    for (const std::u16string_view name : segmentationSchemeNames())
+        schemes.push_back(utf16ToUtf8(name));
     addText(app, "--scheme", request->scheme,
-            "the segmentation scheme of --kind segments (default: «حساب التجزئة»)", "NAME");
+            "the segmentation scheme of --kind segments: «حساب التجزئة» (the default), «عدد "
+            "التجزئات», or either followed by 1, 2 or 3",
+            "NAME")
+        ->check(oneOf(schemes));
     addFlag(app, "--each", request->each, "one row per occurrence instead of one per element");
     addChoice(app, "--order", request->order, kOrders,
               "the order of the rows: of first appearance, by the element's text, by its ending, "

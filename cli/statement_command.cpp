@@ -82,8 +82,8 @@ void printLines(CommandContext& ctx, const std::u16string& info, const Statement
 }
 
 struct StatementRequest {
-    std::optional<VerseNo> verse;
-    std::optional<SurahNo> surah;
+    // As written: a verse or surah that does not exist is refused with the program's sentence.
+    std::optional<std::string> verse, surah;
     std::optional<std::pair<int, int>> rows;
     bool whole = false;
     std::optional<std::string> query, select;
@@ -102,6 +102,19 @@ int runStatement(CommandContext& ctx, const StatementRequest& request) {
     const SearchOptions searchOptions = request.search.options();
     const bool json = request.output.json;
     const int nth = request.nth.value_or(1);
+    // The row wanted: a verse or surah the text does not hold is not in any table.
+    int wanted = 0;
+    if (request.verse) {
+        const auto v = verseOf(*request.verse);
+        if (!v)
+            throw Refusal(kNoSuchVerse);
+        wanted = *v;
+    } else if (request.surah) {
+        const auto s = surahOf(*request.surah);
+        if (!s)
+            throw Refusal(kNoSuchSurah);
+        wanted = *s;
+    }
 
     NoticePrompts prompts;
     Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus));
@@ -112,45 +125,34 @@ int runStatement(CommandContext& ctx, const StatementRequest& request) {
         table.ShowAllVerses();
     if (request.query) {
         const SearchOutcome outcome = request.search.run(session, searchOptions, *request.query);
-        for (const auto& n : prompts.notices)
-            ctx.err << utf16ToUtf8(n) << "\n";
         if (!outcome.text.searched)
-            return kRefused;
+            throw Refusal(prompts.lines());
+        prompts.writeTo(ctx.err);
     }
-    if (table.isEmpty()) {
-        ctx.err << utf16ToUtf8(u"لا يوجد نتائج") << "\n";
-        return kRefused;
-    }
+    if (table.isEmpty())
+        throw Refusal(u"لا يوجد نتائج");
     const StatementContext sc = session.statementContext();
 
     if (request.whole || request.rows) {
         const int top = request.rows ? request.rows->first : 1;
         const int bottom = request.rows ? request.rows->second : table.rowCount();
-        if (bottom > table.rowCount()) {
-            ctx.err << "mizwar-cli statement: the table has " << table.rowCount() << " rows\n";
-            return kRefused;
-        }
+        if (bottom > table.rowCount())
+            throw Refusal({"mizwar-cli statement: the table has " +
+                           std::to_string(table.rowCount()) + " rows"});
         const StatementLines lines = RowsStatement(sc, top, bottom, request.whole);
-        if (lines.empty()) {
-            ctx.err << "mizwar-cli statement: one row has no rows statement; use --verse\n";
-            return kRefused;
-        }
+        if (lines.empty())
+            throw Refusal({"mizwar-cli statement: one row has no rows statement; use --verse"});
         printLines(ctx, {}, lines, json);
         return kOk;
     }
 
     // The row of the verse (or surah) in the table.
-    const int wanted = request.verse ? *request.verse : *request.surah;
     int r = 0;
     for (int i = 1; i <= table.rowCount() && r == 0; ++i)
         if (DigitsToInt(table.cell(i, numberColumn(table.mode()))) == wanted)
             r = i;
-    if (r == 0) {
-        ctx.err << utf16ToUtf8(request.verse ? u"لا وجود لهذه الآية في الجدول"
-                                             : u"لا وجود لهذه السورة في الجدول")
-                << "\n";
-        return kRefused;
-    }
+    if (r == 0)
+        throw Refusal(request.verse ? kNoSuchVerse : kNoSuchSurah);
     table.ShowRow(r);
     table.setSelection(r, r);
     if (!request.select) {
@@ -164,38 +166,37 @@ int runStatement(CommandContext& ctx, const StatementRequest& request) {
     std::size_t at = shown.find(wantedText);
     for (int k = 1; k < nth && at != std::u16string::npos; ++k)
         at = shown.find(wantedText, at + wantedText.size());
-    if (at == std::u16string::npos) {
-        ctx.err << "mizwar-cli statement: the text occurs fewer than " << nth
-                << " times in the row\n";
-        return kRefused;
-    }
+    if (at == std::u16string::npos)
+        throw Refusal({"mizwar-cli statement: the text occurs fewer than " + std::to_string(nth) +
+                       " times in the row"});
     const auto st = SelectionStatementOf(sc, shown, at, at + wantedText.size(), r, true);
-    if (!st) {
-        ctx.err << "mizwar-cli statement: the selection holds no letter or mark\n";
-        return kRefused;
-    }
+    if (!st)
+        throw Refusal({"mizwar-cli statement: the selection holds no letter or mark"});
     printLines(ctx, st->infoLine, st->lines, json);
     return kOk;
 }
 
 CommandRun defineStatement(CLI::App& app) {
     auto request = std::make_shared<StatementRequest>();
-    addParsed(app, "--verse", request->verse, verseOf, verseCheck(), "the row of this verse",
-              "S:V");
-    addParsed(app, "--surah", request->surah, surahOf, surahCheck(),
-              "the row of this surah (the table shows the surahs)", "1..114");
+    addText(app, "--verse", request->verse, "the row of this verse", "S:V")
+        ->check(verseShapeCheck());
+    addText(app, "--surah", request->surah, "the row of this surah (the table shows the surahs)",
+            "1..114")
+        ->check(surahShapeCheck());
     addParsed(app, "--rows", request->rows, rowRangeOf, checkedBy(rowRangeProblem),
               "the rows A to B of the table", "A-B");
     addFlag(app, "--whole", request->whole, "the whole table");
     addText(app, "--query", request->query,
             "the table is what this search finds (with the search options)", "QUERY")
         ->check(notEmptyCheck());
-    addText(app, "--select", request->select,
-            "the statement of this text selected in the row's display text", "TEXT")
-        ->check(notEmptyCheck());
+    CLI::Option* select =
+        addText(app, "--select", request->select,
+                "the statement of this text selected in the row's display text", "TEXT")
+            ->check(notEmptyCheck());
     addParsed(app, "--nth", request->nth, positiveNumber, checkedBy(countProblem),
-              "which occurrence of the --select text", "K")
-        ->default_str("1");
+              "which occurrence of the --select text (with --select)", "K")
+        ->default_str("1")
+        ->needs(select);
     addCorpusOptions(app, request->corpus);
     addSearchOptions(app, request->search, {.surahs = false});
     addOutputOptions(app, request->output);

@@ -2,6 +2,8 @@
 
 #include "corpus/corpus_tables.h"
 
+#include <string>
+
 namespace mizwar::cli {
 
 namespace {
@@ -64,10 +66,36 @@ std::string verseLabel(VerseNo v) {
            std::to_string(CorpusTables::VerseInSurah(v));
 }
 
+namespace {
+
+// Why a well-formed "S:V" that verseOf refuses names no verse.
+std::string whyNoVerse(std::string_view text) {
+    const auto colon = text.find(':');
+    const auto surah = numberIn(text.substr(0, colon), 1, kSurahTotal);
+    if (!surah)
+        return "the surahs are 1..114";
+    return "surah " + std::to_string(*surah) + " has " +
+           std::to_string(CorpusTables::VerseCount(*surah)) + " verses";
+}
+
+// "S:V" with one to four digits on each side.
+bool verseShaped(std::string_view text) {
+    const auto colon = text.find(':');
+    return colon != std::string_view::npos && numberIn(text.substr(0, colon), 0, 9999) &&
+           numberIn(text.substr(colon + 1), 0, 9999);
+}
+
+} // namespace
+
 CLI::Validator verseCheck() {
     return CLI::Validator(
         [](std::string& value) -> std::string {
-            return verseOf(value) ? std::string() : "is a verse S:V, not '" + value + "'";
+            if (verseOf(value))
+                return {};
+            std::string problem = "is a verse S:V, not '" + value + "'";
+            if (verseShaped(value))
+                problem += ": " + whyNoVerse(value);
+            return problem;
         },
         "");
 }
@@ -75,9 +103,24 @@ CLI::Validator verseCheck() {
 CLI::Validator verseRangeCheck() {
     return CLI::Validator(
         [](std::string& value) -> std::string {
-            return verseRangeOf(value)
-                       ? std::string()
-                       : "'" + value + "' is not a verse (S:V) or a range (S:V-S:V)";
+            if (verseRangeOf(value))
+                return {};
+            std::string problem = "'" + value + "' is not a verse (S:V) or a range (S:V-S:V)";
+            // The end that names no verse, when both are well formed.
+            const std::string_view text = value;
+            const auto dash = text.find('-');
+            const std::string_view first = text.substr(0, dash);
+            std::string last = dash == std::string_view::npos ? std::string(first)
+                                                              : std::string(text.substr(dash + 1));
+            if (last.find(':') == std::string::npos)
+                last = std::string(first.substr(0, first.find(':') + 1)) + last;
+            if (!verseShaped(first) || !verseShaped(last))
+                return problem;
+            if (!verseOf(first))
+                return problem + ": " + whyNoVerse(first);
+            if (!verseOf(last))
+                return problem + ": " + whyNoVerse(last);
+            return problem + ": it runs backwards";
         },
         "");
 }
@@ -87,6 +130,23 @@ CLI::Validator surahCheck() {
         [](std::string& value) -> std::string {
             return surahOf(value) ? std::string()
                                   : "is a surah number, 1..114, not '" + value + "'";
+        },
+        "");
+}
+
+CLI::Validator verseShapeCheck() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            return verseShaped(value) ? std::string() : "is a verse S:V, not '" + value + "'";
+        },
+        "");
+}
+
+CLI::Validator surahShapeCheck() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            return numberIn(value, 0, 9999) ? std::string()
+                                            : "is a surah number, 1..114, not '" + value + "'";
         },
         "");
 }

@@ -23,10 +23,19 @@ std::optional<VerseRange> verseRangeOf(std::string_view text);
 // A surah number 1..114.
 std::optional<SurahNo> surahOf(std::string_view text);
 
-// The checks of an option's value: a verse, a verse or range, a surah.
+// The checks of an option's value: a verse, a verse or range, a surah. A reference that is well
+// formed but names no verse is refused with the reason ("surah 1 has 7 verses").
 CLI::Validator verseCheck();
 CLI::Validator verseRangeCheck();
 CLI::Validator surahCheck();
+// The shape alone ("S:V", a surah number of one to four digits), for the commands that answer a
+// verse or surah that does not exist with the program's sentence (kNoSuchVerse, kNoSuchSurah).
+CLI::Validator verseShapeCheck();
+CLI::Validator surahShapeCheck();
+
+// The program's sentences for a verse, or a surah, that the table does not hold.
+inline constexpr std::u16string_view kNoSuchVerse = u"لا وجود لهذه الآية في الجدول";
+inline constexpr std::u16string_view kNoSuchSurah = u"لا وجود لهذه السورة في الجدول";
 // Any text but the empty one.
 CLI::Validator notEmptyCheck();
 

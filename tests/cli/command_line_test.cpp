@@ -84,6 +84,22 @@ TEST(CommandLine, AWrongCommandLineIsOneLineAndTheUsage) {
         {{"letters", "--text", "x", "--order", "size"},
          "--order is one of count, reverse, text, alpha, locale, not 'size'"},
         {{"count", "--surah", "0"}, "--surah is a surah number, 1..114, not '0'"},
+        // A verse written right that does not exist: the reason is said.
+        {{"verse", "2:287"},
+         "VERSES '2:287' is not a verse (S:V) or a range (S:V-S:V): surah 2 has 286 verses"},
+        {{"tags", "115:1"},
+         "VERSES '115:1' is not a verse (S:V) or a range (S:V-S:V): the surahs are 1..114"},
+        {{"count", "--verse", "1:7-1:8"},
+         "--verse '1:7-1:8' is not a verse (S:V) or a range (S:V-S:V): surah 1 has 7 verses"},
+        {{"verse", "2:5-2:3"},
+         "VERSES '2:5-2:3' is not a verse (S:V) or a range (S:V-S:V): it runs backwards"},
+        {{"code", "--verse", "1:9"}, "--verse is a verse S:V, not '1:9': surah 1 has 7 verses"},
+        // A value given twice is refused, not taken once.
+        {{"letters", "--text", "x", "--order", "count", "--order", "text"},
+         "--order is given once only"},
+        {{"count", "--text", "x", "--chosen", "ل", "--chosen", "م"}, "--chosen is given once only"},
+        {{"verse", "1:1", "--rendering", "3", "--rendering", "5"},
+         "--rendering is given once only"},
         // A value missing at the end of the line.
         {{"verse", "1:1", "--waw"}, "--waw needs a value"},
         {{"statement", "--verse"}, "--verse needs a value"},

@@ -88,6 +88,31 @@ TEST(LettersCommand, RefusesWhatItCannotDo) {
     const CliRun nothing = runCli({"letters", "--verse", "1:1", "--sum", "؟"});
     EXPECT_EQ(nothing.exitCode, 1);
     EXPECT_TRUE(nothing.out.empty());
+    // A number the sum box cannot factorise is refused, not a result: its sentence on stderr,
+    // nothing on stdout (no JSON document with a total of 0).
+    for (const bool json : {false, true}) {
+        std::vector<std::string> args = {"letters", "--verse", "1:1", "--sum", "123456789012345"};
+        if (json)
+            args.push_back("--json");
+        const CliRun tooLong = runCli(args);
+        EXPECT_EQ(tooLong.exitCode, 1);
+        EXPECT_TRUE(tooLong.out.empty()) << tooLong.out;
+        EXPECT_EQ(tooLong.err, "mizwar-cli letters: لا يمكنك تجاوز 14 رقما\n");
+    }
+    // Fourteen digits are still a number to factorise.
+    const CliRun fourteen = runCli({"letters", "--text", "x", "--sum", "10000000000000"});
+    EXPECT_EQ(fourteen.exitCode, 0);
+    EXPECT_EQ(fourteen.out,
+              "2.2.2.2.2.2.2.2.2.2.2.2.2.5.5.5.5.5.5.5.5.5.5.5.5.5 = 10000000000000\n");
+}
+
+// An empty text is a text without letters: «الحروف 0» and every letter listed as absent.
+TEST(LettersCommand, AnEmptyTextIsATextWithoutLetters) {
+    const CliRun empty = runCli({"letters", "--text", ""});
+    ASSERT_EQ(empty.exitCode, 0) << empty.err;
+    EXPECT_TRUE(empty.out.starts_with("الحروف 0\n")) << empty.out;
+    EXPECT_NE(empty.out.find("حروف لم تذكر 29\n"), std::string::npos) << empty.out;
+    EXPECT_EQ(empty.out, runCli({"letters", "--text", "123"}).out);
 }
 
 } // namespace

@@ -2,9 +2,14 @@
 
 #include "cli/cli_runner.h"
 
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -55,8 +60,106 @@ TEST(OutputCheck, TheSameCommandsSucceedWhenTheOutputIsWritten) {
 }
 
 TEST(OutputCheck, ARefusalWithALostOutputStillFails) {
-    // Nothing is written; the exit code of the wrong command line stands.
+    // Nothing is written; the exit code of the wrong command line stands, and so does a refusal's.
     EXPECT_EQ(runCli({"verse", "115:1"}, {}, ">/dev/full").exitCode, 2);
+    EXPECT_EQ(runCli({"factor", "1"}, {}, ">/dev/full").exitCode, 1);
+}
+
+// Every way a command refuses: its sentence on stderr, exit 1, and nothing on stdout, the JSON
+// document included.
+TEST(OutputCheck, ARefusalIsNeverAResult) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string sentence; // found in stderr
+    };
+    const Case cases[] = {
+        {{"factor", "1"}, "لا يمكن ذلك"},
+        {{"factor", "99999999999999999999"}, "أكبر عدد ممكن معالجته"},
+        {{"divisors", "0"}, "كل الأعداد الطبيعية عدا الصفر"},
+        {{"divisors", "12a"}, "الكتابة غير صحيحة للأرقام"},
+        {{"letters", "--verse", "1:1", "--sum", "123456789012345"}, "لا يمكنك تجاوز 14 رقما"},
+        {{"letters", "--verse", "1:1", "--sum", "؟"}, "--sum holds no letter"},
+        {{"statement", "--verse", "2:287"}, "لا وجود لهذه الآية في الجدول"},
+        {{"statement", "--rows", "1-9999"}, "the table has 6236 rows"},
+        {{"search", "=ص=1..7"}, "ما كتبته غير صحيح"},
+        {{"sort", "--text", "12 (3)"}, "لا يوجد نتائج"},
+        {{"roots", "3رحم قول", "--mode", "7"}, "لا نستخدم الأرقام في بداية الكلمة"},
+        {{"code", "--text", "بسم", "--table", "/nonexistent/mizwar/none.zelvo"},
+         "لا يوجد ملف شيفرة بهذا الاسم"},
+    };
+    for (const Case& c : cases) {
+        for (const bool json : {false, true}) {
+            std::vector<std::string> args = c.args;
+            if (json)
+                args.push_back("--json");
+            const CliRun r = runCli(args);
+            EXPECT_EQ(r.exitCode, 1) << joined(args) << r.err;
+            EXPECT_TRUE(r.out.empty()) << joined(args) << r.out;
+            EXPECT_NE(r.err.find(c.sentence), std::string::npos) << joined(args) << r.err;
+        }
+    }
+}
+
+// The exit code and stderr of `args` writing into a pipe whose reader reads at most `readFirst`
+// bytes and then closes it (0: closed before the program starts). The program starts with
+// SIGPIPE at its default, as from a shell.
+CliRun runIntoClosingPipe(const std::vector<std::string>& args, std::size_t readFirst) {
+    const auto errPath = std::filesystem::temp_directory_path() /
+                         ("mizwar_cli_pipe_err_" + std::to_string(::getpid()));
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGPIPE, SIG_DFL);
+        ::close(fds[0]);
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[1]);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(err, STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(MIZWAR_CLI)};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(MIZWAR_CLI, argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    char buffer[4096];
+    std::size_t read = 0;
+    while (read < readFirst) {
+        const ssize_t n = ::read(fds[0], buffer, std::min(sizeof buffer, readFirst - read));
+        if (n <= 0)
+            break;
+        read += static_cast<std::size_t>(n);
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    CliRun r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.err = mizwar::test::slurpFile(errPath);
+    std::filesystem::remove(errPath);
+    return r;
+}
+
+TEST(OutputCheck, APipeClosedEarlyIsALostOutputNotASignal) {
+    const struct {
+        std::vector<std::string> args;
+        std::size_t readFirst;
+    } cases[] = {
+        {{"verse", "1:1"}, 0},                     // closed before anything is written
+        {{"verse", "1:1-114:6"}, 100},             // closed after the first hundred bytes
+        {{"sort", "--surahs", "1-114"}, 1},        // closed after the first byte
+        {{"verse", "1:1-114:6", "--json"}, 70000}, // closed after some buffers
+    };
+    for (const auto& c : cases) {
+        const CliRun r = runIntoClosingPipe(c.args, c.readFirst);
+        EXPECT_EQ(r.exitCode, 3) << joined(c.args) << r.err;
+        // One line, not one per lost write.
+        EXPECT_TRUE(r.err.starts_with("mizwar-cli: the output could not be written")) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }
 
 // Well-formed UTF-8, checked byte by byte here (not with the program's own decoder).

@@ -184,10 +184,16 @@ TEST(SortCommand, RefusalsAndBadUsage) {
     const Case cases[] = {
         {{"sort", "--text", "12 (3)"}, 1, "لا يوجد نتائج"},
         {{"sort", "--text", "قال", "--kind", "nouns"}, 2, "--kind is one of"},
-        {{"sort", "--text", "قال", "--scheme", "حساب الجمل"}, 2, "--scheme goes with"},
+        {{"sort", "--text", "قال", "--scheme", "حساب التجزئة 1"}, 2, "--scheme goes with"},
+        // An unknown scheme is named, with the schemes there are.
         {{"sort", "--text", "بسم", "--kind", "segments", "--scheme", "حساب الجمل"},
-         1,
-         "لا يوجد نتائج"},
+         2,
+         "--scheme is one of حساب التجزئة, عدد التجزئات, "},
+        {{"sort", "--text", "بسم", "--kind", "segments", "--scheme", "bogus"}, 2, "not 'bogus'"},
+        // A value given twice is refused, not taken once.
+        {{"sort", "--text", "بسم", "--kind", "words", "--kind", "letters"},
+         2,
+         "--kind is given once only"},
         {{"sort", "--text", "/كتب/./فع/", "--kind", "prefixes"}, 1, "لا يوجد نتائج"},
         {{"sort", "--query", "قال", "--text", "قال"}, 2, "once"},
         {{"sort"}, 2, "is required"},
@@ -334,6 +340,62 @@ TEST(SortCommand, TheVersesOfAQuery) {
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_TRUE(none.out.empty());
     EXPECT_FALSE(none.err.empty());
+}
+
+// A surah list is a set: a surah named twice, or covered by two ranges, is read once; the surahs
+// come in the order of their first mention.
+TEST(SortCommand, ASurahListIsASet) {
+    const CliRun once = runCli({"sort", "--surahs", "1"});
+    ASSERT_EQ(once.exitCode, 0) << once.err;
+    EXPECT_TRUE(once.out.starts_with("الكلمات 29 ")) << once.out.substr(0, 80);
+    EXPECT_EQ(runCli({"sort", "--surahs", "1,1"}).out, once.out);
+    EXPECT_EQ(runCli({"sort", "--surahs", "1-1,1"}).out, once.out);
+
+    const CliRun all = runCli({"sort", "--surahs", "1-114"});
+    ASSERT_EQ(all.exitCode, 0) << all.err;
+    EXPECT_EQ(runCli({"sort", "--surahs", "1-114,50-60,1"}).out, all.out);
+    // 2,000 times the whole list (a 16 KB argument) is the whole list once.
+    std::string many = "1-114";
+    for (int k = 1; k < 2000; ++k)
+        many += ",1-114";
+    const CliRun repeated = runCli({"sort", "--surahs", many});
+    ASSERT_EQ(repeated.exitCode, 0) << repeated.err;
+    EXPECT_EQ(repeated.out, all.out);
+
+    // The order of first mention: surah 2 first, so its first word heads the rows.
+    const CliRun verse = runCli({"verse", "2:1"});
+    ASSERT_EQ(verse.exitCode, 0);
+    const std::string firstWord = verse.out.substr(0, verse.out.find_first_of(" \n"));
+    const CliRun twoThenOne = runCli({"sort", "--surahs", "2,1,2"});
+    ASSERT_EQ(twoThenOne.exitCode, 0) << twoThenOne.err;
+    EXPECT_EQ(elementsOf(twoThenOne.out).at(0), firstWord);
+    EXPECT_EQ(runCli({"sort", "--surahs", "2,1"}).out, twoThenOne.out);
+}
+
+// However long the list of chosen letters, each element's sum is the repetitions of each chosen
+// letter in it: 50,000 times ل counts each ل of a word 50,000 times.
+TEST(SortCommand, ALongChosenListCountsEachLetterByItsRepetitions) {
+    const int times = 50000;
+    std::string chosen;
+    for (int k = 0; k < times; ++k)
+        chosen += "ل";
+    const CliRun r =
+        runCli({"sort", "--surahs", "112", "--measure", "sum", "--chosen", chosen, "--each"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = linesOf(r.out);
+    ASSERT_GT(lines.size(), 2u);
+    int rowsWithLam = 0;
+    for (std::size_t k = 2; k < lines.size(); ++k) {
+        const auto f = fieldsOf(lines[k]);
+        ASSERT_GE(f.size(), 3u) << lines[k];
+        // The test's own count: the lam (U+0644, two bytes in UTF-8) in the element.
+        long long lams = 0;
+        for (std::size_t at = f[1].find("ل"); at != std::string::npos; at = f[1].find("ل", at + 2))
+            ++lams;
+        rowsWithLam += lams > 0 ? 1 : 0;
+        EXPECT_EQ(f[2], std::to_string(lams * times)) << f[1];
+    }
+    EXPECT_GT(rowsWithLam, 3);
 }
 
 } // namespace

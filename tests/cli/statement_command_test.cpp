@@ -75,4 +75,39 @@ TEST(StatementCommand, JsonLinesAndRefusals) {
     EXPECT_EQ(runCli({"statement"}).exitCode, 2);
 }
 
+// A verse or surah that is written right but does not exist is not in the table: the program's
+// sentence, exit 1, nothing on stdout. A line that is wrong as written is a usage error.
+TEST(StatementCommand, WhatIsNotThereAndWhatIsWrittenWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message; // found in stderr
+    };
+    const Case cases[] = {
+        {{"statement", "--verse", "2:287"}, 1, "لا وجود لهذه الآية في الجدول"},
+        {{"statement", "--verse", "2:287", "--json"}, 1, "لا وجود لهذه الآية في الجدول"},
+        {{"statement", "--verse", "115:1"}, 1, "لا وجود لهذه الآية في الجدول"},
+        {{"statement", "--verse", "1:0"}, 1, "لا وجود لهذه الآية في الجدول"},
+        {{"statement", "--surah", "115"}, 1, "لا وجود لهذه السورة في الجدول"},
+        {{"statement", "--surah", "0"}, 1, "لا وجود لهذه السورة في الجدول"},
+        // The verse exists but the search left it out of the table.
+        {{"statement", "--verse", "1:1", "--query", "موسى"}, 1, "لا وجود لهذه الآية في الجدول"},
+        {{"statement", "--verse", "2:a"}, 2, "--verse is a verse S:V, not '2:a'"},
+        {{"statement", "--surah", "x"}, 2, "--surah is a surah number"},
+        // --nth is read with --select only.
+        {{"statement", "--verse", "1:1", "--nth", "2"}, 2, "--nth requires --select"},
+        // A value given twice is refused, not taken once.
+        {{"statement", "--verse", "1:1", "--verse", "1:2"}, 2, "--verse is given once only"},
+        {{"statement", "--verse", "1:1", "--select", "بسم", "--nth", "1", "--nth", "2"},
+         2,
+         "--nth is given once only"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[2] << " " << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.args[2];
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args[2] << " " << r.err;
+    }
+}
+
 } // namespace
