@@ -56,9 +56,9 @@ int runContains(CommandContext& ctx, const ContainsRequest& request) {
     if (request.words) {
         const ListingOutcome listed =
             SortLetterContainingWords(session.sortingContext(), mode, query);
-        writeNotices(ctx, "contains", prompts);
         if (!listed.filled)
-            return kRefused;
+            throw refusalOf("contains", prompts);
+        writeNotices(ctx, "contains", prompts);
         writeElementRows(ctx, session.sorting().table, session.sorting().caption, counting,
                          request.output.json);
         return kOk;
@@ -66,9 +66,9 @@ int runContains(CommandContext& ctx, const ContainsRequest& request) {
     const TextSearchResult found =
         VerseContainmentSearch(session.searchContext(), mode, query, false);
     const bool searched = found.searched && thenSearches(session, request.search);
-    writeNotices(ctx, "contains", prompts);
     if (!searched)
-        return kRefused;
+        throw refusalOf("contains", prompts);
+    writeNotices(ctx, "contains", prompts);
     writeVerseRows(ctx, session, utf16ToUtf8(session.searchState().lastSearchText),
                    request.output.json);
     return kOk;

@@ -55,9 +55,9 @@ int runEdges(CommandContext& ctx, const EdgesRequest& request) {
         mode == EdgeMode::Both ? utf8ToUtf16(*request.ends) : std::u16string();
     if (request.words) {
         const ListingOutcome listed = SortEdgeWords(session.sortingContext(), mode, first, second);
-        writeNotices(ctx, "edges", prompts);
         if (!listed.filled)
-            return kRefused;
+            throw refusalOf("edges", prompts);
+        writeNotices(ctx, "edges", prompts);
         writeElementRows(ctx, session.sorting().table, session.sorting().caption, counting,
                          request.output.json);
         return kOk;
@@ -65,9 +65,9 @@ int runEdges(CommandContext& ctx, const EdgesRequest& request) {
     const TextSearchResult found =
         VerseEdgeSearch(session.searchContext(), mode, first, second, false);
     const bool searched = found.searched && thenSearches(session, request.search);
-    writeNotices(ctx, "edges", prompts);
     if (!searched)
-        return kRefused;
+        throw refusalOf("edges", prompts);
+    writeNotices(ctx, "edges", prompts);
     writeVerseRows(ctx, session, utf16ToUtf8(session.searchState().lastSearchText),
                    request.output.json);
     return kOk;

@@ -9,6 +9,7 @@
 #include "verse_spec.h"
 
 #include <ostream>
+#include <utility>
 
 namespace mizwar::cli {
 
@@ -95,8 +96,15 @@ void writeElementRows(CommandContext& ctx, const ElementTable& table, const std:
 }
 
 void writeNotices(CommandContext& ctx, const std::string& command, const NoticePrompts& prompts) {
-    for (const std::u16string& notice : prompts.notices)
-        ctx.err << "mizwar-cli " << command << ": " << utf16ToUtf8(notice) << "\n";
+    for (const std::string& line : prompts.lines())
+        ctx.err << "mizwar-cli " << command << ": " << line << "\n";
+}
+
+Refusal refusalOf(const std::string& command, const NoticePrompts& prompts) {
+    std::vector<std::string> lines;
+    for (const std::string& line : prompts.lines())
+        lines.push_back("mizwar-cli " + command + ": " + line);
+    return Refusal(std::move(lines));
 }
 
 } // namespace mizwar::cli

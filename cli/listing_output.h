@@ -35,5 +35,7 @@ void writeElementRows(CommandContext& ctx, const ElementTable& table, const std:
 
 // Writes the sentences the engine showed, one a line on stderr, after the command's name.
 void writeNotices(CommandContext& ctx, const std::string& command, const NoticePrompts& prompts);
+// The refusal of a command: the sentences the engine showed, each after the command's name.
+Refusal refusalOf(const std::string& command, const NoticePrompts& prompts);
 
 } // namespace mizwar::cli

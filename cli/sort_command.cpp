@@ -127,12 +127,7 @@ int runSort(CommandContext& ctx, const SortRequest& request) {
     const CountingOptions o = request.counting.options(renderingCode(request.corpus.rendering));
 
     NoticePrompts prompts;
-    const auto refusal = [&] {
-        std::vector<std::string> lines;
-        for (const std::string& notice : prompts.lines())
-            lines.push_back("mizwar-cli sort: " + notice);
-        return Refusal(lines);
-    };
+    const auto refusal = [&] { return refusalOf("sort", prompts); };
     const StatisticsKind statistics = request.kind.statistics;
     const ElementSource source =
         kind == Kind::Statistics ? ElementSource::rootStatistics(statistics)

@@ -53,9 +53,9 @@ int runWords(CommandContext& ctx, const WordsRequest& request) {
         : request.containing
             ? SortContainingWords(listing, utf8ToUtf16(*request.containing), request.phrases)
             : SortNabraWords(listing);
-    writeNotices(ctx, "words", prompts);
     if (!listed.filled)
-        return kRefused;
+        throw refusalOf("words", prompts);
+    writeNotices(ctx, "words", prompts);
     writeElementRows(ctx, session.sorting().table, session.sorting().caption, counting,
                      request.output.json);
     return kOk;

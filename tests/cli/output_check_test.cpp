@@ -86,6 +86,8 @@ TEST(OutputCheck, ARefusalIsNeverAResult) {
         {{"roots", "3رحم قول", "--mode", "7"}, "لا نستخدم الأرقام في بداية الكلمة"},
         {{"code", "--text", "بسم", "--table", "/nonexistent/mizwar/none.zelvo"},
          "لا يوجد ملف شيفرة بهذا الاسم"},
+        {{"words", "--length", "ثلاثة"}, "أدخل عددا صحيحا"},
+        {{"contains", "", "--at-least-one"}, "اكتب الحروف في مربع البحث"},
     };
     for (const Case& c : cases) {
         for (const bool json : {false, true}) {
