@@ -189,10 +189,8 @@ int runGroup(CommandContext& ctx, const GroupRequest& request) {
         // The verses the search finds, as `mizwar-cli search` finds them.
         table.ShowAllVerses();
         const SearchOutcome outcome = request.search.run(session, searchOptions, *request.query);
-        if (!outcome.text.searched) {
-            writeNotices(ctx, "group", prompts);
-            return kRefused;
-        }
+        if (!outcome.text.searched)
+            throw refusalOf("group", prompts);
     } else {
         int n = 0;
         for (const VerseRange& range : request.verses)
@@ -205,8 +203,7 @@ int runGroup(CommandContext& ctx, const GroupRequest& request) {
     if (table.isEmpty()) {
         if (prompts.notices.empty())
             prompts.showNotice(u"لا يوجد نتائج");
-        writeNotices(ctx, "group", prompts);
-        return kRefused;
+        throw refusalOf("group", prompts);
     }
 
     GroupingWindow window(session.corpus(), prompts);
@@ -232,8 +229,7 @@ int runGroup(CommandContext& ctx, const GroupRequest& request) {
             MakeNumberFilter(f.kind, utf8ToUtf16(f.first), utf8ToUtf16(f.second), refusal);
         if (!filter) {
             prompts.showNotice(refusal);
-            writeNotices(ctx, "group", prompts);
-            return kRefused;
+            throw refusalOf("group", prompts);
         }
         window.ApplyFilter(*filter, f.column);
     }
