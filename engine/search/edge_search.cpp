@@ -136,6 +136,10 @@ std::int64_t EdgeQuery::count(std::u16string_view text, MatchState& state) {
     return main_ ? main_->count(text, false, 1, 0, state) : 0;
 }
 
+std::int64_t EdgeQuery::countFrom(std::u16string_view text, int start, MatchState& state) {
+    return main_ ? main_->count(text, false, std::max(start, 1), 0, state) : 0;
+}
+
 namespace {
 
 // The rows of a finished search go into the table as every search writes them.

@@ -78,6 +78,12 @@ public:
     // The hits of the pattern in the whole of `text`, recorded in state.HitList (not cleared
     // here) when state.RecordHits is on; 0 without a pattern.
     std::int64_t count(std::u16string_view text, MatchState& state);
+    // The same from the 1-based position `start`.
+    std::int64_t countFrom(std::u16string_view text, int start, MatchState& state);
+    // Whether `text` holds one of the exclusion parts, looked for anywhere.
+    bool holdsExclusion(std::u16string_view text, MatchState& state) {
+        return excluded(text, state);
+    }
     // A number written before the pattern must equal the count; an operator written with it is
     // ignored.
     bool countAccepted(std::int64_t c) const {
