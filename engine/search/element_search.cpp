@@ -90,7 +90,9 @@ ElementSearch::~ElementSearch() = default;
 std::int64_t ElementSearch::countOf(Element& e, std::u16string& work, int start, bool mask) {
     const std::size_t mark = state_.HitList.size();
     std::int64_t c = 0;
-    if (start <= static_cast<int>(work.size()))
+    if (!mayHold(e))
+        state_.FirstHitStart = state_.FirstHitEnd = 0;
+    else if (start <= static_cast<int>(work.size()))
         c = e.query->countFrom(work, start, state_);
     else
         state_.FirstHitStart = state_.FirstHitEnd = 0;
@@ -188,7 +190,7 @@ ElementOutcome ElementSearch::edges(std::u16string_view text) {
     const bool wantEnd = mode_ != ElementMode::BeginsWithOne;
     if (wantBegin) {
         for (auto& e : elements_)
-            if (e->query->begins(text, state_)) {
+            if (mayHold(*e) && e->query->begins(text, state_)) {
                 first = e.get();
                 break;
             }
@@ -201,7 +203,7 @@ ElementOutcome ElementSearch::edges(std::u16string_view text) {
         last = first;
     } else if (wantEnd) {
         for (auto& e : elements_)
-            if (e->query->ends(text, state_)) {
+            if (mayHold(*e) && e->query->ends(text, state_)) {
                 last = e.get();
                 break;
             }
@@ -214,6 +216,23 @@ ElementOutcome ElementSearch::edges(std::u16string_view text) {
     out.repetition = counted->query->count(text, state_);
     if (mode_ == ElementMode::BeginsAndEnds && last != first)
         out.repetition += last->query->count(text, state_);
+    return out;
+}
+
+void ElementSearch::prepareFor(std::span<const std::u16string> texts) {
+    texts_ = texts;
+    const PatternBatch batch(texts);
+    for (auto& e : elements_) {
+        const CompiledQuery& q = e->query->query();
+        e->mayHold = q.Pattern.empty() ? std::vector<std::uint64_t>((texts.size() + 63) / 64, ~0ull)
+                                       : batch.mayHold(q.Pattern, options_, q);
+    }
+}
+
+ElementOutcome ElementSearch::testText(std::size_t index) {
+    current_ = index;
+    ElementOutcome out = test(texts_[index]);
+    current_ = kNoText;
     return out;
 }
 
@@ -251,8 +270,9 @@ ElementOutcome ElementSearch::test(std::u16string_view text) {
 std::vector<ElementRow> SearchElementTexts(ElementSearch& search,
                                            std::span<const std::u16string> texts) {
     std::vector<ElementRow> rows;
+    search.prepareFor(texts);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        ElementOutcome o = search.test(texts[i]);
+        ElementOutcome o = search.testText(i);
         if (o.passes)
             rows.push_back({i, std::move(o)});
     }
@@ -262,20 +282,24 @@ std::vector<ElementRow> SearchElementTexts(ElementSearch& search,
 std::vector<ElementWord> SearchElementWords(ElementSearch& search,
                                             std::span<const std::u16string_view> words) {
     IndependenceModeScope mode(search.options(), 0);
-    std::vector<ElementWord> out;
-    // Per distinct word: its place in `out`, or -1 when it did not pass.
-    std::unordered_map<std::u16string_view, long> seen;
+    // The distinct words in order of first appearance, with their occurrences.
+    std::vector<std::u16string> distinct;
+    std::vector<std::int64_t> occurrences;
+    std::unordered_map<std::u16string_view, std::size_t> place;
     for (std::u16string_view w : words) {
-        auto [at, fresh] = seen.try_emplace(w, -1);
+        auto [at, fresh] = place.try_emplace(w, distinct.size());
         if (fresh) {
-            ElementOutcome o = search.test(w);
-            if (o.passes) {
-                at->second = static_cast<long>(out.size());
-                out.push_back({std::u16string(w), 0, std::move(o.hits)});
-            }
+            distinct.emplace_back(w);
+            occurrences.push_back(0);
         }
-        if (at->second >= 0)
-            ++out[static_cast<std::size_t>(at->second)].occurrences;
+        ++occurrences[at->second];
+    }
+    std::vector<ElementWord> out;
+    search.prepareFor(distinct);
+    for (std::size_t i = 0; i < distinct.size(); ++i) {
+        ElementOutcome o = search.testText(i);
+        if (o.passes)
+            out.push_back({distinct[i], occurrences[i], std::move(o.hits)});
     }
     return out;
 }

@@ -7,6 +7,7 @@
 // own, so the letter and mark classes of one element never replace another's.
 
 #include "search/edge_search.h"
+#include "search/pattern_batch.h"
 #include "search/pattern_matcher.h"
 #include "search/search_options.h"
 
@@ -75,12 +76,25 @@ public:
 
     ElementOutcome test(std::u16string_view text);
 
+    // For a search over many texts: indexes `texts` (which must outlive the calls) so that
+    // testText passes over, for each element, the texts that cannot hold a hit of it.
+    void prepareFor(std::span<const std::u16string> texts);
+    // test() on texts[index] of the prepared texts.
+    ElementOutcome testText(std::size_t index);
+
 private:
     struct Element {
         std::u16string text;
         std::unique_ptr<EdgeQuery> query;
         int letters = 0;
+        // With prepared texts: bit i set when text i may hold a hit of the element.
+        std::vector<std::uint64_t> mayHold;
     };
+    // Whether the current text may hold a hit of `e`.
+    bool mayHold(const Element& e) const {
+        return current_ == kNoText || e.mayHold.empty() ||
+               (e.mayHold[current_ / 64] >> (current_ % 64) & 1u) != 0;
+    }
     // The count of `e` from `start`, 0 when its query does not accept the text; appends its hits
     // to state_.HitList, and with `mask` masks them in `work`.
     std::int64_t countOf(Element& e, std::u16string& work, int start, bool mask);
@@ -100,6 +114,10 @@ private:
     bool refused_ = false;
     MatchState state_;
     std::u16string work_;
+    std::span<const std::u16string> texts_;
+    // The prepared text being tested, or none (test() on a text of its own).
+    static constexpr std::size_t kNoText = static_cast<std::size_t>(-1);
+    std::size_t current_ = kNoText;
 };
 
 // The verse scope over `texts`: for each passing text its 0-based index and outcome, in order.

@@ -323,6 +323,26 @@ TEST(ElementSearch, FixturesShowTheCountsOfTheEdgeCases) {
     EXPECT_EQ(literal.test(texts[0]).repetition, 3);
 }
 
+TEST(ElementSearch, TextsPassedOverByTheIndexGiveWhatTestingEachTextGives) {
+    const std::vector<std::vector<std::u16string>> lists{
+        {kQala, kMusa}, {u"الله", u"له", u"(ق)ال"}, {u"يا", u"ين", u"؟ن"}, {u"ل*ه", u"ما"}};
+    for (const auto& list : lists)
+        for (int m = 1; m <= 9; ++m)
+            for (bool overlap : {false, true}) {
+                SearchOptions options;
+                const ElementMode mode = *elementModeFromNumber(m);
+                ElementSearch indexed(list, mode, overlap, options);
+                ElementSearch plain(list, mode, overlap, options);
+                Rows a, b;
+                for (const ElementRow& r : SearchElementTexts(indexed, verses()))
+                    a[r.index] = r.outcome.repetition;
+                for (std::size_t i = 0; i < verses().size(); ++i)
+                    if (const ElementOutcome o = plain.test(verses()[i]); o.passes)
+                        b[i] = o.repetition;
+                EXPECT_EQ(a, b) << m << overlap;
+            }
+}
+
 TEST(ElementSearch, LabelsNameTheModeAndTheElements) {
     const std::vector<std::u16string> two{kQala, kMusa};
     EXPECT_EQ(ElementSearchLabel(ElementMode::AllInOrderAfterEach, two),

@@ -1,0 +1,95 @@
+// A list of the 500 most frequent words of the text (standard orthography without marks) searched
+// together over all 6,236 verses, and over the words of the text.
+
+#include "corpus/corpus_store.h"
+#include "search/element_search.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace mizwar;
+
+const CorpusStore& corpus() {
+    static const CorpusStore store = [] {
+        CorpusStore c = CorpusStore::fromEmbeddedData();
+        c.SetRendering(TextRendering::StandardWithoutMarks);
+        return c;
+    }();
+    return store;
+}
+
+const std::vector<std::u16string_view>& words() {
+    static const std::vector<std::u16string_view> all = [] {
+        std::vector<std::u16string_view> w;
+        for (const std::u16string& v : corpus().ActiveLines())
+            for (std::size_t at = 0; at < v.size();) {
+                const auto end = std::min(v.find(u' ', at), v.size());
+                if (end > at)
+                    w.push_back(std::u16string_view(v).substr(at, end - at));
+                at = end + 1;
+            }
+        return w;
+    }();
+    return all;
+}
+
+const std::vector<std::u16string>& frequentWords() {
+    static const std::vector<std::u16string> list = [] {
+        std::map<std::u16string_view, int> counts;
+        for (std::u16string_view w : words())
+            ++counts[w];
+        std::vector<std::pair<int, std::u16string_view>> byCount;
+        for (const auto& [w, n] : counts)
+            byCount.emplace_back(-n, w);
+        std::sort(byCount.begin(), byCount.end());
+        std::vector<std::u16string> top;
+        for (std::size_t i = 0; i < 500 && i < byCount.size(); ++i)
+            top.emplace_back(byCount[i].second);
+        return top;
+    }();
+    return list;
+}
+
+void verses(benchmark::State& state, ElementMode mode, bool overlap) {
+    SearchOptions options;
+    ElementSearch search(frequentWords(), mode, overlap, options);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        rows = SearchElementTexts(search, corpus().ActiveLines()).size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_AnyOf500WordsWithOverlap(benchmark::State& state) {
+    verses(state, ElementMode::AtLeastOne, true);
+}
+void BM_AnyOf500WordsWithoutOverlap(benchmark::State& state) {
+    verses(state, ElementMode::AtLeastOne, false);
+}
+void BM_AllOf500WordsAnyOrder(benchmark::State& state) {
+    verses(state, ElementMode::AllAnyOrder, false);
+}
+
+void BM_AnyOf500WordsOverTheWords(benchmark::State& state) {
+    SearchOptions options;
+    ElementSearch search(frequentWords(), ElementMode::AtLeastOne, false, options, true);
+    std::size_t distinct = 0;
+    for (auto _ : state) {
+        distinct = SearchElementWords(search, words()).size();
+        benchmark::DoNotOptimize(distinct);
+    }
+    state.counters["words"] = static_cast<double>(distinct);
+}
+
+BENCHMARK(BM_AnyOf500WordsWithOverlap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnyOf500WordsWithoutOverlap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllOf500WordsAnyOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnyOf500WordsOverTheWords)->Unit(benchmark::kMillisecond);
+
+} // namespace
