@@ -1,0 +1,246 @@
+#include "element_lists/element_list_window.h"
+
+#include "base/atomic_write.h"
+#include "base/bounded_file.h"
+#include "base/utf.h"
+#include "counting/number_text.h"
+#include "search/char_flags.h"
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+
+namespace mizwar {
+
+namespace {
+
+// A saved list larger than this is not read.
+constexpr std::size_t kMaxListBytes = 16u << 20;
+
+std::u16string trimmed(std::u16string_view s) {
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return std::u16string(s);
+}
+
+// Empty and repeated elements dropped, the first of equal ones kept.
+std::vector<std::u16string> distinctElements(std::vector<std::u16string> list) {
+    std::vector<std::u16string> out;
+    std::set<std::u16string> seen;
+    for (std::u16string& e : list)
+        if (!e.empty() && seen.insert(e).second)
+            out.push_back(std::move(e));
+    return out;
+}
+
+std::string fileBytesOf(const std::vector<std::u16string>& elements) {
+    std::u16string text;
+    for (const std::u16string& e : elements) {
+        text += e;
+        text += u'\n';
+    }
+    return utf16ToUtf8(text);
+}
+
+} // namespace
+
+std::string_view savedListExtension(SavedListKind kind) {
+    return kind == SavedListKind::Ordinary ? ".qaima" : ".qaimj";
+}
+
+std::vector<std::u16string> listLines(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    const std::u16string text = utf8ToUtf16(bytes);
+    std::vector<std::u16string> lines;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find(u'\n', at), text.size());
+        std::u16string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == u'\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        at = end + 1;
+    }
+    return distinctElements(std::move(lines));
+}
+
+bool fitsAsFileName(std::u16string_view name) {
+    static constexpr std::u16string_view kForbidden = u"/\\:*?\"<>|";
+    if (name.empty() || name == u"." || name == u".." || name.back() == u'.')
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char16_t c) {
+        return c < 0x20 || kForbidden.find(c) != std::u16string_view::npos ||
+               (c >= 0xD800 && c <= 0xDFFF);
+    });
+}
+
+std::filesystem::path SavedElementLists::fileOf(std::u16string_view name,
+                                                SavedListKind kind) const {
+    return folder_ /
+           std::filesystem::u8path(utf16ToUtf8(name) + std::string(savedListExtension(kind)));
+}
+
+std::vector<std::u16string> SavedElementLists::names(SavedListKind kind) const {
+    std::vector<std::u16string> out;
+    std::error_code ec;
+    const std::string_view extension = savedListExtension(kind);
+    for (auto it = std::filesystem::directory_iterator(folder_, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError))
+            continue;
+        const std::string file = it->path().filename().string();
+        if (file.size() <= extension.size() || !file.ends_with(extension))
+            continue;
+        const std::string stem = file.substr(0, file.size() - extension.size());
+        std::u16string name = utf8ToUtf16(stem);
+        if (utf16ToUtf8(name) == stem)
+            out.push_back(std::move(name));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::optional<std::vector<std::u16string>> SavedElementLists::load(std::u16string_view name,
+                                                                   SavedListKind kind) const {
+    if (!fitsAsFileName(name))
+        return std::nullopt;
+    const FileBytes file = readBoundedFile(fileOf(name, kind), kMaxListBytes);
+    if (file.state != FileReadState::Read)
+        return std::nullopt;
+    return listLines(file.bytes);
+}
+
+bool SavedElementLists::remove(std::u16string_view name, SavedListKind kind) const {
+    if (!fitsAsFileName(name))
+        return false;
+    std::error_code ec;
+    return std::filesystem::remove(fileOf(name, kind), ec);
+}
+
+SavedElementLists::SaveOutcome
+SavedElementLists::save(std::u16string_view rawName, SavedListKind kind,
+                        const std::vector<std::u16string>& elements) const {
+    using State = SaveOutcome::State;
+    SaveOutcome out;
+    out.name = trimmed(rawName);
+    if (out.name.empty())
+        return out;
+    if (!fitsAsFileName(out.name)) {
+        out.state = State::BadName;
+        out.message = kNameUnfitForFile;
+        return out;
+    }
+    for (const std::u16string& saved : names(kind)) {
+        if (saved == out.name) {
+            out.state = State::NameTaken;
+            out.message = kListNameTaken;
+            return out;
+        }
+    }
+    for (const std::u16string& saved : names(kind)) {
+        const FileBytes file = readBoundedFile(fileOf(saved, kind), kMaxListBytes);
+        if (file.state == FileReadState::Read && file.bytes == fileBytesOf(elements)) {
+            out.state = State::SameList;
+            out.name = saved;
+            out.message = std::u16string(kListAlreadySaved) + u" باسم ( " + saved + u" )";
+            return out;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (ec || !writeFileAtomically(fileOf(out.name, kind), fileBytesOf(elements))) {
+        out.state = State::WriteFailed;
+        return out;
+    }
+    out.state = State::Saved;
+    return out;
+}
+
+std::u16string ElementListWindow::countText() const {
+    return elements_.empty() ? std::u16string()
+                             : DecimalText(static_cast<std::int64_t>(elements_.size()));
+}
+
+ElementListWindow::AddOutcome ElementListWindow::add(std::u16string_view element) {
+    AddOutcome out;
+    if (element.empty())
+        return out;
+    const auto at = std::find(elements_.begin(), elements_.end(), element);
+    if (at != elements_.end()) {
+        out.state = AddOutcome::State::AlreadyListed;
+        out.index = static_cast<std::size_t>(at - elements_.begin());
+        return out;
+    }
+    elements_.emplace_back(element);
+    out.state = AddOutcome::State::Added;
+    out.index = elements_.size() - 1;
+    return out;
+}
+
+void ElementListWindow::remove(const std::vector<std::size_t>& selected) {
+    std::vector<std::u16string> kept;
+    for (std::size_t i = 0; i < elements_.size(); ++i)
+        if (std::find(selected.begin(), selected.end(), i) == selected.end())
+            kept.push_back(std::move(elements_[i]));
+    elements_ = std::move(kept);
+    if (elements_.size() < 2)
+        overlapChecked = false;
+}
+
+void ElementListWindow::keepOnly(const std::vector<std::size_t>& selected) {
+    std::vector<std::u16string> kept;
+    for (std::size_t i = 0; i < elements_.size(); ++i)
+        if (std::find(selected.begin(), selected.end(), i) != selected.end())
+            kept.push_back(std::move(elements_[i]));
+    elements_ = std::move(kept);
+    if (elements_.size() < 2)
+        overlapChecked = false;
+}
+
+void ElementListWindow::clear() {
+    elements_.clear();
+    overlapChecked = false;
+}
+
+void ElementListWindow::setElements(std::vector<std::u16string> elements) {
+    elements_ = distinctElements(std::move(elements));
+    if (elements_.size() < 2)
+        overlapChecked = false;
+}
+
+bool ElementListWindow::hasMarks() const {
+    return std::any_of(elements_.begin(), elements_.end(), [](const std::u16string& e) {
+        return std::any_of(e.begin(), e.end(), search_chars::isMarks9);
+    });
+}
+
+void ElementListWindow::removeMarks() {
+    for (std::u16string& e : elements_)
+        std::erase_if(e, search_chars::isMarks9);
+    setElements(std::move(elements_));
+}
+
+bool ElementListWindow::overlapEnabled(int independenceMode) const {
+    return elements_.size() >= 2 && independenceMode != 3 && (!rootMode || wordScope);
+}
+
+void ElementListWindow::showSavedNames(SavedListKind kind) {
+    if (!shown_)
+        working_ = elements_;
+    shown_ = kind;
+}
+
+void ElementListWindow::showWorkingList() {
+    if (!shown_)
+        return;
+    elements_ = std::move(working_);
+    working_.clear();
+    shown_.reset();
+}
+
+} // namespace mizwar
