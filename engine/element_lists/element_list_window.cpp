@@ -5,6 +5,8 @@
 #include "base/utf.h"
 #include "counting/number_text.h"
 #include "search/char_flags.h"
+#include "search/search_state.h"
+#include "table/verse_table.h"
 
 #include <algorithm>
 #include <set>
@@ -241,6 +243,53 @@ void ElementListWindow::showWorkingList() {
     elements_ = std::move(working_);
     working_.clear();
     shown_.reset();
+}
+
+TextSearchResult ElementVerseSearch(SearchContext s, const std::vector<std::u16string>& elements,
+                                    ElementMode mode, bool overlap, bool inTable) {
+    TextSearchResult result;
+    if (inTable && s.table.isEmpty()) {
+        s.prompts.showNotice(std::u16string(kNoRowsToSearch));
+        return result;
+    }
+    ElementSearch search(elements, mode, overlap, s.options);
+    if (!search.notice().empty())
+        s.prompts.showNotice(search.notice());
+    if (search.refused() || search.empty())
+        return result;
+
+    const std::vector<RowToSearch> rows = RowsToSearch(s, inTable);
+    std::vector<std::u16string> texts;
+    texts.reserve(rows.size());
+    for (const RowToSearch& r : rows)
+        texts.push_back(r.text);
+    const std::vector<PassingText> found = SearchElementTexts(search, texts);
+
+    s.state.lastSearchText = ElementSearchLabel(mode, elements);
+    s.state.wordSearchResult = true;
+    s.table.options().rootSearchResult = false;
+    const bool verses = s.table.mode() == TableMode::Verses;
+    int n = 0;
+    bool countWritten = false;
+    for (const PassingText& f : found) {
+        const RowToSearch& row = rows[f.index];
+        ++n;
+        if (verses)
+            s.table.setVerseRow(n, row.number, row.text);
+        else
+            s.table.setSurahRow(n, row.number);
+        if (f.outcome.repetition > 0) {
+            s.table.setRepetition(n, f.outcome.repetition);
+            if (!f.outcome.hits.empty())
+                s.table.setHitList(n, f.outcome.hits);
+            countWritten = true;
+        }
+    }
+    result.searched = true;
+    result.rowsAdded = n;
+    result.countWritten = countWritten;
+    FinishSearchRows(s.table, n, countWritten, true);
+    return result;
 }
 
 } // namespace mizwar

@@ -6,6 +6,8 @@
 // special lists).
 
 #include "search/element_search.h"
+#include "search/search_context.h"
+#include "search/text_search.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -22,7 +24,6 @@ inline constexpr std::u16string_view kNoListChosen = u"لم تحدد أي قائ
 inline constexpr std::u16string_view kListNameTaken = u"هذا الاسم موجود سابقا";
 inline constexpr std::u16string_view kListAlreadySaved = u"هذه القائمة سبق وأن حُفظت";
 inline constexpr std::u16string_view kNameUnfitForFile = u"هذا الاسم لا يصلح اسما لملف";
-inline constexpr std::u16string_view kNoTextsToSearch = u"لا يوجد آيات أو سُور لتبحث فيها";
 // How long the duplicate message stays, in milliseconds.
 inline constexpr int kElementAlreadyListedMs = 1000;
 
@@ -129,5 +130,13 @@ private:
     std::vector<std::u16string> working_;
     std::optional<SavedListKind> shown_;
 };
+
+// «بحث» in the verse scope: the verses (the surahs when the table lists surahs; with `inTable`
+// the rows of the table) that the list passes under `mode`, written to the table with their
+// repetitions and hits, labelled by ElementSearchLabel. An empty table to search in, an empty
+// list or a refused element shows its sentence and changes nothing. The independence mode is
+// the chosen one (the begins and ends modes read it too).
+TextSearchResult ElementVerseSearch(SearchContext s, const std::vector<std::u16string>& elements,
+                                    ElementMode mode, bool overlap, bool inTable);
 
 } // namespace mizwar

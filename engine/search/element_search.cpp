@@ -267,9 +267,9 @@ ElementOutcome ElementSearch::test(std::u16string_view text) {
     return out;
 }
 
-std::vector<ElementRow> SearchElementTexts(ElementSearch& search,
-                                           std::span<const std::u16string> texts) {
-    std::vector<ElementRow> rows;
+std::vector<PassingText> SearchElementTexts(ElementSearch& search,
+                                            std::span<const std::u16string> texts) {
+    std::vector<PassingText> rows;
     search.prepareFor(texts);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         ElementOutcome o = search.testText(i);

@@ -121,12 +121,12 @@ private:
 };
 
 // The verse scope over `texts`: for each passing text its 0-based index and outcome, in order.
-struct ElementRow {
+struct PassingText {
     std::size_t index = 0;
     ElementOutcome outcome;
 };
-std::vector<ElementRow> SearchElementTexts(ElementSearch& search,
-                                           std::span<const std::u16string> texts);
+std::vector<PassingText> SearchElementTexts(ElementSearch& search,
+                                            std::span<const std::u16string> texts);
 
 // The word scope: each distinct word of `words` (exact comparison) is tested once, in
 // independence mode 0 (the chosen mode is put back); the passing ones in order of first

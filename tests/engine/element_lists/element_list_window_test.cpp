@@ -1,9 +1,17 @@
 // The element list window's model and its saved lists, in a folder of the test's own.
 
+#include "corpus/corpus_store.h"
+#include "counting/number_text.h"
 #include "element_lists/element_list_window.h"
+#include "search/hit_list.h"
+#include "search/search_state.h"
+#include "session/session.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_home.h"
+#include "table/verse_table.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace mizwar {
 namespace {
@@ -122,6 +130,76 @@ TEST(ElementListWindowModel, RemovingMarksKeepingSelectedAndTheSavedNamesView) {
     EXPECT_EQ(w.elements(), (List{u"قال", u"هارون"}));
     w.clear();
     EXPECT_EQ(w.size(), 0u);
+}
+
+const CorpusStore& standardWithoutMarks() {
+    static const CorpusStore store = [] {
+        CorpusStore c = CorpusStore::fromEmbeddedData();
+        c.SetRendering(TextRendering::StandardWithoutMarks);
+        return c;
+    }();
+    return store;
+}
+
+struct ElementVerseSearchFixture : ::testing::Test {
+    ScriptedPrompts prompts;
+    Session session{Settings{}, prompts, standardWithoutMarks()};
+};
+
+TEST_F(ElementVerseSearchFixture, QalaAndMusaWithPrecedenceFillTheTableWithBothColoured) {
+    // The verses where the first «قال» comes before the first «موسى», by a plain scan.
+    std::map<int, std::int64_t> want;
+    for (int v = 1; v <= kVerseTotal; ++v) {
+        const std::u16string& t = session.corpus().ActiveLine(v);
+        const auto a = t.find(u"قال");
+        const auto b = t.find(u"موسى");
+        if (a == std::u16string::npos || b == std::u16string::npos || a > b)
+            continue;
+        std::int64_t n = 0;
+        for (std::u16string_view w : {std::u16string_view(u"قال"), std::u16string_view(u"موسى")})
+            for (auto at = t.find(w); at != std::u16string::npos; at = t.find(w, at + 1))
+                ++n;
+        want[v] = n;
+    }
+    ASSERT_EQ(want.size(), 46u);
+    const TextSearchResult r = ElementVerseSearch(session.searchContext(), {u"قال", u"موسى"},
+                                                  ElementMode::AllInOrderAfterEach, false, false);
+    EXPECT_TRUE(r.searched);
+    EXPECT_EQ(r.rowsAdded, 46);
+    std::map<int, std::int64_t> got;
+    for (const ResultRow& row : session.table().rows())
+        got[static_cast<int>(DigitsToInt(row[col::VerseNo]))] = DigitsToInt(row[col::Repetition]);
+    EXPECT_EQ(got, want);
+    for (int i = 1; i <= session.table().rowCount(); ++i)
+        EXPECT_EQ(
+            static_cast<std::int64_t>(ParseHitList(session.table().cell(i, col::Hits)).size()),
+            DigitsToInt(session.table().cell(i, col::Repetition)));
+    EXPECT_EQ(session.searchState().lastSearchText, u"مرتبة مع السبق: قال موسى");
+    EXPECT_TRUE(prompts.notices().empty());
+
+    // Searched again in the table's rows: the same rows.
+    const TextSearchResult again = ElementVerseSearch(
+        session.searchContext(), {u"قال", u"موسى"}, ElementMode::AllInOrderAfterEach, false, true);
+    EXPECT_EQ(again.rowsAdded, 46);
+}
+
+TEST_F(ElementVerseSearchFixture, AnEmptyTableOrARefusedElementChangesNothing) {
+    const TextSearchResult none = ElementVerseSearch(
+        session.searchContext(), {u"قال", std::u16string(kMaxMainPartLength + 1, u'ب')},
+        ElementMode::AtLeastOne, false, false);
+    EXPECT_FALSE(none.searched);
+    ASSERT_EQ(prompts.notices().size(), 1u);
+    const TextSearchResult nothing = ElementVerseSearch(session.searchContext(), {u"ققققق"},
+                                                        ElementMode::AtLeastOne, false, false);
+    EXPECT_TRUE(nothing.searched);
+    EXPECT_EQ(nothing.rowsAdded, 0);
+    EXPECT_TRUE(session.table().isEmpty());
+    const std::size_t before = prompts.notices().size();
+    const TextSearchResult empty =
+        ElementVerseSearch(session.searchContext(), {u"قال"}, ElementMode::AtLeastOne, false, true);
+    EXPECT_FALSE(empty.searched);
+    ASSERT_EQ(prompts.notices().size(), before + 1);
+    EXPECT_EQ(prompts.notices().back(), kNoRowsToSearch);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ Rows run(std::vector<std::u16string> elements, ElementMode mode, bool overlap) {
     ElementSearch search(elements, mode, overlap, options);
     EXPECT_FALSE(search.refused()) << static_cast<int>(mode);
     Rows rows;
-    for (const ElementRow& r : SearchElementTexts(search, verses()))
+    for (const PassingText& r : SearchElementTexts(search, verses()))
         rows[r.index] = r.outcome.repetition;
     return rows;
 }
@@ -95,7 +95,7 @@ TEST(ElementSearch, QalaThenMusaWithPrecedenceLists46Verses) {
     SearchOptions options;
     const std::vector<std::u16string> list{kQala, kMusa};
     ElementSearch search(list, ElementMode::AllInOrderAfterEach, false, options);
-    for (const ElementRow& r : SearchElementTexts(search, verses())) {
+    for (const PassingText& r : SearchElementTexts(search, verses())) {
         std::map<std::u16string, int> coloured;
         for (const HitRange& h : ParseHitList(r.outcome.hits))
             ++coloured[verses()[r.index].substr(static_cast<std::size_t>(h.offset),
@@ -334,7 +334,7 @@ TEST(ElementSearch, TextsPassedOverByTheIndexGiveWhatTestingEachTextGives) {
                 ElementSearch indexed(list, mode, overlap, options);
                 ElementSearch plain(list, mode, overlap, options);
                 Rows a, b;
-                for (const ElementRow& r : SearchElementTexts(indexed, verses()))
+                for (const PassingText& r : SearchElementTexts(indexed, verses()))
                     a[r.index] = r.outcome.repetition;
                 for (std::size_t i = 0; i < verses().size(); ++i)
                     if (const ElementOutcome o = plain.test(verses()[i]); o.passes)
