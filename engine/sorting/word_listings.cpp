@@ -207,6 +207,56 @@ ListingOutcome SortEdgeWords(SortingContext ctx, EdgeMode mode, std::u16string_v
     return out;
 }
 
+ListingOutcome SortElementWords(SortingContext ctx, const std::vector<std::u16string>& elements,
+                                ElementMode mode, bool overlap) {
+    SearchOptions& options = ctx.search.options;
+    IndependenceModeScope modeZero(options, 0);
+    ElementSearch search(elements, mode, overlap, options, true);
+    if (!search.notice().empty())
+        ctx.search.prompts.showNotice(search.notice());
+    if (search.refused() || search.empty())
+        return {};
+
+    const std::u16string plural = pluralOf(ctx.rootState());
+    std::u16string caption = u"إحصاء كل " + plural;
+    switch (search.mode()) {
+    case ElementMode::AllAnyOrder:
+        caption += u" التي يوجد بها عناصر القائمة معا بدون مراعاة الترتيب";
+        break;
+    case ElementMode::AllInOrder:
+        caption += u" التي يوجد بها عناصر القائمة معا مع مراعاة الترتيب";
+        break;
+    case ElementMode::AllInOrderAfterEach:
+        caption += u" التي يوجد بها عناصر القائمة معا مع مراعاة الترتيب والسبق";
+        break;
+    case ElementMode::AtLeastOne:
+    case ElementMode::AtLeastOneCountedOnce:
+        caption += u" التي يوجد بها أحد عناصر القائمة على الأقل";
+        break;
+    case ElementMode::BeginsWithOne:
+        caption += u" التي تبدأ بأحد عناصر القائمة";
+        break;
+    case ElementMode::EndsWithOne:
+        caption += u" التي تنتهي بأحد عناصر القائمة";
+        break;
+    case ElementMode::BeginsAndEnds:
+        caption += u" التي تبدأ بأحد العناصر وتنتهي بأحد العناصر";
+        break;
+    case ElementMode::BeginsAndEndsWithSame:
+        caption += u" التي تبدأ وتنتهي بأحد عناصر القائمة";
+        break;
+    }
+    const auto test = [&](std::u16string_view word) -> std::optional<std::u16string> {
+        ElementOutcome o = search.test(word);
+        if (!o.passes)
+            return std::nullopt;
+        return std::move(o.hits);
+    };
+    ListingOutcome out;
+    out.filled = listTested(ctx, caption + WordListingSuffix(ctx.search), plural, test);
+    return out;
+}
+
 ListingOutcome SortWordsOfLength(SortingContext ctx, std::u16string_view entry) {
     // A whole number: digits only, spaces around them allowed.
     std::size_t from = entry.find_first_not_of(u' ');

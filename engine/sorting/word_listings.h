@@ -11,6 +11,7 @@
 // leaves the window as it was; a refused query shows its own sentence.
 
 #include "search/edge_search.h"
+#include "search/element_search.h"
 #include "sorting/sorting_context.h"
 #include "sorting/sorting_listings.h"
 
@@ -37,6 +38,12 @@ std::u16string WordListingSuffix(const SearchContext& search);
 // its exclusions and its written count.
 ListingOutcome SortEdgeWords(SortingContext ctx, EdgeMode mode, std::u16string_view first,
                              std::u16string_view second = {});
+
+// The element list's word scope: the distinct words (roots in the root state) of the scope that
+// the list passes under `mode`, tested in independence mode 0; elements with a space are left
+// out, and a list of phrases only lists nothing. The caption names the mode.
+ListingOutcome SortElementWords(SortingContext ctx, const std::vector<std::u16string>& elements,
+                                ElementMode mode, bool overlap);
 
 // Ctrl+F9: the words whose letter count is the whole number `entry`.
 ListingOutcome SortWordsOfLength(SortingContext ctx, std::u16string_view entry);

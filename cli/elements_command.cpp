@@ -1,0 +1,137 @@
+// mizwar-cli elements: a list of elements searched together under one of the nine combination
+// modes of the element list window, over the verses (or surahs), or with --words over the words
+// of the text.
+
+#include "base/bounded_file.h"
+#include "base/utf.h"
+#include "command.h"
+#include "command_line.h"
+#include "corpus/corpus_store.h"
+#include "corpus_options.h"
+#include "counting_option_group.h"
+#include "element_lists/element_list_window.h"
+#include "listing_output.h"
+#include "output_options.h"
+#include "search_option_group.h"
+#include "session/session.h"
+#include "sorting/word_listings.h"
+#include "then_searches.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mizwar::cli {
+namespace {
+
+constexpr std::pair<const char*, ElementMode> kModes[] = {
+    {"begins", ElementMode::BeginsWithOne},
+    {"ends", ElementMode::EndsWithOne},
+    {"begins-ends", ElementMode::BeginsAndEnds},
+    {"any", ElementMode::AtLeastOne},
+    {"all", ElementMode::AllAnyOrder},
+    {"ordered", ElementMode::AllInOrder},
+    {"preceding", ElementMode::AllInOrderAfterEach},
+    {"same-edge", ElementMode::BeginsAndEndsWithSame},
+    {"any-once", ElementMode::AtLeastOneCountedOnce},
+};
+
+// A list file larger than this is not read.
+constexpr std::size_t kMaxListFileBytes = 16u << 20;
+
+struct ElementsRequest {
+    std::vector<std::string> elements;
+    std::optional<std::string> file;
+    std::optional<ElementMode> mode;
+    bool overlap = false;
+    bool words = false;
+    CorpusOptions corpus;
+    SearchInput search;
+    CountingInput counting;
+    OutputOptions output;
+};
+
+int runElements(CommandContext& ctx, const ElementsRequest& request) {
+    if (!request.mode)
+        throw UsageError("--combine is required");
+    if (request.words && !request.search.thenQueries.empty())
+        throw UsageError("--then goes with the verse rows, not with --words");
+    std::vector<std::u16string> list;
+    for (const std::string& e : request.elements)
+        list.push_back(utf8ToUtf16(e));
+    if (request.file) {
+        const FileBytes file =
+            readBoundedFile(std::filesystem::u8path(*request.file), kMaxListFileBytes);
+        if (file.state != FileReadState::Read)
+            throw Refusal("elements", kFileDoesNotExist);
+        for (std::u16string& e : listLines(file.bytes))
+            list.push_back(std::move(e));
+    }
+    ElementListWindow window;
+    window.setElements(std::move(list));
+    if (window.size() == 0)
+        throw UsageError("give the elements, or a list file with --file");
+    checkCorpusOptions(request.corpus);
+    const SearchOptions options = request.search.options();
+    const CountingOptions counting =
+        request.counting.options(renderingCode(request.corpus.rendering));
+    NoticePrompts prompts;
+    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, counting));
+    session.searchOptions() = options;
+    if (request.search.surahs)
+        session.table().ShowAllSurahs();
+    window.overlapChecked = request.overlap;
+    window.wordScope = request.words;
+    const bool overlap = window.overlap(options.IndependenceMode.effective);
+
+    if (request.words) {
+        const ListingOutcome listed =
+            SortElementWords(session.sortingContext(), window.elements(), *request.mode, overlap);
+        if (!listed.filled)
+            throw refusalOf("elements", prompts);
+        writeNotices(ctx, "elements", prompts);
+        writeElementRows(ctx, session.sorting().table, session.sorting().caption, counting,
+                         request.output.json);
+        return kOk;
+    }
+    const TextSearchResult found = ElementVerseSearch(session.searchContext(), window.elements(),
+                                                      *request.mode, overlap, false);
+    const bool searched = found.searched && thenSearches(session, request.search);
+    if (!searched)
+        throw refusalOf("elements", prompts);
+    writeNotices(ctx, "elements", prompts);
+    writeVerseRows(ctx, session, utf16ToUtf8(session.searchState().lastSearchText),
+                   request.output.json);
+    return kOk;
+}
+
+CommandRun defineElements(CLI::App& app) {
+    auto request = std::make_shared<ElementsRequest>();
+    app.add_option("ELEMENT", request->elements,
+                   "the elements of the list, each written as in the search box");
+    addText(app, "--file", request->file,
+            "a text file of elements, one a line (empty and repeated lines left out)", "FILE");
+    addChoice(app, "--combine", request->mode, kModes, "how the elements are taken together");
+    addFlag(app, "--overlap", request->overlap,
+            "hits of different elements may share characters (two elements or more, not with "
+            "whole words)");
+    addFlag(app, "--words", request->words,
+            "the words of the text the list passes, with their counts, instead of the verses "
+            "(elements with a space are left out)");
+    addCorpusOptions(app, request->corpus);
+    addSearchOptions(app, request->search);
+    addCountingOptions(app, request->counting, {.once = true, .chosen = true, .measure = true});
+    addOutputOptions(app, request->output);
+    return runWith(request, runElements);
+}
+
+const CommandRegistration registration{
+    {"elements",
+     "the verses (or surahs, or with --words the words) that a list of elements passes: one of "
+     "them begins or ends the text, one at least occurs, or all occur, in any order or in the "
+     "list's order",
+     "mizwar-cli elements \"قال\" \"موسى\" --combine preceding", defineElements}};
+
+} // namespace
+} // namespace mizwar::cli
