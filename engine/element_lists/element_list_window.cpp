@@ -163,6 +163,16 @@ SavedElementLists::save(std::u16string_view rawName, SavedListKind kind,
     return out;
 }
 
+std::vector<std::u16string> LoadSpecialList(const SavedElementLists& lists,
+                                            std::u16string_view fileName) {
+    static constexpr std::u16string_view kExtension = u".qaimj";
+    if (!fileName.ends_with(kExtension))
+        return {};
+    fileName.remove_suffix(kExtension.size());
+    return lists.load(fileName, SavedListKind::RootStatistics)
+        .value_or(std::vector<std::u16string>{});
+}
+
 std::u16string ElementListWindow::countText() const {
     return elements_.empty() ? std::u16string()
                              : DecimalText(static_cast<std::int64_t>(elements_.size()));

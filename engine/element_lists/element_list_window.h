@@ -76,6 +76,11 @@ private:
     std::filesystem::path folder_;
 };
 
+// The special list the settings name by its file name (with its «.qaimj» extension, [is] qa):
+// its elements, or none when the name is empty, of another kind, or names no readable list.
+std::vector<std::u16string> LoadSpecialList(const SavedElementLists& lists,
+                                            std::u16string_view fileName);
+
 // Whether a name may be a file name on every system the lists are carried to.
 bool fitsAsFileName(std::u16string_view name);
 

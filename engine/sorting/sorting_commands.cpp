@@ -73,7 +73,8 @@ ElementSource sourceOf(const SortingContext& ctx) {
     if (!ctx.rootState())
         return ElementSource::words();
     return ElementSource::rootStatistics(
-        statisticsKindOf(ctx.roots.statisticsKind).value_or(StatisticsKind::Roots));
+        statisticsKindOf(ctx.roots.statisticsKind).value_or(StatisticsKind::Roots),
+        ctx.window.specialList);
 }
 
 // Shows what a filler wrote into the window's table (the fillers reset the table as

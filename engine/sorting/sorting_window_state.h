@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace mizwar {
 
@@ -38,6 +39,10 @@ struct SortingWindowControls {
 
 struct SortingWindowState {
     ElementTable table;
+    // The root statistics' special list: the kind «إحصاء خاص» lists only these items. Loaded from
+    // the saved list the settings name ([is] qa), replaced when the user makes another one the
+    // special list.
+    std::vector<std::u16string> specialList;
     // The window's caption, set by the command that filled the table.
     std::u16string caption;
     // The letter boxes of all elements and of the selected ones.

@@ -71,6 +71,15 @@ TEST_F(SavedListsFixture, NamesNoFileMayBearAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(temp.base() / "qaima"));
 }
 
+TEST_F(SavedListsFixture, TheSpecialListIsFoundByItsFileName) {
+    ASSERT_EQ(lists.save(u"خاصة", Kind::RootStatistics, List{u"سمي", u"قول"}).state, State::Saved);
+    ASSERT_EQ(lists.save(u"عادية", Kind::Ordinary, List{u"كتب"}).state, State::Saved);
+    EXPECT_EQ(LoadSpecialList(lists, u"خاصة.qaimj"), (List{u"سمي", u"قول"}));
+    for (std::u16string_view none :
+         {u"", u"خاصة", u"عادية.qaima", u"عادية.qaimj", u"../خاصة.qaimj"})
+        EXPECT_TRUE(LoadSpecialList(lists, none).empty());
+}
+
 TEST(ElementListLines, ImportDropsEmptyLinesAndRepeatsAndReadsEitherLineEnd) {
     EXPECT_EQ(listLines("\xEF\xBB\xBFقال\r\n\r\nموسى\n\nقال\nهارون"),
               (List{u"قال", u"موسى", u"هارون"}));

@@ -366,6 +366,22 @@ TEST_F(SortingCommands, TheWordAroundTheCaretOfTheDisplayBox) {
     EXPECT_EQ(window().caption, u"فرز كلمات وحروف النص المحدد من القرآن الكريم   ");
 }
 
+TEST_F(SortingCommands, TheSpecialKindListsOnlyTheItemsOfTheSpecialList) {
+    ASSERT_TRUE(ToggleRootState(session()));
+    session().roots().statisticsKind = static_cast<int>(StatisticsKind::Special);
+    session().table().setSelection(1, 1);
+    // Without a special list there is nothing to list.
+    EXPECT_FALSE(SortSelectedRows(session().sortingContext(), FillMode::Summary));
+    // The roots of 1:1, as its root text has them, and one root it does not hold.
+    const PlainWords roots = splitWords(corpus().RootsOfVerse(1));
+    ASSERT_FALSE(roots.all.empty());
+    window().specialList = {roots.all.front(), u"ظظظ"};
+    ASSERT_TRUE(SortSelectedRows(session().sortingContext(), FillMode::Summary));
+    ASSERT_GT(window().table.rowCount(), 0);
+    for (const auto& row : window().table.rows)
+        EXPECT_EQ(row.element, roots.all.front());
+}
+
 TEST_F(SortingCommands, OneSelectedVerseInTheRootStateListsItsRoots) {
     ASSERT_TRUE(ToggleRootState(session()));
     ASSERT_EQ(session().roots().statisticsKind, 1);
