@@ -30,7 +30,13 @@ GroupingWindowView::GroupingWindowView(QWidget* parent)
     setSavedAs(SavedWindow::GroupingWindow);
 }
 
-GroupingWindowView::~GroupingWindowView() = default;
+// The grid's model reads the grouping, which goes before the window's widgets do: the dialog's
+// own destructor hides them, and the header asks the model for its captions once more. The grid
+// lets go of the model first.
+GroupingWindowView::~GroupingWindowView() {
+    if (grid_)
+        grid_->setModel(nullptr);
+}
 
 void GroupingWindowView::buildLayout() {
     setLayoutDirection(Qt::RightToLeft);
