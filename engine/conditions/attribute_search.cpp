@@ -4,6 +4,7 @@
 #include "corpus/corpus_store.h"
 #include "search/search_options.h"
 #include "search/search_state.h"
+#include "search/text_search.h"
 #include "table/table_cells.h"
 #include "table/verse_table.h"
 
@@ -71,19 +72,6 @@ void writeRow(VerseTable& table, bool verses, int n, const ConditionRow& row) {
         table.setVerseRow(n, row.number, row.text);
     else
         table.setSurahRow(n, row.number);
-}
-
-void finish(VerseTable& table, int n, bool counts, bool archive) {
-    if (n > 0) {
-        if (counts)
-            table.showRepetitionColumn();
-        else
-            table.hideRepetitionColumn();
-        table.keepRows(n, true);
-    } else {
-        table.showNoResult();
-    }
-    table.finishFill(n, archive);
 }
 
 } // namespace
@@ -161,7 +149,7 @@ TextSearchResult AttributeFilter(SearchContext s, std::u16string_view conditions
     result.searched = true;
     result.rowsAdded = n;
     result.countWritten = keepCounts && n > 0;
-    finish(table, n, keepCounts, false);
+    FinishSearchRows(table, n, keepCounts, false);
     return result;
 }
 
@@ -293,7 +281,7 @@ TextSearchResult ConditionSearch(SearchContext s, std::u16string_view conditions
     result.searched = true;
     result.rowsAdded = n;
     result.countWritten = n > 0;
-    finish(table, n, true, true);
+    FinishSearchRows(table, n, true, true);
     return result;
 }
 
