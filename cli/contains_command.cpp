@@ -6,16 +6,14 @@
 #include "base/utf.h"
 #include "command.h"
 #include "command_line.h"
-#include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting_option_group.h"
-#include "listing_output.h"
 #include "output_options.h"
 #include "search/edge_search.h"
 #include "search_option_group.h"
+#include "searching_run.h"
 #include "session/session.h"
 #include "sorting/word_listings.h"
-#include "then_searches.h"
 
 #include <memory>
 #include <string>
@@ -38,40 +36,22 @@ int runContains(CommandContext& ctx, const ContainsRequest& request) {
         throw UsageError("one of --ordered, --unordered and --at-least-one is required");
     if (request.words && (request.positions || !request.search.thenQueries.empty()))
         throw UsageError("--positions and --then go with the verse rows, not with --words");
-    checkCorpusOptions(request.corpus);
     SearchOptions options = request.search.options();
     options.SumLetterPositions = request.positions;
-    const CountingOptions counting =
-        request.counting.options(renderingCode(request.corpus.rendering));
-    NoticePrompts prompts;
-    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, counting));
-    session.searchOptions() = options;
-    if (request.search.surahs)
-        session.table().ShowAllSurahs();
+    SearchingRun run("contains", request.corpus, request.search, request.counting, options);
+    Session& session = run.session();
 
     const ContainmentMode mode = request.ordered     ? ContainmentMode::InOrder
                                  : request.unordered ? ContainmentMode::AnyOrder
                                                      : ContainmentMode::AtLeastOne;
     const std::u16string query = utf8ToUtf16(request.query);
-    if (request.words) {
-        const ListingOutcome listed =
-            SortLetterContainingWords(session.sortingContext(), mode, query);
-        if (!listed.filled)
-            throw refusalOf("contains", prompts);
-        writeNotices(ctx, "contains", prompts);
-        writeElementRows(ctx, session.sorting().table, session.sorting().caption, counting,
-                         request.output.json);
-        return kOk;
-    }
+    if (request.words)
+        return run.writeListing(ctx,
+                                SortLetterContainingWords(session.sortingContext(), mode, query),
+                                request.output.json);
     const TextSearchResult found =
         VerseContainmentSearch(session.searchContext(), mode, query, false);
-    const bool searched = found.searched && thenSearches(session, request.search);
-    if (!searched)
-        throw refusalOf("contains", prompts);
-    writeNotices(ctx, "contains", prompts);
-    writeVerseRows(ctx, session, utf16ToUtf8(session.searchState().lastSearchText),
-                   request.output.json);
-    return kOk;
+    return run.writeVerses(ctx, found.searched, request.output.json);
 }
 
 CommandRun defineContains(CLI::App& app) {

@@ -5,16 +5,14 @@
 #include "base/utf.h"
 #include "command.h"
 #include "command_line.h"
-#include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting_option_group.h"
-#include "listing_output.h"
 #include "output_options.h"
 #include "search/edge_search.h"
 #include "search_option_group.h"
+#include "searching_run.h"
 #include "session/session.h"
 #include "sorting/word_listings.h"
-#include "then_searches.h"
 
 #include <memory>
 #include <optional>
@@ -37,15 +35,9 @@ int runEdges(CommandContext& ctx, const EdgesRequest& request) {
         throw UsageError("--begins or --ends is required");
     if (request.words && !request.search.thenQueries.empty())
         throw UsageError("--then goes with the verse rows, not with --words");
-    checkCorpusOptions(request.corpus);
     const SearchOptions options = request.search.options();
-    const CountingOptions counting =
-        request.counting.options(renderingCode(request.corpus.rendering));
-    NoticePrompts prompts;
-    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, counting));
-    session.searchOptions() = options;
-    if (request.search.surahs)
-        session.table().ShowAllSurahs();
+    SearchingRun run("edges", request.corpus, request.search, request.counting, options);
+    Session& session = run.session();
 
     const EdgeMode mode = request.begins && request.ends ? EdgeMode::Both
                           : request.begins               ? EdgeMode::Begins
@@ -53,24 +45,12 @@ int runEdges(CommandContext& ctx, const EdgesRequest& request) {
     const std::u16string first = utf8ToUtf16(request.begins ? *request.begins : *request.ends);
     const std::u16string second =
         mode == EdgeMode::Both ? utf8ToUtf16(*request.ends) : std::u16string();
-    if (request.words) {
-        const ListingOutcome listed = SortEdgeWords(session.sortingContext(), mode, first, second);
-        if (!listed.filled)
-            throw refusalOf("edges", prompts);
-        writeNotices(ctx, "edges", prompts);
-        writeElementRows(ctx, session.sorting().table, session.sorting().caption, counting,
-                         request.output.json);
-        return kOk;
-    }
+    if (request.words)
+        return run.writeListing(ctx, SortEdgeWords(session.sortingContext(), mode, first, second),
+                                request.output.json);
     const TextSearchResult found =
         VerseEdgeSearch(session.searchContext(), mode, first, second, false);
-    const bool searched = found.searched && thenSearches(session, request.search);
-    if (!searched)
-        throw refusalOf("edges", prompts);
-    writeNotices(ctx, "edges", prompts);
-    writeVerseRows(ctx, session, utf16ToUtf8(session.searchState().lastSearchText),
-                   request.output.json);
-    return kOk;
+    return run.writeVerses(ctx, found.searched, request.output.json);
 }
 
 CommandRun defineEdges(CLI::App& app) {

@@ -6,16 +6,14 @@
 #include "base/utf.h"
 #include "command.h"
 #include "command_line.h"
-#include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting_option_group.h"
 #include "element_lists/element_list_window.h"
-#include "listing_output.h"
 #include "output_options.h"
 #include "search_option_group.h"
+#include "searching_run.h"
 #include "session/session.h"
 #include "sorting/word_listings.h"
-#include "then_searches.h"
 
 #include <memory>
 #include <optional>
@@ -72,38 +70,21 @@ int runElements(CommandContext& ctx, const ElementsRequest& request) {
     window.setElements(std::move(list));
     if (window.size() == 0)
         throw UsageError("give the elements, or a list file with --file");
-    checkCorpusOptions(request.corpus);
     const SearchOptions options = request.search.options();
-    const CountingOptions counting =
-        request.counting.options(renderingCode(request.corpus.rendering));
-    NoticePrompts prompts;
-    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, counting));
-    session.searchOptions() = options;
-    if (request.search.surahs)
-        session.table().ShowAllSurahs();
+    SearchingRun run("elements", request.corpus, request.search, request.counting, options);
+    Session& session = run.session();
     window.overlapChecked = request.overlap;
     window.wordScope = request.words;
     const bool overlap = window.overlap(options.IndependenceMode.effective);
 
-    if (request.words) {
-        const ListingOutcome listed =
-            SortElementWords(session.sortingContext(), window.elements(), *request.mode, overlap);
-        if (!listed.filled)
-            throw refusalOf("elements", prompts);
-        writeNotices(ctx, "elements", prompts);
-        writeElementRows(ctx, session.sorting().table, session.sorting().caption, counting,
-                         request.output.json);
-        return kOk;
-    }
+    if (request.words)
+        return run.writeListing(
+            ctx,
+            SortElementWords(session.sortingContext(), window.elements(), *request.mode, overlap),
+            request.output.json);
     const TextSearchResult found = ElementVerseSearch(session.searchContext(), window.elements(),
                                                       *request.mode, overlap, false);
-    const bool searched = found.searched && thenSearches(session, request.search);
-    if (!searched)
-        throw refusalOf("elements", prompts);
-    writeNotices(ctx, "elements", prompts);
-    writeVerseRows(ctx, session, utf16ToUtf8(session.searchState().lastSearchText),
-                   request.output.json);
-    return kOk;
+    return run.writeVerses(ctx, found.searched, request.output.json);
 }
 
 CommandRun defineElements(CLI::App& app) {

@@ -14,7 +14,8 @@
 namespace mizwar::cli {
 
 void writeVerseRows(CommandContext& ctx, const Session& session, const std::string& query,
-                    bool json, const BetweenLines* between) {
+                    bool json, const VerseRowsExtras& extras) {
+    const BetweenLines* between = extras.between;
     const VerseTable& table = session.table();
     const bool surahs = table.mode() == TableMode::Surahs;
     long long hits = 0;
@@ -28,10 +29,17 @@ void writeVerseRows(CommandContext& ctx, const Session& session, const std::stri
             const std::string where =
                 surahs ? utf16ToUtf8(CorpusTables::surahLabelOfSurah(static_cast<int>(n)))
                        : verseLabel(static_cast<int>(n));
-            rows.push_back({{surahs ? "surah" : "verse_no", n},
-                            {surahs ? "label" : "reference", where},
-                            {"hits", count}});
-            lines += std::to_string(n) + "\t" + where + "\t" + std::to_string(count) + "\n";
+            Json row = {{surahs ? "surah" : "verse_no", n},
+                        {surahs ? "label" : "reference", where},
+                        {"hits", count}};
+            std::string line = std::to_string(n) + "\t" + where + "\t" + std::to_string(count);
+            if (extras.words) {
+                const std::string words = utf16ToUtf8(r[col::Hits]);
+                row["words"] = words;
+                line += "\t" + words;
+            }
+            rows.push_back(std::move(row));
+            lines += line + "\n";
         }
     }
     if (!json) {
@@ -47,11 +55,13 @@ void writeVerseRows(CommandContext& ctx, const Session& session, const std::stri
         ctx.out << "\n";
         return;
     }
-    Json doc = {{"query", query},
-                {"unit", surahs ? "surahs" : "verses"},
-                {"rows", rows},
-                {"total_rows", rows.size()},
-                {"total_hits", hits}};
+    Json doc = {{"query", query}};
+    if (extras.mode)
+        doc["mode"] = *extras.mode;
+    doc["unit"] = surahs ? "surahs" : "verses";
+    doc["rows"] = rows;
+    doc["total_rows"] = rows.size();
+    doc["total_hits"] = hits;
     if (between) {
         Json spans = Json::array();
         for (const auto& b : between->rows)

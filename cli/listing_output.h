@@ -11,6 +11,7 @@
 #include "session/session.h"
 #include "sorting/element_table.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,19 @@ struct BetweenLines {
     int count = 0;
 };
 
+// What some commands add to the verse rows.
+struct VerseRowsExtras {
+    const BetweenLines* between = nullptr;
+    // Each row also carries the words its hits took (the root searches).
+    bool words = false;
+    // The search mode, written after the query in the JSON document (the root searches).
+    std::optional<int> mode;
+};
+
 // The rows of the session's verse table: "number, reference (surah label), hits" a line, then
 // "between" lines and "total"; with `json` one document holding `query`.
 void writeVerseRows(CommandContext& ctx, const Session& session, const std::string& query,
-                    bool json, const BetweenLines* between = nullptr);
+                    bool json, const VerseRowsExtras& extras = {});
 
 // The sorting window's table: the information bar, the header line and the rows; with `json`
 // one document that also holds the window's `caption` (when it is not empty).

@@ -10,6 +10,7 @@
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting/number_text.h"
+#include "listing_output.h"
 #include "notice_prompts.h"
 #include "output_options.h"
 #include "roots/root_listing.h"
@@ -131,56 +132,11 @@ int runRoots(CommandContext& ctx, const RootsRequest& request) {
     }
     prompts.writeTo(ctx.err);
 
-    const bool surahs = request.surahs;
-    const VerseTable& table = session.table();
-    long long hits = 0;
-    Json rows = Json::array();
-    std::string lines;
-    if (!table.isEmpty()) {
-        for (const ResultRow& r : table.rows()) {
-            const long long n = DigitsToInt(r[numberColumn(table.mode())]);
-            const long long count = DigitsToInt(r[col::Repetition]);
-            hits += count;
-            const std::string where =
-                surahs ? utf16ToUtf8(CorpusTables::surahLabelOfSurah(static_cast<int>(n)))
-                       : verseLabel(static_cast<int>(n));
-            const std::string words = utf16ToUtf8(r[col::Hits]);
-            rows.push_back({{surahs ? "surah" : "verse_no", n},
-                            {surahs ? "label" : "reference", where},
-                            {"hits", count},
-                            {"words", words}});
-            lines += std::to_string(n) + "\t" + where + "\t" + std::to_string(count) + "\t" +
-                     words + "\n";
-        }
-    }
-    const auto& betweenRows = session.searchState().betweenVerses.rows;
-    const int betweenCount = outcome.text.betweenVerses;
-    if (!request.output.json) {
-        ctx.out << lines;
-        if (request.between)
-            for (const auto& b : betweenRows)
-                ctx.out << "between\t" << verseLabel(b.firstVerse) << "\t"
-                        << verseLabel(b.lastVerse) << "\n";
-        ctx.out << "total\t" << rows.size() << (surahs ? " surahs" : " verses") << "\t" << hits
-                << " hits";
-        if (request.between)
-            ctx.out << "\t" << betweenCount << " between";
-        ctx.out << "\n";
-        return kOk;
-    }
-    Json doc = {{"query", request.query},
-                {"mode", request.mode},
-                {"unit", surahs ? "surahs" : "verses"},
-                {"rows", rows},
-                {"total_rows", rows.size()},
-                {"total_hits", hits}};
-    if (request.between) {
-        Json spans = Json::array();
-        for (const auto& b : betweenRows)
-            spans.push_back({{"from", verseLabel(b.firstVerse)}, {"to", verseLabel(b.lastVerse)}});
-        doc["between"] = spans;
-    }
-    writeJson(ctx.out, doc);
+    const BetweenLines between{session.searchState().betweenVerses.rows,
+                               outcome.text.betweenVerses};
+    writeVerseRows(
+        ctx, session, request.query, request.output.json,
+        {.between = request.between ? &between : nullptr, .words = true, .mode = request.mode});
     return kOk;
 }
 

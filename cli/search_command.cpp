@@ -57,7 +57,9 @@ int runSearch(CommandContext& ctx, const SearchRequest& request) {
     }
     const BetweenLines between{session.searchState().betweenVerses.rows,
                                outcome.text.betweenVerses};
-    writeVerseRows(ctx, session, request.query, request.output.json, &between);
+    VerseRowsExtras extras;
+    extras.between = &between;
+    writeVerseRows(ctx, session, request.query, request.output.json, extras);
     return kOk;
 }
 

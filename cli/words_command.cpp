@@ -5,12 +5,11 @@
 #include "base/utf.h"
 #include "command.h"
 #include "command_line.h"
-#include "corpus/corpus_store.h"
 #include "corpus_options.h"
 #include "counting_option_group.h"
-#include "listing_output.h"
 #include "output_options.h"
 #include "search_option_group.h"
+#include "searching_run.h"
 #include "session/session.h"
 #include "sorting/word_listings.h"
 
@@ -37,15 +36,9 @@ int runWords(CommandContext& ctx, const WordsRequest& request) {
         throw UsageError("--phrases goes with --containing");
     if (!request.search.thenQueries.empty())
         throw UsageError("--then goes with the commands that list verses");
-    checkCorpusOptions(request.corpus);
     const SearchOptions options = request.search.options();
-    const CountingOptions counting =
-        request.counting.options(renderingCode(request.corpus.rendering));
-    NoticePrompts prompts;
-    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, counting));
-    session.searchOptions() = options;
-    if (request.search.surahs)
-        session.table().ShowAllSurahs();
+    SearchingRun run("words", request.corpus, request.search, request.counting, options);
+    Session& session = run.session();
 
     const SortingContext listing = session.sortingContext();
     const ListingOutcome listed =
@@ -53,12 +46,7 @@ int runWords(CommandContext& ctx, const WordsRequest& request) {
         : request.containing
             ? SortContainingWords(listing, utf8ToUtf16(*request.containing), request.phrases)
             : SortNabraWords(listing);
-    if (!listed.filled)
-        throw refusalOf("words", prompts);
-    writeNotices(ctx, "words", prompts);
-    writeElementRows(ctx, session.sorting().table, session.sorting().caption, counting,
-                     request.output.json);
-    return kOk;
+    return run.writeListing(ctx, listed, request.output.json);
 }
 
 CommandRun defineWords(CLI::App& app) {

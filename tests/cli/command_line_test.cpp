@@ -15,6 +15,7 @@
 namespace {
 
 using mizwar::test::CliRun;
+using mizwar::test::linesOf;
 using mizwar::test::runCli;
 
 // Every command, with a command line it runs on (the code command reads no table: it is given an
@@ -48,14 +49,6 @@ std::string joined(const std::vector<std::string>& args) {
     for (const auto& a : args)
         s += a + " ";
     return s;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 CliRun runWithEmptyHome(const std::vector<std::string>& args) {

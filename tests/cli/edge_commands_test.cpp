@@ -12,15 +12,8 @@
 namespace {
 
 using mizwar::test::CliRun;
+using mizwar::test::linesOf;
 using mizwar::test::runCli;
-
-std::vector<std::string> linesOf(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 TEST(EdgeCommands, VersesThatBeginOrEndWithAText) {
     const CliRun bism = runCli({"edges", "--begins", "بسم", "--rendering", "6"});

@@ -1,0 +1,45 @@
+#include "searching_run.h"
+
+#include "base/utf.h"
+#include "corpus/corpus_store.h"
+#include "listing_output.h"
+#include "then_searches.h"
+
+namespace mizwar::cli {
+namespace {
+
+// The counting options of the command, once its corpus options are known to be sound.
+CountingOptions checkedCounting(const CorpusOptions& corpus, const CountingInput& counting) {
+    checkCorpusOptions(corpus);
+    return counting.options(renderingCode(corpus.rendering));
+}
+
+} // namespace
+
+SearchingRun::SearchingRun(const std::string& command, const CorpusOptions& corpus,
+                           const SearchInput& search, const CountingInput& counting,
+                           const SearchOptions& options)
+    : command_(command), search_(search), counting_(checkedCounting(corpus, counting)),
+      session_(Settings{}, prompts_, CorpusStore::fromEmbeddedData(corpus, counting_)) {
+    session_.searchOptions() = options;
+    if (search.surahs)
+        session_.table().ShowAllSurahs();
+}
+
+int SearchingRun::writeVerses(CommandContext& ctx, bool searched, bool json) {
+    if (!searched || !thenSearches(session_, search_))
+        throw refusalOf(command_, prompts_);
+    writeNotices(ctx, command_, prompts_);
+    writeVerseRows(ctx, session_, utf16ToUtf8(session_.searchState().lastSearchText), json);
+    return kOk;
+}
+
+int SearchingRun::writeListing(CommandContext& ctx, const ListingOutcome& listed, bool json) {
+    if (!listed.filled)
+        throw refusalOf(command_, prompts_);
+    writeNotices(ctx, command_, prompts_);
+    writeElementRows(ctx, session_.sorting().table, session_.sorting().caption, counting_, json);
+    return kOk;
+}
+
+} // namespace mizwar::cli
