@@ -23,7 +23,8 @@ QVariant GroupingTableModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::TextAlignmentRole)
         return index.column() == groupcol::Name
-                   ? QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter))
+                   ? QVariant::fromValue(
+                         Qt::Alignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter))
                    : QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     if (role != Qt::DisplayRole || window_.empty())
         return {};
