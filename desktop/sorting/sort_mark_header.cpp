@@ -1,5 +1,7 @@
 #include "sorting/sort_mark_header.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 
@@ -62,6 +64,28 @@ void SortMarkHeader::paintSection(QPainter* painter, const QRect& rect, int logi
         return;
     const QPixmap& image = images_[look_ - 1][down_ ? 1 : 0];
     painter->drawPixmap(rect.left() + 1, rect.top() + (rect.height() - image.height()) / 2, image);
+}
+
+SortMarkHeader* setUpSortedGrid(QTableView* grid, int fontPoints, int minimumSectionSize) {
+    auto* header = new SortMarkHeader(grid);
+    grid->setHorizontalHeader(header);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(false);
+    grid->setAlternatingRowColors(true);
+    grid->verticalHeader()->setVisible(false);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->setFont(QFont(QStringLiteral("Amiri"), fontPoints));
+    grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height() + 4);
+    QFont headerFont = grid->font();
+    headerFont.setPointSize(11);
+    headerFont.setBold(true);
+    header->setFont(headerFont);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setMinimumSectionSize(minimumSectionSize);
+    header->setStretchLastSection(false);
+    return header;
 }
 
 } // namespace mizwar::desktop

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPixmap>
+#include <QTableView>
 
 namespace mizwar::desktop {
 
@@ -30,5 +31,10 @@ private:
     int look_ = 1;
     bool down_ = false;
 };
+
+// Makes `grid` a read-only grid of whole rows with a SortMarkHeader (returned): Amiri at
+// `fontPoints`, rows as high as the font's marks above and below the letters need, a bold 11-point
+// header whose columns the user sizes, none narrower than `minimumSectionSize`.
+SortMarkHeader* setUpSortedGrid(QTableView* grid, int fontPoints, int minimumSectionSize);
 
 } // namespace mizwar::desktop

@@ -66,28 +66,10 @@ void SortingWindowView::buildLayout() {
 
     grid_ = new QTableView(splitter_);
     grid_->setObjectName(u"elementGrid"_s);
-    header_ = new SortMarkHeader(grid_);
-    grid_->setHorizontalHeader(header_);
-    model_ = nullptr;
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false);
-    grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->setVisible(false);
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->setFont(QFont(u"Amiri"_s, 14));
-    // Rows as high as the font's marks above and below the letters need.
-    grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid_->font()).height() + 4);
-    QFont headerFont = grid_->font();
-    headerFont.setPointSize(11);
-    headerFont.setBold(true);
-    header_->setFont(headerFont);
-    header_->setSectionResizeMode(QHeaderView::Interactive);
     // The least width would otherwise be that of the font's widest glyph, a long ligature of the
     // Arabic font, far wider than a column of figures needs.
-    header_->setMinimumSectionSize(24);
-    header_->setStretchLastSection(false);
+    header_ = setUpSortedGrid(grid_, 14, 24);
+    model_ = nullptr;
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     grid_->installEventFilter(this);
     // The viewport has its new size only after the grid's own resize: the columns are fitted then.

@@ -46,24 +46,7 @@ void GroupingWindowView::buildLayout() {
 
     grid_ = new QTableView(this);
     grid_->setObjectName(u"groupingGrid"_s);
-    header_ = new SortMarkHeader(grid_);
-    grid_->setHorizontalHeader(header_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false);
-    grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->setVisible(false);
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->setFont(QFont(u"Amiri"_s, 13));
-    grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid_->font()).height() + 4);
-    QFont headerFont = grid_->font();
-    headerFont.setPointSize(11);
-    headerFont.setBold(true);
-    header_->setFont(headerFont);
-    header_->setSectionResizeMode(QHeaderView::Interactive);
-    header_->setMinimumSectionSize(0);
-    header_->setStretchLastSection(false);
+    header_ = setUpSortedGrid(grid_, 13, 0);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     grid_->installEventFilter(this);
     connect(grid_, &QTableView::customContextMenuRequested, this, [this](const QPoint& pos) {
