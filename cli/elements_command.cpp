@@ -1,6 +1,6 @@
 // mizwar-cli elements: a list of elements searched together under one of the nine combination
 // modes of the element list window, over the verses (or surahs), or with --words over the words
-// of the text.
+// of the text; with --roots as roots, as the window does in the root state.
 
 #include "base/bounded_file.h"
 #include "base/utf.h"
@@ -12,6 +12,7 @@
 #include "output_options.h"
 #include "search_option_group.h"
 #include "searching_run.h"
+#include "session/root_commands.h"
 #include "session/session.h"
 #include "sorting/word_listings.h"
 
@@ -44,6 +45,7 @@ struct ElementsRequest {
     std::optional<ElementMode> mode;
     bool overlap = false;
     bool words = false;
+    bool roots = false;
     CorpusOptions corpus;
     SearchInput search;
     CountingInput counting;
@@ -73,18 +75,24 @@ int runElements(CommandContext& ctx, const ElementsRequest& request) {
     const SearchOptions options = request.search.options();
     SearchingRun run("elements", request.corpus, request.search, request.counting, options);
     Session& session = run.session();
+    if (request.roots && !ToggleRootState(session))
+        throw UsageError("--roots needs the word division of the Uthmani text: --rendering 1 to 4 "
+                         "and --ma 3");
+    window.rootMode = request.roots;
     window.overlapChecked = request.overlap;
     window.wordScope = request.words;
     const bool overlap = window.overlap(options.IndependenceMode.effective);
 
     if (request.words)
-        return run.writeListing(
-            ctx,
-            SortElementWords(session.sortingContext(), window.elements(), *request.mode, overlap),
-            request.output.json);
-    const TextSearchResult found = ElementVerseSearch(session.searchContext(), window.elements(),
-                                                      *request.mode, overlap, false);
-    return run.writeVerses(ctx, found.searched, request.output.json);
+        return run.writeListing(ctx,
+                                SortElementWords(session.sortingContext(), window.elements(),
+                                                 *request.mode, overlap, window.rootMode),
+                                request.output.json);
+    const TextSearchResult found =
+        ElementVerseSearch(session.searchContext(), window.elements(), *request.mode, overlap,
+                           false, window.rootMode ? &session.roots() : nullptr);
+    return run.writeVerses(ctx, found.searched, request.output.json, options.BetweenVerses,
+                           window.rootMode);
 }
 
 CommandRun defineElements(CLI::App& app) {
@@ -100,6 +108,9 @@ CommandRun defineElements(CLI::App& app) {
     addFlag(app, "--words", request->words,
             "the words of the text the list passes, with their counts, instead of the verses "
             "(elements with a space are left out)");
+    addFlag(app, "--roots", request->roots,
+            "search the elements as roots, as in the root state: the verses through the root "
+            "search, the words as the roots of the text (--rendering 1 to 4, --ma 3)");
     addCorpusOptions(app, request->corpus);
     addSearchOptions(app, request->search);
     addCountingOptions(app, request->counting, {.once = true, .chosen = true, .measure = true});

@@ -26,11 +26,17 @@ SearchingRun::SearchingRun(const std::string& command, const CorpusOptions& corp
         session_.table().ShowAllSurahs();
 }
 
-int SearchingRun::writeVerses(CommandContext& ctx, bool searched, bool json) {
+int SearchingRun::writeVerses(CommandContext& ctx, bool searched, bool json, bool between,
+                              bool words) {
     if (!searched || !thenSearches(session_, search_))
         throw refusalOf(command_, prompts_);
     writeNotices(ctx, command_, prompts_);
-    writeVerseRows(ctx, session_, utf16ToUtf8(session_.searchState().lastSearchText), json);
+    const auto& rows = session_.searchState().betweenVerses.rows;
+    const BetweenLines across{rows, static_cast<int>(rows.size())};
+    VerseRowsExtras extras;
+    extras.between = between ? &across : nullptr;
+    extras.words = words;
+    writeVerseRows(ctx, session_, utf16ToUtf8(session_.searchState().lastSearchText), json, extras);
     return kOk;
 }
 

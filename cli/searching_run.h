@@ -29,8 +29,11 @@ public:
     Session& session() { return session_; }
 
     // Ends a verse search: runs the --then queries in the rows it left and writes the verse rows;
-    // a search that was refused (or a --then query that was) is the command's refusal.
-    int writeVerses(CommandContext& ctx, bool searched, bool json);
+    // a search that was refused (or a --then query that was) is the command's refusal. With
+    // `between` the hits across verse ends that the last pass over them found are written too;
+    // with `words` each row's words (a root search's).
+    int writeVerses(CommandContext& ctx, bool searched, bool json, bool between = false,
+                    bool words = false);
     // Ends a word listing: writes the sorting window's table it filled, or refuses.
     int writeListing(CommandContext& ctx, const ListingOutcome& listed, bool json);
 

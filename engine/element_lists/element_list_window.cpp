@@ -4,6 +4,8 @@
 #include "base/bounded_file.h"
 #include "base/utf.h"
 #include "counting/number_text.h"
+#include "roots/root_modes.h"
+#include "roots/root_search.h"
 #include "search/char_flags.h"
 #include "search/search_state.h"
 #include "table/verse_table.h"
@@ -255,12 +257,95 @@ void ElementListWindow::showWorkingList() {
     shown_.reset();
 }
 
+namespace {
+
+// The list searched as roots: one root query of the elements joined by spaces.
+TextSearchResult rootElementSearch(SearchContext s, RootSearchState& roots,
+                                   const std::vector<std::u16string>& elements, ElementMode mode,
+                                   bool inTable) {
+    std::u16string joined;
+    for (const std::u16string& e : elements)
+        joined += e + u' ';
+    int rootMode = root_mode::AtLeastOne;
+    RootEdgeRule edge = RootEdgeRule::AnyWord;
+    switch (mode) {
+    case ElementMode::AtLeastOne:
+        break;
+    case ElementMode::AllAnyOrder:
+        rootMode = root_mode::AllTogether;
+        break;
+    case ElementMode::AllInOrder:
+        rootMode = root_mode::InOrder;
+        break;
+    case ElementMode::AllInOrderAfterEach:
+        rootMode = root_mode::InOrderFirstPositions;
+        break;
+    case ElementMode::AtLeastOneCountedOnce:
+        rootMode = root_mode::AtLeastOneRootOnce;
+        break;
+    case ElementMode::BeginsWithOne:
+        edge = RootEdgeRule::FirstWord;
+        break;
+    case ElementMode::EndsWithOne:
+        edge = RootEdgeRule::LastWord;
+        break;
+    case ElementMode::BeginsAndEnds:
+        edge = RootEdgeRule::FirstAndLast;
+        break;
+    case ElementMode::BeginsAndEndsWithSame:
+        edge = RootEdgeRule::SameItemAtBothEnds;
+        break;
+    }
+    const RootQueryResult r =
+        RootSearchRows(s, joined, inTable, rootMode, edge, RootEntryKind::Tags);
+    std::u16string label = ElementSearchLabel(mode, elements);
+    return WriteRootSearch(s, roots, r, label, label);
+}
+
+// The hits of every element across the verse ends of the whole text, one element after another.
+std::vector<std::pair<int, int>>
+elementsBetweenVerses(SearchContext& s, const std::vector<std::u16string>& elements) {
+    std::vector<std::pair<int, int>> pairs;
+    const bool surahs = s.table.mode() == TableMode::Surahs;
+    for (const std::u16string& e : elements) {
+        TextSearcher searcher(e, s.options);
+        if (searcher.refused())
+            continue;
+        for (const auto& p : searcher.betweenVersesPass(s.corpus, surahs))
+            pairs.push_back(p);
+    }
+    return pairs;
+}
+
+// Whether the modes of one element at least look across the verse ends: «بين الآيات/السور»
+// checked, and spaces ignored or the first element a phrase (a space in its pattern, and not
+// a lone space).
+bool wantsBetweenVerses(const SearchContext& s, const std::vector<std::u16string>& elements,
+                        ElementMode mode) {
+    if ((mode != ElementMode::AtLeastOne && mode != ElementMode::AtLeastOneCountedOnce) ||
+        !s.options.BetweenVerses || elements.empty())
+        return false;
+    if (s.options.IgnoreSpaces.effective)
+        return true;
+    const TextSearcher first(elements.front(), s.options);
+    const std::u16string& pattern = first.query().Pattern;
+    return pattern.find(u' ') != std::u16string::npos && pattern != u" ";
+}
+
+} // namespace
+
 TextSearchResult ElementVerseSearch(SearchContext s, const std::vector<std::u16string>& elements,
-                                    ElementMode mode, bool overlap, bool inTable) {
+                                    ElementMode mode, bool overlap, bool inTable,
+                                    RootSearchState* asRoots) {
     TextSearchResult result;
     if (inTable && s.table.isEmpty()) {
         s.prompts.showNotice(std::u16string(kNoRowsToSearch));
         return result;
+    }
+    if (asRoots) {
+        if (elements.empty())
+            return result;
+        return rootElementSearch(s, *asRoots, elements, mode, inTable);
     }
     ElementSearch search(elements, mode, overlap, s.options);
     if (!search.notice().empty())
@@ -299,6 +384,12 @@ TextSearchResult ElementVerseSearch(SearchContext s, const std::vector<std::u16s
     result.rowsAdded = n;
     result.countWritten = countWritten;
     FinishSearchRows(s.table, n, countWritten, true);
+
+    if (wantsBetweenVerses(s, elements, mode)) {
+        const auto pairs = elementsBetweenVerses(s, elements);
+        s.state.betweenVerses.rows = BetweenVersesRows(s.corpus, pairs);
+        result.betweenVerses = static_cast<int>(pairs.size());
+    }
     return result;
 }
 

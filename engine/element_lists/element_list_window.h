@@ -5,6 +5,7 @@
 // name in the lists folder («.qaima» for ordinary lists, «.qaimj» for the root statistics'
 // special lists).
 
+#include "roots/root_search_state.h"
 #include "search/element_search.h"
 #include "search/search_context.h"
 #include "search/text_search.h"
@@ -140,8 +141,21 @@ private:
 // the rows of the table) that the list passes under `mode`, written to the table with their
 // repetitions and hits, labelled by ElementSearchLabel. An empty table to search in, an empty
 // list or a refused element shows its sentence and changes nothing. The independence mode is
-// the chosen one (the begins and ends modes read it too).
+// the chosen one (the begins and ends modes read it too). In the modes of one element at least,
+// with «بين الآيات/السور» checked and spaces ignored or a phrase as the first element, every
+// element is also counted across the verse ends of the whole text: the hits go to the search
+// state's between-verses rows, one after another, and their number to the result.
+//
+// `asRoots`, when given («البحث كـ : جذور/عادي», the root state), searches the elements as roots
+// and records the search there: the elements joined by spaces are one root query on the words'
+// tag strings, searched by the root search in the mode of the element mode (one at least: «جذر
+// على الأقل»; all: «الجذور معا»; in list order: «الجذور مرتبة لا يهم السبق»; with precedence:
+// «الجذور مرتبة مع السبق»; one at least counted once: «جذر على الأقل : الجذر مرة واحدة»); the
+// begins and ends modes keep the rows of «جذر على الأقل» whose first word (last word, both) an
+// element took, and «تبدأ وتنتهي بأحد العناصر» those whose first word's element, the first in
+// list order, also took the last word.
 TextSearchResult ElementVerseSearch(SearchContext s, const std::vector<std::u16string>& elements,
-                                    ElementMode mode, bool overlap, bool inTable);
+                                    ElementMode mode, bool overlap, bool inTable,
+                                    RootSearchState* asRoots = nullptr);
 
 } // namespace mizwar

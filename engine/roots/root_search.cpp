@@ -335,14 +335,44 @@ RootDisplayBlocks RootDisplayBoxSearch(const std::vector<std::u16string_view>& t
 
 // ---- The search box's search ----------------------------------------------------------------
 
-TextSearchResult RootSearch(SearchContext session, RootSearchState& roots,
-                            std::u16string_view query, bool inTable, int modeTag, int caller,
-                            RootEntryKind entries) {
-    TextSearchResult result;
-    SearchState& st = session.state;
-    VerseTable& table = session.table;
-    st.lastSearchText = caller == 0 ? st.searchBoxText : std::u16string(query);
+namespace {
 
+// Whether a row's marks pass `edge`; `words` is the number of the row's words.
+bool passesEdge(RootEdgeRule edge, const std::vector<RootWordMark>& marks, int words) {
+    const auto took = [&marks](int word) {
+        return std::any_of(marks.begin(), marks.end(),
+                           [word](const RootWordMark& m) { return m.word == word; });
+    };
+    const int last = words - 1;
+    switch (edge) {
+    case RootEdgeRule::AnyWord:
+        return true;
+    case RootEdgeRule::FirstWord:
+        return took(0);
+    case RootEdgeRule::LastWord:
+        return took(last);
+    case RootEdgeRule::FirstAndLast:
+        return took(0) && took(last);
+    case RootEdgeRule::SameItemAtBothEnds: {
+        int first = -1;
+        for (const RootWordMark& m : marks)
+            if (m.word == 0 && (first < 0 || m.item < first))
+                first = m.item;
+        return first >= 0 &&
+               std::any_of(marks.begin(), marks.end(), [first, last](const RootWordMark& m) {
+                   return m.item == first && m.word == last;
+               });
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+RootQueryResult RootSearchRows(const SearchContext& session, std::u16string_view query,
+                               bool inTable, int modeTag, RootEdgeRule edge,
+                               RootEntryKind entries) {
+    const VerseTable& table = session.table;
     RootQueryOptions options;
     options.mode = modeTag;
     options.entries = entries;
@@ -358,18 +388,24 @@ TextSearchResult RootSearch(SearchContext session, RootSearchState& roots,
         }
     }
     RootQueryResult r = RunRootQuery(session.corpus, query, options, rows);
-    if (caller == 1 || caller == 2) {
-        // The begins and ends searches keep a row only when a word the query took is the row's
-        // first word (its last word).
+    if (edge != RootEdgeRule::AnyWord) {
         std::erase_if(r.rows, [&](const RootQueryRow& row) {
             const int words = static_cast<int>(
                 RootEntriesOf(session.corpus, rows.unit, row.number, entries != RootEntryKind::Tags)
                     .size());
-            const int wanted = caller == 1 ? 0 : words - 1;
-            return std::none_of(row.marks.begin(), row.marks.end(),
-                                [wanted](const RootWordMark& m) { return m.word == wanted; });
+            return !passesEdge(edge, row.marks, words);
         });
     }
+    return r;
+}
+
+TextSearchResult WriteRootSearch(SearchContext session, RootSearchState& roots,
+                                 const RootQueryResult& r, std::u16string searchText,
+                                 std::u16string archiveText) {
+    TextSearchResult result;
+    SearchState& st = session.state;
+    VerseTable& table = session.table;
+    st.lastSearchText = std::move(searchText);
     if (r.refused()) {
         session.prompts.showNotice(r.refusal);
         result.focusSearchBox = r.focusSearchBox;
@@ -382,9 +418,7 @@ TextSearchResult RootSearch(SearchContext session, RootSearchState& roots,
     roots.query = r.query;
     roots.mode = r.mode;
     roots.letters = r.letters;
-    const bool describedByMode = r.query.itemCount() > 1 || caller != 0;
-    roots.archiveText = (describedByMode ? std::u16string(RootModeCaption(modeTag)) : u"جذر") +
-                        u": " + r.query.text;
+    roots.archiveText = std::move(archiveText);
 
     const bool verses = table.mode() == TableMode::Verses;
     int n = 0;
@@ -419,6 +453,21 @@ TextSearchResult RootSearch(SearchContext session, RootSearchState& roots,
         result.betweenVerses = static_cast<int>(r.betweenVerses.size());
     }
     return result;
+}
+
+TextSearchResult RootSearch(SearchContext session, RootSearchState& roots,
+                            std::u16string_view query, bool inTable, int modeTag, int caller,
+                            RootEntryKind entries) {
+    const RootEdgeRule edge = caller == 1   ? RootEdgeRule::FirstWord
+                              : caller == 2 ? RootEdgeRule::LastWord
+                                            : RootEdgeRule::AnyWord;
+    const RootQueryResult r = RootSearchRows(session, query, inTable, modeTag, edge, entries);
+    std::u16string searchText = caller == 0 ? session.state.searchBoxText : std::u16string(query);
+    const bool describedByMode = r.query.itemCount() > 1 || caller != 0;
+    std::u16string archiveText =
+        (describedByMode ? std::u16string(RootModeCaption(modeTag)) : u"جذر") + u": " +
+        r.query.text;
+    return WriteRootSearch(session, roots, r, std::move(searchText), std::move(archiveText));
 }
 
 } // namespace mizwar

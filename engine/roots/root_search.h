@@ -135,6 +135,32 @@ RootDisplayBlocks RootDisplayBoxSearch(const std::vector<std::u16string_view>& t
                                        std::u16string_view displayText, std::u16string_view query,
                                        int mode);
 
+// Which word of a row the begins and ends searches of the root state want the query to take.
+enum class RootEdgeRule {
+    AnyWord,      // no rule: the search box's search
+    FirstWord,    // a word the query took is the row's first word
+    LastWord,     // … its last word
+    FirstAndLast, // both
+    // The first item, in query order, that took the first word also took the last word (a row of
+    // one word passes with the item that took it).
+    SameItemAtBothEnds,
+};
+
+// The rows a root search accepts, not yet written: the query run in `modeTag` over every verse
+// (surah) the table mode lists, or with `inTable` over the rows of the table in table order, on
+// tag or root entries, and the rows left that pass `edge` (the words the mode took decide).
+RootQueryResult RootSearchRows(const SearchContext& session, std::u16string_view query,
+                               bool inTable, int modeTag, RootEdgeRule edge, RootEntryKind entries);
+
+// Writes the result of RootSearchRows into the table as the root search does (count in column 8
+// when there are root items, the words in column 11, «لا يوجد نتائج» for none, the small display
+// box, the between-verses rows of the block modes), records it in `roots`, and makes `searchText`
+// the last search text and `archiveText` the archive's. A refused query shows its sentence and
+// changes nothing.
+TextSearchResult WriteRootSearch(SearchContext session, RootSearchState& roots,
+                                 const RootQueryResult& r, std::u16string searchText,
+                                 std::u16string archiveText);
+
 // `RootSearch`, the search box's search in the root state: the query is run over every verse
 // (surah) the table mode lists, or with `inTable` over the rows of the table in table order, and
 // the table is replaced with the accepted rows (count in column 8 when there are root items, the

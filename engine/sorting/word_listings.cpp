@@ -62,9 +62,9 @@ struct WordSource {
     bool rootState = false;
 };
 
-WordSource wordSourceOf(SortingContext& ctx) {
+WordSource wordSourceOf(SortingContext& ctx, bool roots) {
     WordSource source;
-    source.rootState = ctx.rootState();
+    source.rootState = roots;
     source.lines =
         ctx.search.table.ScopeText(source.rootState ? WordData::Roots : WordData::None, false);
     const ElementSource kind = source.rootState
@@ -133,11 +133,11 @@ ListingOutcome refuse(SortingContext& ctx, std::u16string_view sentence) {
 }
 
 // Tests every distinct word of the scope with `test` (the hits to carry, or nothing when the word
-// fails) and lists those that pass.
+// fails) and lists those that pass; with `roots` the words are the root entries.
 template <class Test>
 bool listTested(SortingContext& ctx, std::u16string caption, std::u16string_view kindWord,
-                Test test) {
-    const WordSource source = wordSourceOf(ctx);
+                Test test, bool roots) {
+    const WordSource source = wordSourceOf(ctx, roots);
     WordVerdicts verdicts;
     std::vector<std::u16string_view> passing;
     std::unordered_map<std::u16string_view, const std::u16string*> hits;
@@ -203,12 +203,13 @@ ListingOutcome SortEdgeWords(SortingContext ctx, EdgeMode mode, std::u16string_v
         return state.HitList;
     };
     ListingOutcome out;
-    out.filled = listTested(ctx, caption + WordListingSuffix(ctx.search), plural, test);
+    out.filled =
+        listTested(ctx, caption + WordListingSuffix(ctx.search), plural, test, ctx.rootState());
     return out;
 }
 
 ListingOutcome SortElementWords(SortingContext ctx, const std::vector<std::u16string>& elements,
-                                ElementMode mode, bool overlap) {
+                                ElementMode mode, bool overlap, bool rootMode) {
     SearchOptions& options = ctx.search.options;
     IndependenceModeScope modeZero(options, 0);
     ElementSearch search(elements, mode, overlap, options, true);
@@ -217,7 +218,7 @@ ListingOutcome SortElementWords(SortingContext ctx, const std::vector<std::u16st
     if (search.refused() || search.empty())
         return {};
 
-    const std::u16string plural = pluralOf(ctx.rootState());
+    const std::u16string plural = pluralOf(rootMode);
     std::u16string caption = u"إحصاء كل " + plural;
     switch (search.mode()) {
     case ElementMode::AllAnyOrder:
@@ -253,7 +254,7 @@ ListingOutcome SortElementWords(SortingContext ctx, const std::vector<std::u16st
         return std::move(o.hits);
     };
     ListingOutcome out;
-    out.filled = listTested(ctx, caption + WordListingSuffix(ctx.search), plural, test);
+    out.filled = listTested(ctx, caption + WordListingSuffix(ctx.search), plural, test, rootMode);
     return out;
 }
 
@@ -283,7 +284,7 @@ ListingOutcome SortWordsOfLength(SortingContext ctx, std::u16string_view entry) 
     out.filled = listTested(ctx,
                             u"إحصاء كل " + plural + u" التي عدد حروفها " + cells::dec(n) +
                                 WordListingSuffix(ctx.search),
-                            plural, test);
+                            plural, test, ctx.rootState());
     return out;
 }
 
@@ -373,12 +374,12 @@ ListingOutcome containingWords(SortingContext& ctx, std::u16string_view query,
     ListingOutcome out;
     if (!main) {
         // Exclusions only: every word of the scope that holds none of them.
-        out.filled = listTested(ctx, caption, plural, test);
+        out.filled = listTested(ctx, caption, plural, test, ctx.rootState());
         return out;
     }
     // The scope as one text: its verses parted by line breaks, which end words as spaces do, or
     // by spaces when hits may run across verses.
-    const WordSource source = wordSourceOf(ctx);
+    const WordSource source = wordSourceOf(ctx, ctx.rootState());
     std::u16string joined;
     const char16_t parting = options.BetweenVerses ? u' ' : u'\n';
     for (const std::u16string& line : source.lines) {
@@ -501,7 +502,7 @@ ListingOutcome SortLetterContainingWords(SortingContext ctx, ContainmentMode mod
         return hits;
     };
     ListingOutcome out;
-    out.filled = listTested(ctx, std::move(caption), plural, test);
+    out.filled = listTested(ctx, std::move(caption), plural, test, ctx.rootState());
     return out;
 }
 

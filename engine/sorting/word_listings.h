@@ -39,11 +39,12 @@ std::u16string WordListingSuffix(const SearchContext& search);
 ListingOutcome SortEdgeWords(SortingContext ctx, EdgeMode mode, std::u16string_view first,
                              std::u16string_view second = {});
 
-// The element list's word scope: the distinct words (roots in the root state) of the scope that
-// the list passes under `mode`, tested in independence mode 0; elements with a space are left
-// out, and a list of phrases only lists nothing. The caption names the mode.
+// The element list's word scope: the distinct words (with `rootMode`, «البحث كـ : جذور/عادي», the
+// distinct roots) of the scope that the list passes under `mode`, tested in independence mode 0;
+// elements with a space are left out, and a list of phrases only lists nothing. The caption names
+// the mode.
 ListingOutcome SortElementWords(SortingContext ctx, const std::vector<std::u16string>& elements,
-                                ElementMode mode, bool overlap);
+                                ElementMode mode, bool overlap, bool rootMode = false);
 
 // Ctrl+F9: the words whose letter count is the whole number `entry`.
 ListingOutcome SortWordsOfLength(SortingContext ctx, std::u16string_view entry);
