@@ -12,6 +12,7 @@
 #include "session/root_commands.h"
 #include "session/session.h"
 #include "sorting/word_listings.h"
+#include "support/corpus_scans.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 
@@ -26,32 +27,9 @@ namespace {
 
 using List = std::vector<std::u16string>;
 
-const CorpusStore& corpusIn(TextRendering rendering) {
-    static std::map<TextRendering, CorpusStore> stores;
-    auto at = stores.find(rendering);
-    if (at == stores.end()) {
-        CorpusStore c = CorpusStore::fromEmbeddedData();
-        c.SetRendering(rendering);
-        at = stores.emplace(rendering, std::move(c)).first;
-    }
-    return at->second;
-}
+using testing::corpusIn;
 
-// The root entries of a verse, split at spaces.
-std::vector<std::u16string> rootEntries(const CorpusStore& corpus, int v) {
-    std::vector<std::u16string> out;
-    const std::u16string roots = corpus.RootsOfVerse(v);
-    std::u16string entry;
-    for (std::size_t i = 0; i <= roots.size(); ++i) {
-        if (i < roots.size() && roots[i] != u' ' && roots[i] != u'\t') {
-            entry.push_back(roots[i]);
-        } else if (!entry.empty()) {
-            out.push_back(entry);
-            entry.clear();
-        }
-    }
-    return out;
-}
+using testing::rootEntries;
 
 // A table row as the tests compare them: VerseNo → (column 8, column 11).
 using Rows = std::map<int, std::pair<std::int64_t, std::u16string>>;

@@ -12,6 +12,7 @@
 #include "session/edge_search_commands.h"
 #include "session/root_commands.h"
 #include "session/session.h"
+#include "support/corpus_scans.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 
@@ -27,16 +28,7 @@ namespace {
 
 using test::show;
 
-const CorpusStore& corpusIn(TextRendering rendering) {
-    static std::map<TextRendering, CorpusStore> stores;
-    auto at = stores.find(rendering);
-    if (at == stores.end()) {
-        CorpusStore c = CorpusStore::fromEmbeddedData();
-        c.SetRendering(rendering);
-        at = stores.emplace(rendering, std::move(c)).first;
-    }
-    return at->second;
-}
+using testing::corpusIn;
 
 // What the plain scans call a letter and a mark: the Arabic letters (hamza to yeh, and the wasla
 // alef), and the eight marks with the dagger alef and the small yeh.
@@ -392,21 +384,7 @@ TEST(EdgeSearchVocalised, AVowelInTheQueryNarrowsTheEnding) {
     }
 }
 
-// The root entries of a verse, split at spaces.
-std::vector<std::u16string> rootEntries(const CorpusStore& corpus, int v) {
-    std::vector<std::u16string> out;
-    const std::u16string roots = corpus.RootsOfVerse(v);
-    std::u16string entry;
-    for (std::size_t i = 0; i <= roots.size(); ++i) {
-        if (i < roots.size() && roots[i] != u' ' && roots[i] != u'\t') {
-            entry.push_back(roots[i]);
-        } else if (!entry.empty()) {
-            out.push_back(entry);
-            entry.clear();
-        }
-    }
-    return out;
-}
+using testing::rootEntries;
 
 TEST(EdgeSearchRootState, EndsAndBothKeepTheVersesWhoseLastWordHasTheRoot) {
     ScriptedPrompts prompts;
