@@ -17,6 +17,7 @@
 #include "session/session.h"
 #include "table/number_filter.h"
 #include "table/verse_table.h"
+#include "table_steps.h"
 #include "tools/grouping_window.h"
 #include "verse_spec.h"
 
@@ -113,7 +114,7 @@ CLI::Validator filterCheck() {
 
 struct GroupRequest {
     GroupingUnit unit = GroupingUnit::Surahs;
-    std::optional<std::string> query;
+    TableSteps steps;
     std::vector<VerseRange> verses;
     std::optional<int> sort;
     bool reverse = false, ascending = false, missing = false, allSurahs = false;
@@ -164,11 +165,9 @@ void writeGrouping(CommandContext& ctx, const GroupingWindow& w, bool json) {
 }
 
 int runGroup(CommandContext& ctx, const GroupRequest& request) {
-    const int sources = givenCount(request.query, !request.verses.empty());
-    if (sources == 0)
-        throw UsageError("--query or --verses is required");
-    if (sources > 1)
-        throw UsageError("one of --query and --verses");
+    if (!request.steps.fillsTable() && request.verses.empty())
+        throw UsageError("--query, --verses or a step of the table (--then, --roots, --show, "
+                         "--isolate, --add, --exclude) is required");
     if (request.missing && request.allSurahs)
         throw UsageError("one of --missing and --all-surahs");
     if (request.allSurahs && request.unit != GroupingUnit::Surahs)
@@ -185,13 +184,8 @@ int runGroup(CommandContext& ctx, const GroupRequest& request) {
     NoticePrompts prompts;
     Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, o));
     VerseTable& table = session.table();
-    if (request.query) {
-        // The verses the search finds, as `mizwar-cli search` finds them.
-        table.ShowAllVerses();
-        const SearchOutcome outcome = request.search.run(session, searchOptions, *request.query);
-        if (!outcome.text.searched)
-            throw refusalOf("group", prompts);
-    } else {
+    table.ShowAllVerses();
+    if (!request.verses.empty()) {
         int n = 0;
         for (const VerseRange& range : request.verses)
             for (VerseNo v = range.from; v <= range.to; ++v)
@@ -200,6 +194,13 @@ int runGroup(CommandContext& ctx, const GroupRequest& request) {
         table.keepRows(n, true);
         table.finishFill(n, false);
     }
+    // The steps as the verse table runs them, in the order written, on the verses given or on
+    // every verse; the pages of the choice in the grouping's numbering.
+    TableSteps steps = request.steps;
+    steps.olderPages = request.olderPages;
+    steps.run(session, searchOptions, prompts, "group");
+    if (table.mode() != TableMode::Verses)
+        throw UsageError("the grouping takes a table of verses");
     if (table.isEmpty()) {
         if (prompts.notices.empty())
             prompts.showNotice(u"لا يوجد نتائج");
@@ -240,8 +241,6 @@ int runGroup(CommandContext& ctx, const GroupRequest& request) {
 CommandRun defineGroup(CLI::App& app) {
     auto request = std::make_shared<GroupRequest>();
     addChoice(app, "--by", request->unit, kUnits, "the unit of the rows", "surah");
-    addText(app, "--query", request->query,
-            "the verses a search finds (with the search options and --then)", "QUERY");
     app.add_option_function<std::vector<std::string>>(
            "--verses",
            [request](const std::vector<std::string>& ranges) {
@@ -277,6 +276,7 @@ CommandRun defineGroup(CLI::App& app) {
     addFlag(app, "--older-pages", request->olderPages, "pages in the older page numbering");
     addCorpusOptions(app, request->corpus);
     addSearchOptions(app, request->search, {.surahs = false});
+    addTableSteps(app, request->steps, false);
     addCountingOptions(app, request->counting, {.once = true, .chosen = true, .measure = true});
     addOutputOptions(app, request->output);
     return runWith(request, runGroup);

@@ -15,7 +15,9 @@
 #include "notice_prompts.h"
 #include "output_options.h"
 #include "search_option_group.h"
+#include "session/root_commands.h"
 #include "session/session.h"
+#include "sorting/distinctive_words.h"
 #include "sorting/element_fill.h"
 #include "sorting/element_sort.h"
 #include "sorting/segmentation_rule.h"
@@ -100,8 +102,14 @@ CLI::Validator surahListCheck() {
         "");
 }
 
+constexpr std::pair<const char*, int> kDistinctiveModes[] = {
+    {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6},
+};
+
 struct SortRequest {
     std::optional<std::string> text, query, scheme;
+    std::optional<SurahNo> distinctive;
+    int distinctiveMode = 1;
     std::optional<VerseRange> verses;
     std::optional<std::vector<SurahNo>> surahs;
     bool each = false, reverse = false;
@@ -113,18 +121,47 @@ struct SortRequest {
     OutputOptions output;
 };
 
+// --distinctive: the words (roots) by which one surah stands apart from the others, as the
+// chooser «اختر سُورة» lists them in the sorting window.
+int runDistinctive(CommandContext& ctx, const SortRequest& request, const CountingOptions& o) {
+    const Kind kind = request.kind.kind;
+    const bool roots = kind == Kind::Statistics && request.kind.statistics == StatisticsKind::Roots;
+    if (kind != Kind::Words && !roots)
+        throw UsageError("--distinctive lists words or roots: --kind words or roots");
+    NoticePrompts prompts;
+    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, o));
+    if (roots && !ToggleRootState(session))
+        throw UsageError("the roots need the word division of the Uthmani text: --rendering 1 to "
+                         "4 and --ma 3");
+    DistinctiveWordsChooser chooser;
+    chooser.SelectSurah(*request.distinctive - 1);
+    chooser.mode = request.distinctiveMode;
+    if (!chooser.Run(session.sortingContext()))
+        throw refusalOf("sort", prompts);
+    writeElementRows(ctx, session.sorting().table, session.sorting().caption, o,
+                     request.output.json);
+    return kOk;
+}
+
 int runSort(CommandContext& ctx, const SortRequest& request) {
-    const int sources = givenCount(request.text, request.verses, request.surahs, request.query);
+    const int sources = givenCount(request.text, request.verses, request.surahs, request.query,
+                                   request.distinctive);
     if (sources == 0)
-        throw UsageError("--text, --verses, --surahs or --query is required");
+        throw UsageError("--text, --verses, --surahs, --query or --distinctive is required");
     if (sources > 1)
-        throw UsageError("one of --text, --verses, --surahs and --query, once");
+        throw UsageError("one of --text, --verses, --surahs, --query and --distinctive, once");
+    if (request.distinctive &&
+        (request.each || request.reverse || request.order != ElementSort::TextOrder))
+        throw UsageError("--distinctive lists the rows as the window does: no --each, --order or "
+                         "--reverse");
     const Kind kind = request.kind.kind;
     if (request.scheme && kind != Kind::Segments)
         throw UsageError("--scheme goes with --kind segments");
     checkCorpusOptions(request.corpus);
     const SearchOptions searchOptions = request.search.options();
     const CountingOptions o = request.counting.options(renderingCode(request.corpus.rendering));
+    if (request.distinctive)
+        return runDistinctive(ctx, request, o);
 
     NoticePrompts prompts;
     const auto refusal = [&] { return refusalOf("sort", prompts); };
@@ -208,6 +245,15 @@ CommandRun defineSort(CLI::App& app) {
               "LIST");
     addText(app, "--query", request->query, "the verses a search finds (with the search options)",
             "QUERY");
+    addParsed(app, "--distinctive", request->distinctive, surahOf, surahCheck(),
+              "the words (with --kind roots, the roots) of this surah kept by --distinctive-mode "
+              "against every other surah",
+              "S");
+    addChoice(app, "--distinctive-mode", request->distinctiveMode, kDistinctiveModes,
+              "1 words of no other surah, 2 not more frequent elsewhere, 3 less frequent "
+              "everywhere else, 4 and 5 the same but found elsewhere too, 6 as frequent in some "
+              "other surah and nowhere more",
+              "1", "1..6");
     addChoice(app, "--kind", request->kind, kKinds,
               "what the rows are: the words, segments or letters of the text, or the roots, "
               "prefixes, suffixes, affixes, morphemes or codes of its words, or all of these",

@@ -32,6 +32,7 @@
 #include "sorting/sorting_window_commands.h"
 #include "sorting/sorting_window_view.h"
 #include "statements/statement_panel.h"
+#include "table/chooser_commands.h"
 #include "table/verse_table_view.h"
 #include "tools/between_verses_window_view.h"
 #include "tools/grouping_commands.h"
@@ -39,7 +40,6 @@
 #include "tools/number_analysis_commands.h"
 #include "tools/number_analysis_window_view.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QKeyEvent>
@@ -47,6 +47,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -153,6 +154,7 @@ int runProgram(QApplication& app) {
                      [&codes] { codes.applyRootState(); });
     SortingWindowCommands& sorting =
         installSortingWindow(frame, session, sortingWindow, tableView, &search);
+    installChooserCommands(frame, session, windows, tableView, sorting);
     applyFrameSettings(settings, frame, windows);
     // Last: what no subsystem took says that it is not available yet.
     installMissingFeatures(frame, windows.prompts());
@@ -201,6 +203,9 @@ int runProgram(QApplication& app) {
     if (const QString unit = qEnvironmentVariable("MIZWAR_SCREENSHOT_GROUPING"); !unit.isEmpty())
         windows.window<GroupingWindowView>().group(
             static_cast<GroupingUnit>(std::clamp(unit.toInt(), 0, 3)));
+    // A picture of a chooser opened and worked as a user would («goTo 2 255 ok», «units 1 1,30»).
+    if (const QString script = qEnvironmentVariable("MIZWAR_SCREENSHOT_CHOOSER"); !script.isEmpty())
+        runChooserScript(script, windows);
     // A picture of the sorting window with all the words of the text in it (Alt+S).
     if (qEnvironmentVariableIsSet("MIZWAR_SCREENSHOT_ALL_WORDS"))
         MainKeys::of(frame).runCommand(MainKeyCommand::ShowAllWords);

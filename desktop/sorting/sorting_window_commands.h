@@ -1,6 +1,9 @@
 #pragma once
 
+#include "sorting/sorting_context.h"
+
 #include <QObject>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -33,6 +36,9 @@ public:
                           VerseTableView& table, SearchCommands* search);
 
     SortingWindowView& window() const { return window_; }
+    // Fills the window by `command` on the program's thread (a command that takes no longer than
+    // a moment, or asks), and shows the window when it filled it.
+    void fillHere(const std::function<bool(SortingContext)>& command) { run(command, true); }
 
 private:
     // The word listings of the menu: «إحصاء الكلمات التي يوجد بها» (Ctrl+F5), the words that begin

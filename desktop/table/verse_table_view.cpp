@@ -80,8 +80,7 @@ VerseTableView::VerseTableView(MainFrame& frame, Session& session)
             &VerseTableView::showAllSurahs);
     connect(frame.button(MainButton::AllVerses), &QPushButton::clicked, this,
             &VerseTableView::showAllVerses);
-    // Until the go-to dialog exists, the go-to button opens the go-to-line box of the table.
-    connect(frame.button(MainButton::GoTo), &QPushButton::clicked, this, &VerseTableView::goToLine);
+    // The go-to button and F5 open the go-to window (installChooserCommands).
 
     // The table's context menu: the row the previous run closed on, while the table has rows.
     QMenu* menu = frame.tableMenu();
@@ -96,12 +95,11 @@ VerseTableView::VerseTableView(MainFrame& frame, Session& session)
         lastRowItem_->setVisible(!table_.isEmpty());
     });
 
-    // F3, F4 and F5 are keys of the main window, each while its button is enabled; so is
+    // F3 and F4 are keys of the main window, each while its button is enabled; so is
     // Shift + numeric-pad minus, the go-to-line box.
     MainKeys& keys = MainKeys::of(frame);
     keys.setHandler(MainKeyCommand::ShowAllVerses, [this] { showAllVerses(); });
     keys.setHandler(MainKeyCommand::ShowAllSurahs, [this] { showAllSurahs(); });
-    keys.setHandler(MainKeyCommand::GoToVerse, [this] { goToLine(); });
     keys.setHandler(MainKeyCommand::GoToLine, [this] { goToLine(); });
 }
 

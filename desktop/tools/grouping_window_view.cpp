@@ -270,8 +270,16 @@ std::unique_ptr<QMenu> GroupingWindowView::buildGridMenu() {
             hide();
         }
     });
-    item("unitsToChooserItem", GroupingWindow::kToChooserCaption, m.toChooserShown,
-         [this] { session_->prompts().showNotice(std::u16string(kFeatureMissing)); });
+    item("unitsToChooserItem", GroupingWindow::kToChooserCaption, m.toChooserShown, [this] {
+        if (!toChooser_) {
+            session_->prompts().showNotice(std::u16string(kFeatureMissing));
+            return;
+        }
+        std::vector<int> numbers;
+        for (const GroupRow& row : grouping_->rows())
+            numbers.push_back(row.number);
+        toChooser_(grouping_->unit(), numbers);
+    });
     if (m.filtersShown) {
         menu->addSeparator();
         const std::pair<const char*, NumberFilterKind> kinds[] = {

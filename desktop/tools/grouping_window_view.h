@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -49,6 +50,11 @@ public:
     void removeSelected();
     void keepSelected();
 
+    // «نقل ما في الجدول إلى نافذة الاختيارات ...»: the unit chooser takes the grid's units.
+    void setUnitsToChooser(std::function<void(GroupingUnit, const std::vector<int>&)> toChooser) {
+        toChooser_ = std::move(toChooser);
+    }
+
     GroupingWindow* grouping() const { return grouping_.get(); }
     QTableView* grid() const { return grid_; }
     QLabel* infoBar() const { return infoBar_; }
@@ -70,6 +76,7 @@ private:
     Session* session_ = nullptr;
     std::unique_ptr<GroupingWindow> grouping_;
     std::function<void()> tableFilled_;
+    std::function<void(GroupingUnit, const std::vector<int>&)> toChooser_;
     GroupingTableModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
     SortMarkHeader* header_ = nullptr;

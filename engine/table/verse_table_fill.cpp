@@ -138,6 +138,27 @@ std::u16string VerseTable::keepRows(int n, bool resetSort) {
     return line;
 }
 
+int VerseTable::keepRowsWhere(const std::function<bool(const ResultRow&)>& keep) {
+    if (isEmpty())
+        return 0;
+    const int pos = positionColumn(mode_);
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        if (!keep(rows_[r]))
+            continue;
+        if (kept != r) {
+            // The position cell belongs to the grid row: the kept row takes the one it lands on.
+            std::u16string position = std::move(rows_[kept][pos]);
+            rows_[kept] = std::move(rows_[r]);
+            rows_[kept][pos] = std::move(position);
+        }
+        ++kept;
+    }
+    if (kept > 0)
+        rows_.resize(kept);
+    return static_cast<int>(kept);
+}
+
 void VerseTable::showNoResult() {
     rows_.resize(1);
     rows_[0] = ResultRow{};

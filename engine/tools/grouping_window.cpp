@@ -80,20 +80,6 @@ GroupingUnitTexts groupingUnitTexts(GroupingUnit unit) {
     return {u"تجميع جدول الآيات على شكل سُور", u"إسم السُورة", u"السُور", u"سُورة", u"سُور"};
 }
 
-int groupingUnitTotal(GroupingUnit unit) {
-    switch (unit) {
-    case GroupingUnit::Parts:
-        return 30;
-    case GroupingUnit::Hizbs:
-        return 60;
-    case GroupingUnit::Pages:
-        return 604;
-    case GroupingUnit::Surahs:
-        break;
-    }
-    return kSurahTotal;
-}
-
 std::u16string groupingUnitName(GroupingUnit unit, int number) {
     switch (unit) {
     case GroupingUnit::Parts:
@@ -106,39 +92,6 @@ std::u16string groupingUnitName(GroupingUnit unit, int number) {
         break;
     }
     return std::u16string(CorpusTables::surahName(number));
-}
-
-int groupingUnitOf(GroupingUnit unit, VerseNo v, PageNumbering numbering) {
-    switch (unit) {
-    case GroupingUnit::Parts:
-        return CorpusTables::PartOf(v);
-    case GroupingUnit::Hizbs:
-        return CorpusTables::HizbOf(v);
-    case GroupingUnit::Pages:
-        return CorpusTables::PageOf(v, numbering);
-    case GroupingUnit::Surahs:
-        break;
-    }
-    return CorpusTables::SurahOf(v);
-}
-
-std::vector<int> groupingUnitBounds(GroupingUnit unit, PageNumbering numbering) {
-    std::span<const std::uint16_t> b;
-    switch (unit) {
-    case GroupingUnit::Parts:
-        b = CorpusTables::PartBounds();
-        break;
-    case GroupingUnit::Hizbs:
-        b = CorpusTables::HizbBounds();
-        break;
-    case GroupingUnit::Pages:
-        b = CorpusTables::PageBounds(numbering);
-        break;
-    case GroupingUnit::Surahs:
-        b = CorpusTables::SurahBounds();
-        break;
-    }
-    return std::vector<int>(b.begin(), b.end());
 }
 
 GroupingWindow::GroupingWindow(const CorpusStore& corpus, Prompts& prompts,
@@ -212,12 +165,12 @@ void GroupingWindow::Group(const VerseTable& table, GroupingUnit unit, PageNumbe
     lastFindText_.clear();
     // One pass over the rows; a unit's row is found through its number, so the pass stays linear
     // however many units there are.
-    const int total = groupingUnitTotal(unit);
+    const int total = textUnitTotal(unit);
     std::vector<int> slot(static_cast<std::size_t>(total) + 1, -1);
     if (!table.isEmpty()) {
         for (const ResultRow& r : table.rows()) {
             const auto v = static_cast<VerseNo>(cells::signedCellValue(r[col::VerseNo]));
-            const int u = groupingUnitOf(unit, v, numbering);
+            const int u = textUnitOf(unit, v, numbering);
             if (u < 1 || u > total)
                 continue;
             int& s = slot[static_cast<std::size_t>(u)];
@@ -418,7 +371,7 @@ void GroupingWindow::ShowAllSurahs() {
 }
 
 void GroupingWindow::ShowMissingUnits() {
-    const int total = groupingUnitTotal(unit_);
+    const int total = textUnitTotal(unit_);
     std::vector<bool> present(static_cast<std::size_t>(total) + 1, false);
     for (const GroupRow& g : rows_)
         if (g.number >= 1 && g.number <= total)
@@ -435,7 +388,7 @@ bool GroupingWindow::SendUnitsToTable(VerseTable& table) {
         return false;
     if (table.mode() != TableMode::Verses)
         table.ShowAllVerses();
-    const std::vector<int> bounds = groupingUnitBounds(unit_, numbering_);
+    const auto bounds = textUnitBounds(unit_, numbering_);
     int n = 0;
     for (const GroupRow& g : rows_) {
         if (g.number < 1 || static_cast<std::size_t>(g.number) >= bounds.size())
@@ -598,7 +551,7 @@ GroupingMenu GroupingWindow::menu() const {
     GroupingMenu m;
     const std::u16string plural(texts_.plural), singular(texts_.singular);
     const bool surahs = unit_ == GroupingUnit::Surahs;
-    const bool incomplete = !rows_.empty() && rowCount() < groupingUnitTotal(unit_);
+    const bool incomplete = !rows_.empty() && rowCount() < textUnitTotal(unit_);
     m.findShown = rowCount() > 5;
     m.findCaption = u"البحث عن " + singular + u" في الجدول";
     m.copyColumnShown = !rows_.empty();

@@ -11,6 +11,7 @@
 #include "counting/counting_options.h"
 #include "counting/counting_primitives.h"
 #include "table/number_filter.h"
+#include "table/text_units.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +26,7 @@ class VerseTable;
 struct SearchOptions;
 
 // The unit of a grouping, by the Tag of its menu item.
-enum class GroupingUnit { Surahs = 0, Parts = 1, Hizbs = 2, Pages = 3 };
+using GroupingUnit = TextUnit;
 
 // The columns of the window's grid.
 namespace groupcol {
@@ -47,14 +48,8 @@ struct GroupingUnitTexts {
     std::u16string_view menuItem;   // the item of the verse table's grouping submenu
 };
 GroupingUnitTexts groupingUnitTexts(GroupingUnit unit);
-// How many units there are: 114, 30, 60, 604.
-int groupingUnitTotal(GroupingUnit unit);
 // The name of unit `number` (column 2).
 std::u16string groupingUnitName(GroupingUnit unit, int number);
-// The unit of verse v, pages in `numbering`.
-int groupingUnitOf(GroupingUnit unit, VerseNo v, PageNumbering numbering);
-// The last VerseNo of each unit (entry 0 = 0), as the bounds tables give them.
-std::vector<int> groupingUnitBounds(GroupingUnit unit, PageNumbering numbering);
 
 // The caption of the verse table's submenu.
 inline constexpr std::u16string_view kGroupingMenuCaption = u"تجميع جدول الآيات على شكل";
