@@ -54,18 +54,6 @@ constexpr std::pair<const char*, NumberFilterKind> kFilterKinds[] = {
     {"prime", NumberFilterKind::Prime},
 };
 
-std::vector<std::string> split(const std::string& text, char by) {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    while (true) {
-        const std::size_t at = text.find(by, begin);
-        parts.push_back(text.substr(begin, at - begin));
-        if (at == std::string::npos)
-            return parts;
-        begin = at + 1;
-    }
-}
-
 template <typename T, std::size_t N>
 std::optional<T> wordOf(const std::pair<const char*, T> (&table)[N], const std::string& word) {
     for (const auto& [w, value] : table)
@@ -83,7 +71,7 @@ struct FilterSpec {
 };
 
 std::optional<FilterSpec> filterOf(const std::string& text) {
-    const std::vector<std::string> parts = split(text, ':');
+    const std::vector<std::string> parts = splitAt(text, ':');
     if (parts.size() < 2)
         return std::nullopt;
     const auto kind = wordOf(kFilterKinds, parts[0]);

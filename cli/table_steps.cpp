@@ -35,18 +35,6 @@ struct UnitChoice {
     bool isVerses = false;
 };
 
-std::vector<std::string> split(const std::string& text, char by) {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    while (true) {
-        const std::size_t at = text.find(by, begin);
-        parts.push_back(text.substr(begin, at - begin));
-        if (at == std::string::npos)
-            return parts;
-        begin = at + 1;
-    }
-}
-
 std::optional<int> numberOf(const std::string& text) {
     if (text.empty() || text.size() > 4 ||
         text.find_first_not_of("0123456789") != std::string::npos)
@@ -76,7 +64,7 @@ std::optional<std::string> readUnits(const std::string& text, UnitChoice& c) {
     }
     if (text.starts_with("verses:")) {
         c.isVerses = true;
-        for (const std::string& part : split(text.substr(7), ',')) {
+        for (const std::string& part : splitAt(text.substr(7), ',')) {
             const auto range = verseRangeOf(part);
             if (!range)
                 return "'" + part + "' is no verse or range of verses (S:V, S:V-S:V)";
@@ -107,7 +95,7 @@ std::optional<std::string> readUnits(const std::string& text, UnitChoice& c) {
     if (menuWord(rest, c))
         return std::nullopt;
     const int total = textUnitTotal(c.kind);
-    for (const std::string& part : split(rest, ',')) {
+    for (const std::string& part : splitAt(rest, ',')) {
         const std::size_t dash = part.find('-');
         const auto from = numberOf(part.substr(0, dash));
         const auto to = dash == std::string::npos ? from : numberOf(part.substr(dash + 1));

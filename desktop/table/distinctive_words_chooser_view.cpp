@@ -3,6 +3,7 @@
 #include "app/qt_text.h"
 #include "session/session.h"
 #include "sorting/distinctive_words.h"
+#include "table/chooser_action_buttons.h"
 #include "table/column_list.h"
 #include "table/go_to_window.h"
 
@@ -105,11 +106,7 @@ void DistinctiveWordsChooserView::open() {
     if (!model_)
         return;
     showSurah();
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-    activateWindow();
+    bringToFront(*this);
     edit_->setFocus();
     edit_->selectAll();
 }
@@ -129,15 +126,8 @@ bool DistinctiveWordsChooserView::eventFilter(QObject* watched, QEvent* event) {
             ok();
             return true;
         }
-        if (key->text() == u"+"_s) {
-            edit_->setFocus();
-            edit_->selectAll();
+        if (chooserFocusKey(*key, edit_, surahs_))
             return true;
-        }
-        if (key->text() == u"-"_s) {
-            surahs_->setFocus();
-            return true;
-        }
     }
     return SecondaryWindow::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "app/qt_text.h"
 #include "session/session.h"
+#include "table/chooser_action_buttons.h"
 #include "table/column_list.h"
 #include "table/go_to_window.h"
 
@@ -123,11 +124,7 @@ void GoToWindowView::open() {
     surahs_->clearSelection();
     verses_->clearSelection();
     syncing_ = false;
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-    activateWindow();
+    bringToFront(*this);
     edit_->setFocus();
     edit_->selectAll();
 }
@@ -163,17 +160,9 @@ bool GoToWindowView::eventFilter(QObject* watched, QEvent* event) {
         ok();
         return true;
     }
-    const QString text = key->text();
-    if (text == u"+"_s) {
-        edit_->setFocus();
-        edit_->selectAll();
+    if (chooserFocusKey(*key, edit_, surahs_))
         return true;
-    }
-    if (text == u"-"_s) {
-        surahs_->setFocus();
-        return true;
-    }
-    if (text == u"."_s) {
+    if (key->text() == u"."_s) {
         if (verses_->isEnabled())
             verses_->setFocus();
         return true;

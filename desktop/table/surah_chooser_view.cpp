@@ -2,6 +2,7 @@
 
 #include "app/qt_text.h"
 #include "session/session.h"
+#include "table/chooser_action_buttons.h"
 #include "table/column_list.h"
 #include "table/unit_chooser.h"
 
@@ -53,24 +54,11 @@ void SurahChooserView::buildLayout() {
     layout->addWidget(list_, 1);
 
     auto* options = new QHBoxLayout;
-    auto* actionBox = new QGroupBox(this);
-    auto* actionLayout = new QHBoxLayout(actionBox);
-    auto* actionGroup = new QButtonGroup(this);
-    static constexpr const char* kActionNames[] = {"showAction", "isolateAction", "addAction",
-                                                   "excludeAction"};
-    for (std::size_t i = 0; i < kChooserActions.size(); ++i) {
-        auto* b = new QRadioButton(qs(chooserActionCaption(kChooserActions[i])), actionBox);
-        b->setObjectName(QString::fromLatin1(kActionNames[i]));
-        b->setToolTip(qs(unitChooserActionHint(kChooserActions[i])));
-        actionGroup->addButton(b, static_cast<int>(i));
-        actionLayout->addWidget(b);
-        actions_[i] = b;
-    }
-    connect(actionGroup, &QButtonGroup::idClicked, this, [this](int id) {
+    actions_ = new ChooserActionButtons(this, unitChooserActionHint, [this](ChooserAction a) {
         if (model_)
-            model_->setAction(kChooserActions[static_cast<std::size_t>(id)]);
+            model_->setAction(a);
     });
-    options->addWidget(actionBox);
+    options->addWidget(actions_);
 
     auto* revelationGroup = new QButtonGroup(this);
     revelationGroup->setExclusive(false);
@@ -155,6 +143,10 @@ void SurahChooserView::buildLayout() {
         w->installEventFilter(this);
 }
 
+QRadioButton* SurahChooserView::actionButton(int i) const {
+    return actions_->button(i);
+}
+
 void SurahChooserView::attach(Session& session, std::function<void()> tableFilled) {
     model_ = std::make_unique<UnitChooser>(session.corpus(), session.table(), session.prompts(),
                                            session.settings().modernPageNumbering);
@@ -173,11 +165,7 @@ void SurahChooserView::open(TextUnit kind) {
         return;
     model_->Open(kind);
     prepare();
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-    activateWindow();
+    bringToFront(*this);
     list_->setFocus();
 }
 
@@ -213,11 +201,7 @@ void SurahChooserView::refresh() {
     pages_->setVisible(model_->numberingShown());
     pages_->setChecked(model_->modernPages());
     pages_->setToolTip(qs(model_->numberingHint()));
-    const ChooserActions& a = model_->actions();
-    for (std::size_t i = 0; i < actions_.size(); ++i) {
-        actions_[i]->setEnabled(a.enabled(kChooserActions[i]));
-        actions_[i]->setChecked(a.checked == kChooserActions[i]);
-    }
+    actions_->showActions(model_->actions());
     syncing_ = false;
     showSelection();
 }
@@ -274,15 +258,8 @@ bool SurahChooserView::eventFilter(QObject* watched, QEvent* event) {
             ok();
             return true;
         }
-        if (key->text() == u"+"_s) {
-            edit_->setFocus();
-            edit_->selectAll();
+        if (chooserFocusKey(*key, edit_, list_))
             return true;
-        }
-        if (key->text() == u"-"_s) {
-            list_->setFocus();
-            return true;
-        }
         // Parts, hizbs and pages are typed as numbers only.
         if (watched == edit_ && model_ && model_->digitsOnly() && !key->text().isEmpty() &&
             key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Escape &&

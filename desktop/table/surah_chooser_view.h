@@ -22,6 +22,7 @@ class UnitChooser;
 
 namespace mizwar::desktop {
 
+class ChooserActionButtons;
 class ColumnList;
 
 // `surahChooserWindow`: the chooser of surahs, parts, hizbs and pages, a thin view over the
@@ -48,7 +49,7 @@ public:
     ColumnList* list() const { return list_; }
     QLineEdit* edit() const { return edit_; }
     QLabel* countLabel() const { return count_; }
-    QRadioButton* actionButton(int i) const { return actions_[static_cast<std::size_t>(i)]; }
+    QRadioButton* actionButton(int i) const;
     QPushButton* okButton() const { return ok_; }
     // OK as the button does.
     void ok();
@@ -71,7 +72,7 @@ private:
     QLabel* count_ = nullptr;
     ColumnList* list_ = nullptr;
     QLineEdit* edit_ = nullptr;
-    std::array<QRadioButton*, 4> actions_{};
+    ChooserActionButtons* actions_ = nullptr;
     std::array<QRadioButton*, 3> revelation_{};
     QCheckBox* extend_ = nullptr;
     QCheckBox* pages_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/qt_text.h"
 #include "session/session.h"
+#include "table/chooser_action_buttons.h"
 #include "table/column_list.h"
 #include "table/go_to_window.h"
 #include "table/verse_chooser.h"
@@ -66,21 +67,9 @@ void VerseChooserView::buildLayout() {
     layout->addLayout(lists, 1);
 
     auto* bottom = new QHBoxLayout;
-    auto* actionBox = new QGroupBox(this);
-    auto* actionLayout = new QHBoxLayout(actionBox);
-    auto* group = new QButtonGroup(this);
-    static constexpr const char* kActionNames[] = {"showAction", "isolateAction", "addAction",
-                                                   "excludeAction"};
-    for (std::size_t i = 0; i < kChooserActions.size(); ++i) {
-        auto* b = new QRadioButton(qs(chooserActionCaption(kChooserActions[i])), actionBox);
-        b->setObjectName(QString::fromLatin1(kActionNames[i]));
-        group->addButton(b, static_cast<int>(i));
-        actionLayout->addWidget(b);
-        actions_[i] = b;
-    }
-    connect(group, &QButtonGroup::idClicked, this, [this](int id) {
+    actions_ = new ChooserActionButtons(this, {}, [this](ChooserAction a) {
         if (model_)
-            model_->setAction(kChooserActions[static_cast<std::size_t>(id)]);
+            model_->setAction(a);
     });
     shift_ = new QCheckBox(qs(kShiftExtendsCaption), this);
     shift_->setObjectName(u"shiftExtendsBox"_s);
@@ -90,7 +79,7 @@ void VerseChooserView::buildLayout() {
     ok_ = new QPushButton(u"موافق"_s, this);
     ok_->setObjectName(u"verseChooserOkButton"_s);
     ok_->setAutoDefault(false);
-    bottom->addWidget(actionBox);
+    bottom->addWidget(actions_);
     bottom->addWidget(shift_);
     bottom->addWidget(keepOpen_);
     bottom->addStretch(1);
@@ -132,6 +121,10 @@ void VerseChooserView::buildLayout() {
     chosen_->installEventFilter(this);
 }
 
+QRadioButton* VerseChooserView::actionButton(int i) const {
+    return actions_->button(i);
+}
+
 void VerseChooserView::attach(Session& session, std::function<void()> tableFilled) {
     model_ = std::make_unique<VerseChooser>(session.corpus(), session.table(), session.prompts());
     tableFilled_ = std::move(tableFilled);
@@ -144,11 +137,7 @@ void VerseChooserView::open() {
         return;
     model_->Shown();
     refresh();
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-    activateWindow();
+    bringToFront(*this);
     surahs_->setFocus();
 }
 
@@ -159,11 +148,7 @@ void VerseChooserView::refresh() {
     chosen_->clear();
     for (VerseNo v : model_->chosen())
         chosen_->addItem(qs(VerseChooser::chosenEntry(v)));
-    const ChooserActions& a = model_->actions();
-    for (std::size_t i = 0; i < actions_.size(); ++i) {
-        actions_[i]->setEnabled(a.enabled(kChooserActions[i]));
-        actions_[i]->setChecked(a.checked == kChooserActions[i]);
-    }
+    actions_->showActions(model_->actions());
 }
 
 void VerseChooserView::chooseSelected() {

@@ -19,6 +19,7 @@ class VerseChooser;
 
 namespace mizwar::desktop {
 
+class ChooserActionButtons;
 class ColumnList;
 
 // `verseChooserWindow`: the verse chooser «اختيار الآيات», a thin view over the engine's
@@ -43,7 +44,7 @@ public:
     QListWidget* chosenList() const { return chosen_; }
     QPushButton* chooseButton() const { return choose_; }
     QPushButton* lastVersesButton() const { return lastVerses_; }
-    QRadioButton* actionButton(int i) const { return actions_[static_cast<std::size_t>(i)]; }
+    QRadioButton* actionButton(int i) const;
     QPushButton* okButton() const { return ok_; }
     void ok();
     std::unique_ptr<QMenu> buildChosenMenu();
@@ -66,7 +67,7 @@ private:
     QPushButton* choose_ = nullptr;
     QPushButton* allVerses_ = nullptr;
     QPushButton* lastVerses_ = nullptr;
-    std::array<QRadioButton*, 4> actions_{};
+    ChooserActionButtons* actions_ = nullptr;
     QCheckBox* shift_ = nullptr;
     QCheckBox* keepOpen_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -14,17 +14,6 @@ namespace mizwar {
 
 using cells::dec;
 
-namespace {
-
-std::u16string padded(int n, std::size_t width) {
-    std::u16string d = dec(n);
-    if (d.size() < width)
-        d.insert(0, width - d.size(), u'0');
-    return d;
-}
-
-} // namespace
-
 UnitKindTexts unitKindTexts(TextUnit kind) {
     switch (kind) {
     case TextUnit::Parts:
@@ -42,11 +31,11 @@ UnitKindTexts unitKindTexts(TextUnit kind) {
 std::u16string unitItemLabel(TextUnit kind, int number) {
     switch (kind) {
     case TextUnit::Parts:
-        return u"الجزء " + padded(number, 2);
+        return u"الجزء " + cells::zeroPadded(number, 2);
     case TextUnit::Hizbs:
-        return u"الحزب " + padded(number, 2);
+        return u"الحزب " + cells::zeroPadded(number, 2);
     case TextUnit::Pages:
-        return padded(number, 3);
+        return cells::zeroPadded(number, 3);
     case TextUnit::Surahs:
         break;
     }

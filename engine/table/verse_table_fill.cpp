@@ -146,12 +146,11 @@ int VerseTable::keepRowsWhere(const std::function<bool(const ResultRow&)>& keep)
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         if (!keep(rows_[r]))
             continue;
-        if (kept != r) {
-            // The position cell belongs to the grid row: the kept row takes the one it lands on.
-            std::u16string position = std::move(rows_[kept][pos]);
-            rows_[kept] = std::move(rows_[r]);
-            rows_[kept][pos] = std::move(position);
-        }
+        // The position cell belongs to the grid row: every other cell moves up.
+        if (kept != r)
+            for (int c = 0; c < kTableColumns; ++c)
+                if (c != pos)
+                    rows_[kept][c] = std::move(rows_[r][c]);
         ++kept;
     }
     if (kept > 0)

@@ -20,13 +20,6 @@ using cells::dec;
 
 namespace {
 
-std::u16string padded(int n, std::size_t width) {
-    std::u16string d = dec(n);
-    if (d.size() < width)
-        d.insert(0, width - d.size(), u'0');
-    return d;
-}
-
 // The rows' fields in the order a sort by each column compares them. The names column compares
 // the names first (in the locale order), then the fields listed for it.
 enum Field { Unit, Verses, Words, Measure, Repetition };
@@ -83,11 +76,11 @@ GroupingUnitTexts groupingUnitTexts(GroupingUnit unit) {
 std::u16string groupingUnitName(GroupingUnit unit, int number) {
     switch (unit) {
     case GroupingUnit::Parts:
-        return u"الجزء-" + padded(number, 2);
+        return u"الجزء-" + cells::zeroPadded(number, 2);
     case GroupingUnit::Hizbs:
-        return u"الحزب-" + padded(number, 2);
+        return u"الحزب-" + cells::zeroPadded(number, 2);
     case GroupingUnit::Pages:
-        return u"الصفحة-" + padded(number, 3);
+        return u"الصفحة-" + cells::zeroPadded(number, 3);
     case GroupingUnit::Surahs:
         break;
     }

@@ -39,6 +39,7 @@ const std::vector<CommandCase> kCommands = {
     {"search", {"search", "الرحمن"}},
     {"sort", {"sort", "--verses", "1:1"}},
     {"statement", {"statement", "--verse", "1:1"}},
+    {"table", {"table", "--show", "surahs:1"}},
     {"tags", {"tags", "1:1"}},
     {"verse", {"verse", "1:1"}},
     {"words", {"words", "--length", "3"}},

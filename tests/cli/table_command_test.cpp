@@ -158,8 +158,9 @@ TEST_F(TableCommand, RefusalsGiveTheirSentence) {
         const CliRun r = runCli(args);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
         EXPECT_TRUE(r.out.empty());
-        if (!c.sentence.empty())
+        if (!c.sentence.empty()) {
             EXPECT_NE(r.err.find(c.sentence), std::string::npos) << r.err;
+        }
     }
 }
 

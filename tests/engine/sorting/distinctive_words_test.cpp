@@ -222,8 +222,9 @@ TEST_F(DistinctiveWordsTest, TypingChoosesTheSurah) {
     for (const Case& c : cases) {
         EXPECT_EQ(chooser.Typed(c.typed, prompts_), c.ok);
         EXPECT_EQ(chooser.surahIndex(), c.surah);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(prompts_.notices().back(), c.notice);
+        }
     }
 }
 
