@@ -34,9 +34,6 @@ CLI::Option* addFlag(CLI::App& app, const std::string& name, bool& into,
 CLI::Option* addText(CLI::App& app, const std::string& name, std::optional<std::string>& into,
                      const std::string& description, const std::string& typeName = "TEXT");
 
-// The parts of `text` between the characters `by` ("a:b:" gives "a", "b" and "").
-std::vector<std::string> splitAt(const std::string& text, char by);
-
 // How many of `values` (optionals, flags) were given.
 template <typename... T> int givenCount(const T&... values) {
     return (0 + ... + (static_cast<bool>(values) ? 1 : 0));

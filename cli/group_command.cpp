@@ -18,6 +18,7 @@
 #include "table/number_filter.h"
 #include "table/verse_table.h"
 #include "table_steps.h"
+#include "text_parts.h"
 #include "tools/grouping_window.h"
 #include "verse_spec.h"
 

@@ -9,6 +9,7 @@
 #include "table/unit_chooser.h"
 #include "table/verse_chooser.h"
 #include "table/verse_table.h"
+#include "text_parts.h"
 #include "verse_spec.h"
 
 #include <optional>

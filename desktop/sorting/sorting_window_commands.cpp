@@ -388,6 +388,10 @@ template <class Listing> void SortingWindowCommands::runListing(Listing listing)
         search_->focusSearchBox();
 }
 
+void SortingWindowCommands::fillHere(const std::function<bool(SortingContext)>& command) {
+    run(command, true);
+}
+
 SortingWindowCommands& installSortingWindow(MainFrame& frame, Session& session,
                                             SortingWindowView& window, VerseTableView& table,
                                             SearchCommands* search) {

@@ -38,7 +38,7 @@ public:
     SortingWindowView& window() const { return window_; }
     // Fills the window by `command` on the program's thread (a command that takes no longer than
     // a moment, or asks), and shows the window when it filled it.
-    void fillHere(const std::function<bool(SortingContext)>& command) { run(command, true); }
+    void fillHere(const std::function<bool(SortingContext)>& command);
 
 private:
     // The word listings of the menu: «إحصاء الكلمات التي يوجد بها» (Ctrl+F5), the words that begin

@@ -1,11 +1,11 @@
 #include "table/go_to_window.h"
 
 #include "corpus/corpus_tables.h"
-#include "counting/number_text.h"
 #include "table/table_cells.h"
 #include "table/verse_table.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace mizwar {
 
@@ -77,28 +77,49 @@ bool GoToWindow::found(int row) {
     return !keepOpen;
 }
 
+namespace {
+
+// The go-to-line box answered with a place "S.V": the verse table finds it as the box's answer
+// (and, in a surah table, selects the verse number in the display box); its messages are shown.
+class PlaceAnswer final : public Prompts {
+public:
+    PlaceAnswer(Prompts& shown, std::u16string place) : shown_(shown), place_(std::move(place)) {}
+    void showNotice(const std::u16string& sentence) override {
+        refused = true;
+        shown_.showNotice(sentence);
+    }
+    std::optional<std::u16string> askNumber(const std::u16string&) override { return place_; }
+    std::optional<std::u16string> askText(const std::u16string&) override { return place_; }
+    bool confirm(const std::u16string& question) override { return shown_.confirm(question); }
+
+    bool refused = false;
+
+private:
+    Prompts& shown_;
+    std::u16string place_;
+};
+
+} // namespace
+
 bool GoToWindow::Ok() {
     const bool verses = table_.mode() == TableMode::Verses;
+    if (table_.rowCount() >= 2) {
+        PlaceAnswer answer(prompts_, dec(surah_ + 1) + u"." + dec(verse_ + 1));
+        table_.GoToLine(answer, false);
+        if (answer.refused)
+            return false;
+        verse_ = 0;
+        return !keepOpen;
+    }
+    // A table of one row: that row, if it is the one.
     const std::u16string wanted =
         verses ? dec(CorpusTables::SurahBounds()[static_cast<std::size_t>(surah_)] + verse_ + 1)
                : dec(surah_ + 1);
-    const int column = verses ? col::VerseNo : col::SurahNo;
-    int row = 0;
-    if (!table_.isEmpty())
-        for (int r = 1; r <= table_.rowCount() && row == 0; ++r)
-            if (table_.cell(r, column) == wanted)
-                row = r;
-    if (row == 0) {
-        prompts_.showNotice(std::u16string(u"لا وجود لهذه ") + (verses ? u"الآية" : u"السورة") +
-                            u" في الجدول");
-        return false;
-    }
-    const int verse = verse_;
-    const bool close = found(row);
-    // The surah in the display box with its verse numbers: the chosen verse's number is selected.
-    if (!verses && table_.options().verseNumbersInDisplayBox && table_.options().surahInDisplayBox)
-        table_.selectInDisplay(ArabicIndicDigits(dec(verse + 1)));
-    return close;
+    if (!table_.isEmpty() && table_.cell(1, verses ? col::VerseNo : col::SurahNo) == wanted)
+        return found(1);
+    prompts_.showNotice(std::u16string(u"لا وجود لهذه ") + (verses ? u"الآية" : u"السورة") +
+                        u" في الجدول");
+    return false;
 }
 
 bool GoToWindow::DoubleClickSurah(int index) {

@@ -36,17 +36,12 @@ inline std::int64_t signedCellValue(std::u16string_view cell) {
     return first != std::u16string_view::npos && cell[first] == u'-' ? -magnitude : magnitude;
 }
 
-// n in at least `width` digits, zeros in front ("07", "042").
-inline std::u16string zeroPadded(std::int64_t n, std::size_t width) {
-    std::u16string d = dec(n);
-    if (d.size() < width)
-        d.insert(0, width - d.size(), u'0');
-    return d;
-}
-
 // "042": a surah number in three digits, as the first characters of a SurahLabel.
 inline std::u16string threeDigits(std::int64_t n) {
-    return zeroPadded(n, 3);
+    std::u16string d = dec(n);
+    if (d.size() < 3)
+        d.insert(0, 3 - d.size(), u'0');
+    return d;
 }
 
 inline constexpr std::u16string_view kNoResults = u"لا يوجد نتائج";

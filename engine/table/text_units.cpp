@@ -2,6 +2,8 @@
 
 #include "corpus/corpus_tables.h"
 
+#include <string>
+
 namespace mizwar {
 
 std::optional<TextUnit> textUnitOfTag(int tag) {
@@ -58,6 +60,14 @@ VerseSpan textUnitVerses(TextUnit unit, int number, PageNumbering numbering) {
         return {};
     return {bounds[static_cast<std::size_t>(number - 1)] + 1,
             bounds[static_cast<std::size_t>(number)]};
+}
+
+std::u16string zeroPadded(int n, std::size_t width) {
+    const std::string d = std::to_string(n);
+    std::u16string text(d.begin(), d.end());
+    if (text.size() < width)
+        text.insert(0, width - text.size(), u'0');
+    return text;
 }
 
 std::vector<int> pagesDifferingBetweenNumberings() {

@@ -34,6 +34,9 @@ struct VerseSpan {
 };
 VerseSpan textUnitVerses(TextUnit unit, int number, PageNumbering numbering);
 
+// n in at least `width` digits, zeros in front ("07", "042"), as unit numbers are written.
+std::u16string zeroPadded(int n, std::size_t width);
+
 // The pages whose verses differ between the two page numberings, ascending.
 std::vector<int> pagesDifferingBetweenNumberings();
 

@@ -3,6 +3,7 @@
 #include "corpus/corpus_store.h"
 #include "counting/counting_primitives.h"
 #include "counting/prime_factorisation.h"
+#include "table/keep_rows.h"
 #include "table/number_filter.h"
 #include "table/table_cells.h"
 #include "table/verse_table.h"
@@ -31,11 +32,11 @@ UnitKindTexts unitKindTexts(TextUnit kind) {
 std::u16string unitItemLabel(TextUnit kind, int number) {
     switch (kind) {
     case TextUnit::Parts:
-        return u"الجزء " + cells::zeroPadded(number, 2);
+        return u"الجزء " + zeroPadded(number, 2);
     case TextUnit::Hizbs:
-        return u"الحزب " + cells::zeroPadded(number, 2);
+        return u"الحزب " + zeroPadded(number, 2);
     case TextUnit::Pages:
-        return cells::zeroPadded(number, 3);
+        return zeroPadded(number, 3);
     case TextUnit::Surahs:
         break;
     }
@@ -328,7 +329,6 @@ bool UnitChooser::Apply(ChooserAction action) {
             for (int s : order)
                 table_.setSurahRow(++n, s);
         }
-        table_.setUnsorted();
         table_.keepRows(n, false);
         table_.finishFill(n, false);
         return true;
@@ -352,7 +352,7 @@ bool UnitChooser::Apply(ChooserAction action) {
                         inChoice[static_cast<std::size_t>(unit)];
         return in == isolate;
     };
-    const int kept = table_.keepRowsWhere(chosenRow);
+    const int kept = KeepRowsWhere(table_, chosenRow);
     if (kept == 0) {
         prompts_.showNotice(
             std::u16string(verses ? kChosenNotInVerseTable : kChosenSurahsNotInTable));

@@ -2,6 +2,7 @@
 
 #include "corpus/corpus_store.h"
 #include "counting/counting_primitives.h"
+#include "table/keep_rows.h"
 #include "table/table_cells.h"
 #include "table/verse_table.h"
 
@@ -105,14 +106,13 @@ bool VerseChooser::Apply(ChooserAction action) {
                 table_.setVerseRow(++n, v, corpus_.ActiveLine(v));
         }
         table_.hideRepetitionColumn();
-        table_.setUnsorted();
         table_.keepRows(n, false);
         table_.finishFill(n, false);
         return !keepOpen;
     }
     const bool isolate = action == ChooserAction::Isolate;
     const int before = table_.isEmpty() ? 0 : table_.rowCount();
-    const int kept = table_.keepRowsWhere([&](const ResultRow& row) {
+    const int kept = KeepRowsWhere(table_, [&](const ResultRow& row) {
         const auto v = DigitsToInt(row[col::VerseNo]);
         const bool in = v >= 1 && v <= kVerseTotal && isChosen_[static_cast<std::size_t>(v)];
         return in == isolate;

@@ -187,11 +187,6 @@ public:
     // Keeps rows 1..n with row 1 current (n <= 0: showNoResult); the information line (also kept as
     // RowInfoLine) is returned.
     std::u16string keepRows(int n, bool resetSort);
-    // Keeps, in their order, the rows for which `keep` holds, each moved up over the rows dropped
-    // with every cell but its position, which stays with the grid row. Returns how many are kept;
-    // when none is, the table is left as it was (the caller says why, or shows the empty result).
-    // The caller then finishes with keepRows(n, false) and finishFill.
-    int keepRowsWhere(const std::function<bool(const ResultRow&)>& keep);
     // The empty result.
     void showNoResult();
     // Finish a fill.
@@ -204,8 +199,6 @@ public:
     void RefreshTexts();
     // Make row r current and show it in the display box and its dependants.
     void ShowRow(int r);
-    // Selects in the display box the first occurrence of `text` (nothing when it is not there).
-    void selectInDisplay(std::u16string_view text);
     // Make row r current without the display box (a selection change inside a range).
     void setCurrentRow(int r);
 
@@ -224,11 +217,6 @@ public:
     // A header click; `statisticsRequest` when a key was held down.
     void HeaderClick(int column, bool statisticsRequest, Prompts& prompts);
     void SortTable(int column);
-    // The rows no longer follow any column (rows added at the end, in the order chosen).
-    void setUnsorted() {
-        sort_.column = kNoSort;
-        endingsClickPending_ = false;
-    }
     void ReverseTable();
     // The sum of a column as decimal text; summing column 5 rewrites the percentage column.
     std::u16string ColumnSum(int column);

@@ -138,26 +138,6 @@ std::u16string VerseTable::keepRows(int n, bool resetSort) {
     return line;
 }
 
-int VerseTable::keepRowsWhere(const std::function<bool(const ResultRow&)>& keep) {
-    if (isEmpty())
-        return 0;
-    const int pos = positionColumn(mode_);
-    std::size_t kept = 0;
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        if (!keep(rows_[r]))
-            continue;
-        // The position cell belongs to the grid row: every other cell moves up.
-        if (kept != r)
-            for (int c = 0; c < kTableColumns; ++c)
-                if (c != pos)
-                    rows_[kept][c] = std::move(rows_[r][c]);
-        ++kept;
-    }
-    if (kept > 0)
-        rows_.resize(kept);
-    return static_cast<int>(kept);
-}
-
 void VerseTable::showNoResult() {
     rows_.resize(1);
     rows_[0] = ResultRow{};

@@ -110,15 +110,12 @@ void VerseTable::GoToLine(Prompts& prompts, bool reverseCounting) {
     select(found);
     if (mode_ == TableMode::Surahs && v >= 1 && s > 0 && options_.verseNumbersInDisplayBox &&
         options_.surahInDisplayBox) {
-        selectInDisplay(ArabicIndicDigits(dec(v)));
-    }
-}
-
-void VerseTable::selectInDisplay(std::u16string_view text) {
-    const auto at = display_.text.find(text);
-    if (at != std::u16string::npos && !text.empty()) {
-        display_.selectionStart = at;
-        display_.selectionLength = text.size();
+        const std::u16string number = ArabicIndicDigits(dec(v));
+        const auto at = display_.text.find(number);
+        if (at != std::u16string::npos) {
+            display_.selectionStart = at;
+            display_.selectionLength = number.size();
+        }
     }
 }
 

@@ -76,11 +76,11 @@ GroupingUnitTexts groupingUnitTexts(GroupingUnit unit) {
 std::u16string groupingUnitName(GroupingUnit unit, int number) {
     switch (unit) {
     case GroupingUnit::Parts:
-        return u"الجزء-" + cells::zeroPadded(number, 2);
+        return u"الجزء-" + zeroPadded(number, 2);
     case GroupingUnit::Hizbs:
-        return u"الحزب-" + cells::zeroPadded(number, 2);
+        return u"الحزب-" + zeroPadded(number, 2);
     case GroupingUnit::Pages:
-        return u"الصفحة-" + cells::zeroPadded(number, 3);
+        return u"الصفحة-" + zeroPadded(number, 3);
     case GroupingUnit::Surahs:
         break;
     }

@@ -1,6 +1,7 @@
 #include "corpus/corpus_tables.h"
 #include "session/session.h"
 #include "support/scripted_prompts.h"
+#include "table/keep_rows.h"
 #include "table/unit_chooser.h"
 #include "table/verse_table.h"
 
@@ -100,7 +101,7 @@ TEST_F(UnitChooserTest, KeepRowsWhereMovesTheRowsAndLeavesThePositions) {
     tableOfVerses({10, 11, 12, 13, 14, 15});
     table().setRepetition(4, 7);
     const int kept =
-        table().keepRowsWhere([](const ResultRow& r) { return number(r[col::VerseNo]) % 2 == 1; });
+        KeepRowsWhere(table(), [](const ResultRow& r) { return number(r[col::VerseNo]) % 2 == 1; });
     EXPECT_EQ(kept, 3);
     EXPECT_EQ(keys(), (std::vector<int>{11, 13, 15}));
     EXPECT_EQ(positions(), (std::vector<int>{1, 2, 3}));
@@ -108,7 +109,7 @@ TEST_F(UnitChooserTest, KeepRowsWhereMovesTheRowsAndLeavesThePositions) {
     EXPECT_EQ(table().cell(2, col::Repetition), u"7");
     EXPECT_EQ(table().cell(2, col::Text), session_.corpus().ActiveLine(13));
     // None kept: the table stays as it was.
-    EXPECT_EQ(table().keepRowsWhere([](const ResultRow&) { return false; }), 0);
+    EXPECT_EQ(KeepRowsWhere(table(), [](const ResultRow&) { return false; }), 0);
     EXPECT_EQ(keys(), (std::vector<int>{11, 13, 15}));
 }
 
@@ -200,14 +201,12 @@ TEST_F(UnitChooserTest, AddInSurahModePutsTheChosenFirst) {
     tableOfSurahs({5, 2});
     ASSERT_TRUE(choose(TextUnit::Surahs, {2, 9}, ChooserAction::Add));
     EXPECT_EQ(keys(), (std::vector<int>{2, 9, 5}));
-    EXPECT_EQ(table().sortState().column, kNoSort);
 }
 
 TEST_F(UnitChooserTest, AddInVerseModeAppendsTheMissingVerses) {
     tableOfVerses({5, 300});
     ASSERT_TRUE(choose(TextUnit::Surahs, {1}, ChooserAction::Add));
     EXPECT_EQ(keys(), (std::vector<int>{5, 300, 1, 2, 3, 4, 6, 7}));
-    EXPECT_EQ(table().sortState().column, kNoSort);
 }
 
 TEST_F(UnitChooserTest, ShowInSurahModeListsTheSurahs) {

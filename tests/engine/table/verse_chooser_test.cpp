@@ -67,7 +67,6 @@ TEST_F(VerseChooserTest, TheLastVerseOfEverySurah) {
     EXPECT_EQ(keys(), lastVerses());
     EXPECT_EQ(keys().front(), 7);
     EXPECT_EQ(keys()[1], 293);
-    EXPECT_EQ(table().sortState().column, kNoSort);
 }
 
 TEST_F(VerseChooserTest, ChosenOnceInTheOrderOfChoosing) {
