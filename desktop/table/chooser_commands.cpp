@@ -7,6 +7,7 @@
 #include "session/session.h"
 #include "sorting/distinctive_words.h"
 #include "sorting/sorting_window_commands.h"
+#include "table/column_list.h"
 #include "table/distinctive_words_chooser_view.h"
 #include "table/go_to_window.h"
 #include "table/go_to_window_view.h"

@@ -38,7 +38,7 @@ void DistinctiveWordsChooserView::buildLayout() {
     edit_->setObjectName(u"distinctiveEdit"_s);
     edit_->setToolTip(u"أدخل رقم السُورة أو اسمها  (+)"_s);
     layout->addWidget(edit_);
-    surahs_ = new ColumnList(u"distinctiveSurahList"_s, 3, this);
+    surahs_ = new ColumnList(u"distinctiveSurahList"_s, 1, this);
     surahs_->setSelectionMode(QAbstractItemView::SingleSelection);
     surahs_->setToolTip(u"نقر مزدوج أو الضغط على مفتاح Enter أو الضغط على زر موافق"_s);
     surahs_->setItems(surahLabels());

@@ -35,7 +35,7 @@ void GoToWindowView::buildLayout() {
     layout->addWidget(edit_);
 
     auto* lists = new QHBoxLayout;
-    surahs_ = new ColumnList(u"goToSurahList"_s, 2, this);
+    surahs_ = new ColumnList(u"goToSurahList"_s, 1, this);
     surahs_->setToolTip(qs(kGoToSurahListHint));
     surahs_->setSelectionMode(QAbstractItemView::SingleSelection);
     verses_ = new ColumnList(u"goToVerseList"_s, 4, this);

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 SurahChooserView::SurahChooserView(QWidget* parent)
     : SecondaryWindow("surahChooserWindow", u"اختيار السور"_s, parent) {
     buildLayout();
-    resize(760, 560);
+    resize(1100, 600);
 }
 
 SurahChooserView::~SurahChooserView() = default;

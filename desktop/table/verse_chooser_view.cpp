@@ -35,10 +35,10 @@ void VerseChooserView::buildLayout() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     auto* lists = new QHBoxLayout;
-    surahs_ = new ColumnList(u"verseChooserSurahList"_s, 2, this);
+    surahs_ = new ColumnList(u"verseChooserSurahList"_s, 1, this);
     surahs_->setSelectionMode(QAbstractItemView::SingleSelection);
     surahs_->setItems(surahLabels());
-    verses_ = new ColumnList(u"verseChooserVerseList"_s, 4, this);
+    verses_ = new ColumnList(u"verseChooserVerseList"_s, 3, this);
     verses_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto* middle = new QVBoxLayout;
     choose_ = new QPushButton(this);

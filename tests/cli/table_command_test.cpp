@@ -190,10 +190,13 @@ TEST_F(TableCommand, SortDistinctiveGivesTheWindowsTable) {
         ASSERT_EQ(doc["rows"].size(), rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
             EXPECT_EQ(doc["rows"][i]["element"], u8(rows[i].element));
+        if (mode == 1) {
+            // Mode 1 is the default; the text form starts with the window's bar.
+            const CliRun plain = runCli({"sort", "--distinctive", "1"});
+            ASSERT_EQ(plain.exitCode, 0) << plain.err;
+            EXPECT_EQ(linesOf(plain.out).front(), u8(session_.sorting().table.infoBar));
+        }
     }
-    const CliRun plain = runCli({"sort", "--distinctive", "1"});
-    ASSERT_EQ(plain.exitCode, 0) << plain.err;
-    EXPECT_EQ(linesOf(plain.out).front(), u8(session_.sorting().table.infoBar));
 }
 
 } // namespace

@@ -103,6 +103,7 @@ TEST_F(UnitChooserTest, KeepRowsWhereMovesTheRowsAndLeavesThePositions) {
     const int kept =
         KeepRowsWhere(table(), [](const ResultRow& r) { return number(r[col::VerseNo]) % 2 == 1; });
     EXPECT_EQ(kept, 3);
+    table().keepRows(kept, false);
     EXPECT_EQ(keys(), (std::vector<int>{11, 13, 15}));
     EXPECT_EQ(positions(), (std::vector<int>{1, 2, 3}));
     // The row of verse 13 carries its repetition and its own text with it.
