@@ -17,7 +17,6 @@ ColumnList::ColumnList(const QString& name, int columns, QWidget* parent) : QLis
     setFlow(QListView::LeftToRight);
     setWrapping(true);
     setResizeMode(QListView::Adjust);
-    setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setColumns(columns);
@@ -76,7 +75,11 @@ void ColumnList::resizeEvent(QResizeEvent* event) {
 void ColumnList::fitGrid() {
     const int width = std::max(20, viewport()->width() - 2);
     const int height = fontMetrics().height() + 8;
-    setGridSize(QSize(width / columns_, height));
+    const QSize cell(width / columns_, height);
+    setGridSize(cell);
+    // Each item takes its whole cell, so that a label is cut only when the cell is too narrow.
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(cell - QSize(2, 0));
 }
 
 } // namespace mizwar::desktop

@@ -82,8 +82,9 @@ private slots:
         w.frame.button(MainButton::GoTo)->click();
         QVERIFY(goTo.isVisible());
         QCOMPARE(goTo.windowTitle(), u"اختيار آية كريمة"_s);
+        // "2" is first found in «002-البقرة».
         goTo.edit()->clear();
-        QTest::keyClicks(goTo.edit(), u"البقرة"_s);
+        QTest::keyClicks(goTo.edit(), u"2"_s);
         QCOMPARE(goTo.surahList()->currentRow(), 1);
         QCOMPARE(goTo.verseList()->count(), 286);
         goTo.verseList()->setCurrentRow(254);
