@@ -1,12 +1,14 @@
 #include "table/chooser_action_buttons.h"
 
 #include "app/qt_text.h"
+#include "table/go_to_window.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace mizwar::desktop {
 
@@ -54,6 +56,20 @@ bool chooserFocusKey(const QKeyEvent& key, QLineEdit* edit, QWidget* list) {
         return true;
     }
     return false;
+}
+
+QVBoxLayout* chooserColumn(QWidget& window) {
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(6, 6, 6, 6);
+    return layout;
+}
+
+QLineEdit* surahEdit(QWidget& window, const QString& name) {
+    auto* edit = new QLineEdit(u"1"_s, &window);
+    edit->setObjectName(name);
+    edit->setToolTip(qs(kGoToEditHint));
+    return edit;
 }
 
 void bringToFront(QWidget& window) {

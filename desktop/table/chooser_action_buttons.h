@@ -10,6 +10,7 @@
 class QKeyEvent;
 class QLineEdit;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace mizwar::desktop {
@@ -33,6 +34,12 @@ private:
 // The keys shared by the choosers' windows: "+" goes to the edit (its text selected) and "-" to
 // the list. True when the key was one of them.
 bool chooserFocusKey(const QKeyEvent& key, QLineEdit* edit, QWidget* list);
+
+// The column of controls of a chooser's window, right to left.
+QVBoxLayout* chooserColumn(QWidget& window);
+
+// The edit that finds a surah by its number or name («أدخل رقم السُورة أو اسمها  (+)»), holding "1".
+QLineEdit* surahEdit(QWidget& window, const QString& name);
 
 // Shows a window that may be hidden or minimised, in front, with the focus.
 void bringToFront(QWidget& window);

@@ -65,66 +65,65 @@ void installDisplayBoxMenu(MainFrame& frame, Session& session, VerseTableView& t
     });
 
     box->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(box, &QTextEdit::customContextMenuRequested, &frame,
-                     [&session, box, surahItem, numbers, selectAll, generalForm](QPoint pos) {
-                         const bool surahs = session.table().mode() == TableMode::Surahs;
-                         const bool rootState = session.searchOptions().rootSearchState();
-                         const bool selection = hasUsableSelection(*box);
-                         QMenu menu(box);
-                         menu.setObjectName(u"displayBoxMenu"_s);
-                         menu.setLayoutDirection(Qt::RightToLeft);
+    QObject::connect(
+        box, &QTextEdit::customContextMenuRequested, &frame,
+        [&session, box, surahItem, numbers, selectAll, generalForm](QPoint pos) {
+            const bool surahs = session.table().mode() == TableMode::Surahs;
+            const bool rootState = session.searchOptions().rootSearchState();
+            const bool selection = hasUsableSelection(*box);
+            QMenu menu(box);
+            menu.setObjectName(u"displayBoxMenu"_s);
+            menu.setLayoutDirection(Qt::RightToLeft);
 
-                         // «تفعيل الترتيب الرقمي», the numeric order switch of the statements,
-                         // heads the menu when it exists.
-                         if (QAction* order = box->findChild<QAction*>(u"numericOrderItem"_s)) {
-                             menu.addAction(order);
-                             menu.addSeparator();
-                         }
-                         if (surahs) {
-                             menu.addAction(surahItem);
-                             menu.addAction(numbers);
-                         }
-                         menu.addSeparator();
-                         // The sorting of the selected text: the items the sorting window put
-                         // on the box, with this opening's caption and state; disabled while
-                         // there are none.
-                         const auto sortItem = [&menu, box, selection](const QString& name,
-                                                                       const QString& caption) {
-                             QAction* item = box->findChild<QAction*>(name);
-                             if (!item) {
-                                 item = menu.addAction(caption);
-                                 item->setObjectName(name);
-                                 item->setEnabled(false);
-                                 return;
-                             }
-                             item->setText(caption);
-                             item->setEnabled(selection);
-                             menu.addAction(item);
-                         };
-                         sortItem(u"sortSelectionWordsItem"_s,
-                                  u"فرز "_s + (rootState ? u"جذور"_s : u"كلمات"_s) +
-                                      u" وحروف النص المحدد"_s);
-                         sortItem(u"sortSelectionLettersItem"_s, u"فرز مفصل لحروف النص المحدد"_s);
-                         if (rootState)
-                             sortItem(u"sortSameRootWordsItem"_s,
-                                      u"فرز الكلمات التي من نفس جذر الكلمات المحددة"_s);
-                         if (!rootState && box->textCursor().hasSelection() && generalForm) {
-                             QAction* general =
-                                 menu.addAction(u"تحويل النص المحدد إلى صيغة عامة"_s);
-                             general->setObjectName(u"generalFormItem"_s);
-                             general->setEnabled(selection);
-                             QObject::connect(general, &QAction::triggered, &menu, generalForm);
-                         }
-                         menu.addSeparator();
-                         QAction* copy = menu.addAction(u"نسخ"_s);
-                         copy->setObjectName(u"copyItem"_s);
-                         copy->setEnabled(box->textCursor().hasSelection());
-                         QObject::connect(copy, &QAction::triggered, box, &QTextEdit::copy);
-                         selectAll->setEnabled(!box->document()->isEmpty());
-                         menu.addAction(selectAll);
-                         menu.exec(box->mapToGlobal(pos));
-                         selectAll->setEnabled(true);
-                     });
+            // «تفعيل الترتيب الرقمي», the numeric order switch of the statements,
+            // heads the menu when it exists.
+            if (QAction* order = box->findChild<QAction*>(u"numericOrderItem"_s)) {
+                menu.addAction(order);
+                menu.addSeparator();
+            }
+            if (surahs) {
+                menu.addAction(surahItem);
+                menu.addAction(numbers);
+            }
+            menu.addSeparator();
+            // The sorting of the selected text: the items the sorting window put
+            // on the box, with this opening's caption and state; disabled while
+            // there are none.
+            const auto sortItem = [&menu, box, selection](const QString& name,
+                                                          const QString& caption) {
+                QAction* item = box->findChild<QAction*>(name);
+                if (!item) {
+                    item = menu.addAction(caption);
+                    item->setObjectName(name);
+                    item->setEnabled(false);
+                    return;
+                }
+                item->setText(caption);
+                item->setEnabled(selection);
+                menu.addAction(item);
+            };
+            sortItem(u"sortSelectionWordsItem"_s,
+                     u"فرز "_s + (rootState ? u"جذور"_s : u"كلمات"_s) + u" وحروف النص المحدد"_s);
+            sortItem(u"sortSelectionLettersItem"_s, u"فرز مفصل لحروف النص المحدد"_s);
+            if (rootState)
+                sortItem(u"sortSameRootWordsItem"_s,
+                         u"فرز الكلمات التي من نفس جذر الكلمات المحددة"_s);
+            if (!rootState && box->textCursor().hasSelection() && generalForm) {
+                QAction* general = menu.addAction(u"تحويل النص المحدد إلى صيغة عامة"_s);
+                general->setObjectName(u"generalFormItem"_s);
+                general->setEnabled(selection);
+                QObject::connect(general, &QAction::triggered, &menu, generalForm);
+            }
+            menu.addSeparator();
+            QAction* copy = menu.addAction(u"نسخ"_s);
+            copy->setObjectName(u"copyItem"_s);
+            copy->setEnabled(box->textCursor().hasSelection());
+            QObject::connect(copy, &QAction::triggered, box, &QTextEdit::copy);
+            selectAll->setEnabled(!box->document()->isEmpty());
+            menu.addAction(selectAll);
+            menu.exec(box->mapToGlobal(pos));
+            selectAll->setEnabled(true);
+        });
 }
 
 } // namespace mizwar::desktop

@@ -31,12 +31,8 @@ DistinctiveWordsChooserView::DistinctiveWordsChooserView(QWidget* parent)
 DistinctiveWordsChooserView::~DistinctiveWordsChooserView() = default;
 
 void DistinctiveWordsChooserView::buildLayout() {
-    setLayoutDirection(Qt::RightToLeft);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    edit_ = new QLineEdit(u"1"_s, this);
-    edit_->setObjectName(u"distinctiveEdit"_s);
-    edit_->setToolTip(u"أدخل رقم السُورة أو اسمها  (+)"_s);
+    QVBoxLayout* layout = chooserColumn(*this);
+    edit_ = surahEdit(*this, u"distinctiveEdit"_s);
     layout->addWidget(edit_);
     surahs_ = new ColumnList(u"distinctiveSurahList"_s, 1, this);
     surahs_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -26,12 +26,8 @@ GoToWindowView::GoToWindowView(QWidget* parent)
 GoToWindowView::~GoToWindowView() = default;
 
 void GoToWindowView::buildLayout() {
-    setLayoutDirection(Qt::RightToLeft);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    edit_ = new QLineEdit(u"1"_s, this);
-    edit_->setObjectName(u"goToEdit"_s);
-    edit_->setToolTip(qs(kGoToEditHint));
+    QVBoxLayout* layout = chooserColumn(*this);
+    edit_ = surahEdit(*this, u"goToEdit"_s);
     layout->addWidget(edit_);
 
     auto* lists = new QHBoxLayout;

@@ -31,9 +31,7 @@ SurahChooserView::SurahChooserView(QWidget* parent)
 SurahChooserView::~SurahChooserView() = default;
 
 void SurahChooserView::buildLayout() {
-    setLayoutDirection(Qt::RightToLeft);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    QVBoxLayout* layout = chooserColumn(*this);
     auto* top = new QHBoxLayout;
     label_ = new QLabel(this);
     label_->setObjectName(u"unitChooserLabel"_s);

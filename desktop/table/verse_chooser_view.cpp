@@ -31,9 +31,7 @@ VerseChooserView::VerseChooserView(QWidget* parent)
 VerseChooserView::~VerseChooserView() = default;
 
 void VerseChooserView::buildLayout() {
-    setLayoutDirection(Qt::RightToLeft);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    QVBoxLayout* layout = chooserColumn(*this);
     auto* lists = new QHBoxLayout;
     surahs_ = new ColumnList(u"verseChooserSurahList"_s, 1, this);
     surahs_->setSelectionMode(QAbstractItemView::SingleSelection);
