@@ -24,7 +24,7 @@ void writeVerseRows(CommandContext& ctx, const Session& session, const std::stri
     if (!table.isEmpty()) {
         for (const ResultRow& r : table.rows()) {
             const long long n = DigitsToInt(r[numberColumn(table.mode())]);
-            const long long count = DigitsToInt(r[col::Repetition]);
+            const long long count = DigitsToInt(r[extras.countColumn]);
             hits += count;
             const std::string where =
                 surahs ? utf16ToUtf8(CorpusTables::surahLabelOfSurah(static_cast<int>(n)))

@@ -10,6 +10,7 @@
 #include "search/between_verses.h"
 #include "session/session.h"
 #include "sorting/element_table.h"
+#include "table/result_row.h"
 
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ struct VerseRowsExtras {
     bool words = false;
     // The search mode, written after the query in the JSON document (the root searches).
     std::optional<int> mode;
+    // The column written as each row's count (the repetition column, or the spare column where
+    // a command writes the size of a row's group).
+    int countColumn = col::Repetition;
 };
 
 // The rows of the session's verse table: "number, reference (surah label), hits" a line, then

@@ -26,9 +26,14 @@ SearchingRun::SearchingRun(const std::string& command, const CorpusOptions& corp
         session_.table().ShowAllSurahs();
 }
 
+bool SearchingRun::searchFirst(const SearchOptions& options, const std::string& query) {
+    thenDone_ = true;
+    return search_.run(session_, options, query).text.searched;
+}
+
 int SearchingRun::writeVerses(CommandContext& ctx, bool searched, bool json, bool between,
-                              bool words) {
-    if (!searched || !thenSearches(session_, search_))
+                              bool words, int countColumn) {
+    if (!searched || (!thenDone_ && !thenSearches(session_, search_)))
         throw refusalOf(command_, prompts_);
     writeNotices(ctx, command_, prompts_);
     const auto& rows = session_.searchState().betweenVerses.rows;
@@ -36,6 +41,7 @@ int SearchingRun::writeVerses(CommandContext& ctx, bool searched, bool json, boo
     VerseRowsExtras extras;
     extras.between = between ? &across : nullptr;
     extras.words = words;
+    extras.countColumn = countColumn;
     writeVerseRows(ctx, session_, utf16ToUtf8(session_.searchState().lastSearchText), json, extras);
     return kOk;
 }

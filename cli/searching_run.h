@@ -12,6 +12,7 @@
 #include "search_option_group.h"
 #include "session/session.h"
 #include "sorting/sorting_listings.h"
+#include "table/result_row.h"
 
 #include <string>
 
@@ -33,7 +34,10 @@ public:
     // `between` the hits across verse ends that the last pass over them found are written too;
     // with `words` each row's words (a root search's).
     int writeVerses(CommandContext& ctx, bool searched, bool json, bool between = false,
-                    bool words = false);
+                    bool words = false, int countColumn = col::Repetition);
+    // For a command that works on the rows a search leaves: searches `query`, then each --then
+    // query in the rows left (writeVerses runs them no more). False when one was refused.
+    bool searchFirst(const SearchOptions& options, const std::string& query);
     // Ends a word listing: writes the sorting window's table it filled, or refuses.
     int writeListing(CommandContext& ctx, const ListingOutcome& listed, bool json);
 
@@ -43,6 +47,7 @@ private:
     NoticePrompts prompts_;
     CountingOptions counting_;
     Session session_;
+    bool thenDone_ = false;
 };
 
 } // namespace mizwar::cli
