@@ -6,6 +6,7 @@
 #include "search/alike_verses.h"
 #include "session/session.h"
 #include "silent_prompts.h"
+#include "standard_corpus.h"
 #include "table/verse_table.h"
 
 #include <benchmark/benchmark.h>
@@ -16,12 +17,7 @@ namespace {
 using namespace mizwar;
 
 const CorpusStore& corpus() {
-    static const CorpusStore store = [] {
-        CorpusStore c = CorpusStore::fromEmbeddedData();
-        c.SetRendering(TextRendering::StandardWithoutMarks);
-        return c;
-    }();
-    return store;
+    return bench::standardWithoutMarks();
 }
 
 // Runs `search` on a session whose table `prepare` set up, again for each iteration.

@@ -9,6 +9,7 @@
 #include "session/root_commands.h"
 #include "session/session.h"
 #include "silent_prompts.h"
+#include "standard_corpus.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -21,12 +22,7 @@ namespace {
 using namespace mizwar;
 
 const CorpusStore& corpus() {
-    static const CorpusStore store = [] {
-        CorpusStore c = CorpusStore::fromEmbeddedData();
-        c.SetRendering(TextRendering::StandardWithoutMarks);
-        return c;
-    }();
-    return store;
+    return bench::standardWithoutMarks();
 }
 
 const std::vector<std::u16string_view>& words() {

@@ -37,6 +37,15 @@ inline std::vector<std::string> linesOf(const std::string& out) {
     return lines;
 }
 
+// The tab-separated fields of one line of output.
+inline std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string f; std::getline(in, f, '\t');)
+        fields.push_back(f);
+    return fields;
+}
+
 inline std::string slurpFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

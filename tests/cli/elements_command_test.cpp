@@ -92,10 +92,7 @@ struct Printed {
 Printed printed(const std::string& out) {
     Printed p;
     for (const std::string& line : linesOf(out)) {
-        std::vector<std::string> fields;
-        std::istringstream in(line);
-        for (std::string f; std::getline(in, f, '\t');)
-            fields.push_back(f);
+        const std::vector<std::string> fields = mizwar::test::fieldsOf(line);
         if (fields.empty() || fields[0] == "total")
             continue;
         if (fields[0] == "between")

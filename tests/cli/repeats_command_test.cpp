@@ -26,10 +26,7 @@ using mizwar::test::runCli;
 std::vector<std::pair<long long, long long>> printedRows(const std::string& out) {
     std::vector<std::pair<long long, long long>> rows;
     for (const std::string& line : linesOf(out)) {
-        std::vector<std::string> f;
-        std::istringstream in(line);
-        for (std::string x; std::getline(in, x, '\t');)
-            f.push_back(x);
+        const std::vector<std::string> f = mizwar::test::fieldsOf(line);
         if (f.size() >= 3 && f[0] != "total")
             rows.emplace_back(std::stoll(f[0]), std::stoll(f[2]));
     }

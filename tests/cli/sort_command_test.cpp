@@ -13,13 +13,7 @@ using mizwar::test::CliRun;
 using mizwar::test::linesOf;
 using mizwar::test::runCli;
 
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, '\t');)
-        fields.push_back(f);
-    return fields;
-}
+using mizwar::test::fieldsOf;
 
 struct Tally {
     std::vector<std::string> order;
