@@ -2,9 +2,11 @@
 
 #include "app/main_frame.h"
 #include "app/menu_items.h"
+#include "search/alike_verses.h"
 #include "search/search_commands.h"
 #include "session/edge_search_commands.h"
 #include "session/session.h"
+#include "table/verse_table.h"
 #include "table/verse_table_view.h"
 
 #include <QAction>
@@ -33,9 +35,120 @@ const MenuItemSpec kContainmentItems[] = {
      QKeySequence(Qt::ALT | Qt::Key_F11), 3},
 };
 
+// The searches that compare the verses with one another; the first items sit in the submenu
+// «المنفردة بــ», each Tag the key that singles a row out.
+const MenuItemSpec kSingularItems[] = {
+    {"singularByNumberItem", u"رقم الآية", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1), 2},
+    {"singularByWordsItem", u"عدد الكلمات", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), 3},
+    {"singularByMeasureItem", u"عدد الحروف", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3), 4},
+    {"singularByFirstLetterItem", u"الحرف الذي تبدأ به",
+     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), 5},
+    {"singularByLastLetterItem", u"الحرف الذي تنتهي به",
+     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5), 6},
+    {"singularByFirstWordItem", u"الكلمة التي تبدأ بها",
+     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), 7},
+    {"singularByLastWordItem", u"الكلمة التي تنتهي بها",
+     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7), 8},
+};
+const MenuItemSpec kAlikeItems[] = {
+    {"versesWithoutTwinItem", u"إحصاء الآيات التي لا يوجد لها آيات مطابقة",
+     QKeySequence(Qt::CTRL | Qt::Key_L), 1},
+    {"versesIdenticalToShownItem", u"إحصاء كل الآيات المطابقة للآية المعروضة",
+     QKeySequence(Qt::Key_F9)},
+    {"versesHoldingShownItem", u"إحصاء كل الآيات التي تحوي الآية المعروضة       ",
+     QKeySequence(Qt::Key_F10)},
+    {"versesSameFirstAndLastLetterItem", u"إحصاء آيات الجدول التي تبدأ وتنتهي بنفس الحرف",
+     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12)},
+    {"distinctVersesItem", u"إحصاء الآيات دون تكرار", QKeySequence(Qt::CTRL | Qt::Key_F), 0},
+    {"repeatingVersesItem", u"إحصاء الآيات التي هي تكرار لآية سبقتها حسب ترتيب المصحف",
+     QKeySequence(Qt::CTRL | Qt::Key_G), 1},
+    {"identicalGroupsItem", u"إحصاء الآية الأولى لكل مجموعة آيات متطابقة حسب ترتيب المصحف",
+     QKeySequence(Qt::CTRL | Qt::Key_H), 2},
+    {"noRepeatedWordItem", u"التي لا يوجد بها كلمات مكررة",
+     QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F3)},
+    {"noRepeatedLetterItem", u"التي لا يوجد بها حروف مكررة",
+     QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F4)},
+};
+
 bool uthmaniRendering(const Session& session) {
     const TextRendering r = session.corpus().options().rendering;
     return r == TextRendering::Uthmani || r == TextRendering::UthmaniWithoutMarks;
+}
+
+// The items that compare the verses with one another, after the others: their captions, what
+// they offer and the searches they run, each over the rows to search or the table's rows.
+template <class Show> void installAlikeVerseItems(QMenu& menu, Session& session, Show show) {
+    menu.addSeparator();
+    QMenu& singular = *menu.addMenu(QString::fromStdU16String(u"المنفردة بــ"));
+    singular.setObjectName("singularRowsMenu");
+    const auto keys = addMenuItems(singular, kSingularItems);
+    const auto items = addMenuItems(menu, kAlikeItems);
+    QAction* withoutTwin = items[0];
+    QAction* identical = items[1];
+    QAction* holding = items[2];
+    QAction* sameEnds = items[3];
+    const std::vector<QAction*> repeats{items[4], items[5], items[6]};
+    QAction* noWord = items[7];
+    QAction* noLetter = items[8];
+
+    const auto state = [&session] {
+        const VerseTable& table = session.table();
+        return AlikeVersesMenuState(
+            session.searchOptions().rootSearchState(), table.mode() == TableMode::Surahs,
+            table.isEmpty(), session.searchOptions().SearchInTable.effective, table.rowCount());
+    };
+    const auto update = [=] {
+        const AlikeVersesMenu m = state();
+        keys[0]->setText(QString::fromStdU16String(m.number));
+        keys[5]->setText(QString::fromStdU16String(m.firstWord));
+        keys[6]->setText(QString::fromStdU16String(m.lastWord));
+        noWord->setText(QString::fromStdU16String(m.noRepeatedWords));
+        for (QAction* item :
+             {withoutTwin, identical, holding, sameEnds, repeats[0], repeats[1], repeats[2]})
+            item->setVisible(m.versesOnlyShown);
+        for (QAction* item : {identical, holding, sameEnds})
+            item->setEnabled(m.versesOnlyShown && m.shownRowEnabled);
+        for (QAction* item : {withoutTwin, repeats[0], repeats[1], repeats[2]})
+            item->setEnabled(m.versesOnlyShown && m.groupsEnabled);
+    };
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, update);
+    update();
+
+    const auto inTable = [&session] { return session.searchOptions().SearchInTable.effective; };
+    for (QAction* key : keys)
+        QObject::connect(key, &QAction::triggered, &menu, [&session, show, inTable, key] {
+            show(SingularRows(session.searchContext(), static_cast<SingularKey>(menuItemTag(*key)),
+                              inTable()));
+        });
+    // The items a key reaches without the menu obey the same rules.
+    QObject::connect(withoutTwin, &QAction::triggered, &menu, [&session, show, inTable, state] {
+        if (state().versesOnlyShown && state().groupsEnabled)
+            show(SingularRows(session.searchContext(), SingularKey::Text, inTable()));
+    });
+    QObject::connect(identical, &QAction::triggered, &menu, [&session, show, state] {
+        if (state().versesOnlyShown && state().shownRowEnabled)
+            show(IdenticalVerses(session.searchContext()));
+    });
+    QObject::connect(holding, &QAction::triggered, &menu, [&session, show, state] {
+        if (state().versesOnlyShown && state().shownRowEnabled)
+            show(ContainingVerses(session.searchContext()));
+    });
+    QObject::connect(sameEnds, &QAction::triggered, &menu, [&session, show, state] {
+        if (state().versesOnlyShown && state().shownRowEnabled)
+            show(SameFirstAndLastLetter(session.searchContext()));
+    });
+    for (QAction* item : repeats)
+        QObject::connect(item, &QAction::triggered, &menu, [&session, show, inTable, state, item] {
+            if (state().versesOnlyShown && state().groupsEnabled)
+                show(RepeatedVerses(session.searchContext(),
+                                    static_cast<RepeatKind>(menuItemTag(*item)), inTable()));
+        });
+    QObject::connect(noWord, &QAction::triggered, &menu, [&session, show, inTable] {
+        show(RowsWithoutRepeats(session.searchContext(), true, inTable()));
+    });
+    QObject::connect(noLetter, &QAction::triggered, &menu, [&session, show, inTable] {
+        show(RowsWithoutRepeats(session.searchContext(), false, inTable()));
+    });
 }
 
 } // namespace
@@ -96,6 +209,7 @@ void installVerseStatisticsMenu(MainFrame& frame, Session& session, VerseTableVi
                 show(VerseContainmentCommand(session,
                                              static_cast<ContainmentMode>(menuItemTag(*item))));
         });
+    installAlikeVerseItems(menu, session, show);
 }
 
 } // namespace mizwar::desktop

@@ -31,8 +31,10 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <unordered_map>
 
 using namespace mizwar;
 using namespace mizwar::desktop;
@@ -446,6 +448,42 @@ private slots:
         QCOMPARE(w.prompts.notices().back(), std::u16string(u"اكتب الحروف في مربع البحث"));
         QCOMPARE(w.frame.verseTable()->model()->rowCount(), rows);
         QTRY_COMPARE(QApplication::focusWidget(), w.frame.searchBox());
+    }
+
+    // The items that compare the verses: Ctrl+H lists the first verse of each text two verses or
+    // more have (a scan of the texts here); with the surahs listed, the items of verses are hidden
+    // and the number item speaks of verse counts.
+    void verseStatisticsMenuComparesTheVerses() {
+        Window w;
+        QMenu* menu = w.frame.menu(MainMenu::VerseStatistics);
+        const auto item = [&w](const char16_t* name) {
+            return w.frame.findChild<QAction*>(QString::fromUtf16(name));
+        };
+        std::unordered_map<std::u16string, int> sizes;
+        for (const std::u16string& line : corpus().ActiveLines())
+            ++sizes[line];
+        const auto groups = std::count_if(sizes.begin(), sizes.end(),
+                                          [](const auto& entry) { return entry.second >= 2; });
+        QVERIFY(groups > 0);
+        emit menu->aboutToShow();
+        QVERIFY(item(u"identicalGroupsItem")->isVisible());
+        QCOMPARE(item(u"singularByNumberItem")->text(), QStringLiteral("رقم الآية"));
+        item(u"identicalGroupsItem")->trigger();
+        QCOMPARE(w.frame.verseTable()->model()->rowCount(), static_cast<int>(groups));
+        QVERIFY(!w.frame.verseTable()->isColumnHidden(8));
+        // F9 on the first of them: the verses of its text.
+        w.session.table().ShowRow(1);
+        item(u"versesIdenticalToShownItem")->trigger();
+        QCOMPARE(w.frame.verseTable()->model()->rowCount(),
+                 sizes[w.session.table().display().text]);
+
+        w.session.table().ShowAllSurahs();
+        emit menu->aboutToShow();
+        QVERIFY(!item(u"identicalGroupsItem")->isVisible());
+        QVERIFY(!item(u"versesIdenticalToShownItem")->isVisible());
+        QCOMPARE(item(u"singularByNumberItem")->text(), QStringLiteral("عدد الآيات"));
+        item(u"singularByNumberItem")->trigger();
+        QVERIFY(w.frame.verseTable()->model()->rowCount() > 0);
     }
 
     void betweenVersesWindowShowsTheHitsAcrossVerseEnds() {
