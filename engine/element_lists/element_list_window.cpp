@@ -55,7 +55,7 @@ std::string_view savedListExtension(SavedListKind kind) {
     return kind == SavedListKind::Ordinary ? ".qaima" : ".qaimj";
 }
 
-std::vector<std::u16string> listLines(std::string_view bytes) {
+std::vector<std::u16string> fileLines(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
     const std::u16string text = utf8ToUtf16(bytes);
@@ -66,10 +66,15 @@ std::vector<std::u16string> listLines(std::string_view bytes) {
         std::u16string line = text.substr(at, end - at);
         if (!line.empty() && line.back() == u'\r')
             line.pop_back();
-        lines.push_back(std::move(line));
+        if (!line.empty())
+            lines.push_back(std::move(line));
         at = end + 1;
     }
-    return distinctElements(std::move(lines));
+    return lines;
+}
+
+std::vector<std::u16string> listLines(std::string_view bytes) {
+    return distinctElements(fileLines(bytes));
 }
 
 bool fitsAsFileName(std::u16string_view name) {

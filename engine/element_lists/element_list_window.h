@@ -36,6 +36,10 @@ enum class SavedListKind {
 
 std::string_view savedListExtension(SavedListKind kind);
 
+// The lines of a text file of words or elements: UTF-8 (a leading byte order mark skipped), one
+// a line, line ends of either kind; empty lines are dropped, repeated ones kept.
+std::vector<std::u16string> fileLines(std::string_view bytes);
+
 // The lines of a list file: UTF-8 (a leading byte order mark skipped), one element a line, line
 // ends of either kind; empty lines and repeated lines are dropped.
 std::vector<std::u16string> listLines(std::string_view bytes);
