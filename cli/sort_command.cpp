@@ -25,7 +25,6 @@
 #include "verse_spec.h"
 
 #include <algorithm>
-#include <bitset>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -64,43 +63,6 @@ constexpr std::pair<const char*, KindChoice> kKinds[] = {
 };
 
 constexpr std::u16string_view kDefaultScheme = u"حساب التجزئة";
-
-// "1,2,110-114": a set of surahs, each once however often the list names it (repeats and
-// overlapping ranges are merged), in the order of its first mention; nothing when a part is not a
-// surah or a range runs backwards. At most 114 entries, whatever the length of the list.
-std::optional<std::vector<SurahNo>> surahListOf(const std::string& list) {
-    std::vector<SurahNo> surahs;
-    std::bitset<kSurahTotal + 1> named;
-    std::size_t begin = 0;
-    while (begin <= list.size()) {
-        const std::size_t comma = std::min(list.find(',', begin), list.size());
-        const std::string_view part = std::string_view(list).substr(begin, comma - begin);
-        const std::size_t dash = part.find('-');
-        const auto from = surahOf(part.substr(0, dash));
-        const auto to = dash == std::string::npos ? from : surahOf(part.substr(dash + 1));
-        if (!from || !to || *to < *from)
-            return std::nullopt;
-        for (SurahNo s = *from; s <= *to; ++s) {
-            if (named[static_cast<std::size_t>(s)])
-                continue;
-            named.set(static_cast<std::size_t>(s));
-            surahs.push_back(s);
-        }
-        begin = comma + 1;
-    }
-    return surahs;
-}
-
-CLI::Validator surahListCheck() {
-    return CLI::Validator(
-        [](std::string& list) -> std::string {
-            return surahListOf(list) ? ""
-                                     : "is a list of surah numbers 1..114 and ranges, e.g. "
-                                       "1,2,110-114, not '" +
-                                           list + "'";
-        },
-        "");
-}
 
 constexpr std::pair<const char*, int> kDistinctiveModes[] = {
     {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6},

@@ -2,6 +2,8 @@
 
 #include "corpus/corpus_tables.h"
 
+#include <algorithm>
+#include <bitset>
 #include <string>
 
 namespace mizwar::cli {
@@ -154,6 +156,40 @@ CLI::Validator surahShapeCheck() {
 CLI::Validator notEmptyCheck() {
     return CLI::Validator(
         [](std::string& value) -> std::string { return value.empty() ? "is empty" : ""; }, "");
+}
+
+std::optional<std::vector<SurahNo>> surahListOf(const std::string& list) {
+    std::vector<SurahNo> surahs;
+    std::bitset<kSurahTotal + 1> named;
+    std::size_t begin = 0;
+    while (begin <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', begin), list.size());
+        const std::string_view part = std::string_view(list).substr(begin, comma - begin);
+        const std::size_t dash = part.find('-');
+        const auto from = surahOf(part.substr(0, dash));
+        const auto to = dash == std::string::npos ? from : surahOf(part.substr(dash + 1));
+        if (!from || !to || *to < *from)
+            return std::nullopt;
+        for (SurahNo s = *from; s <= *to; ++s) {
+            if (named[static_cast<std::size_t>(s)])
+                continue;
+            named.set(static_cast<std::size_t>(s));
+            surahs.push_back(s);
+        }
+        begin = comma + 1;
+    }
+    return surahs;
+}
+
+CLI::Validator surahListCheck() {
+    return CLI::Validator(
+        [](std::string& list) -> std::string {
+            return surahListOf(list) ? ""
+                                     : "is a list of surah numbers 1..114 and ranges, e.g. "
+                                       "1,2,110-114, not '" +
+                                           list + "'";
+        },
+        "");
 }
 
 } // namespace mizwar::cli

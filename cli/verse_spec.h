@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mizwar::cli {
 
@@ -38,6 +39,12 @@ inline constexpr std::u16string_view kNoSuchVerse = u"لا وجود لهذه ا�
 inline constexpr std::u16string_view kNoSuchSurah = u"لا وجود لهذه السورة في الجدول";
 // Any text but the empty one.
 CLI::Validator notEmptyCheck();
+
+// "1,2,110-114": a set of surahs, each once however often the list names it (repeats and
+// overlapping ranges are merged), in the order of its first mention; nothing when a part is not a
+// surah or a range runs backwards. At most 114 entries, whatever the length of the list.
+std::optional<std::vector<SurahNo>> surahListOf(const std::string& list);
+CLI::Validator surahListCheck();
 
 // "S:V" of a `VerseNo`.
 std::string verseLabel(VerseNo v);

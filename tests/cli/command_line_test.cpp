@@ -27,6 +27,7 @@ struct CommandCase {
 const std::vector<CommandCase> kCommands = {
     {"binary", {"binary", "12"}},
     {"code", {"code", "--verse", "1:1"}},
+    {"compare", {"compare", "--group1", "verses:1:1-1:7", "--group2", "verses:1:5-2:3"}},
     {"codes", {"codes", "--filter", "ب1", "--in", "code"}},
     {"contains", {"contains", "بسم", "--ordered"}},
     {"count", {"count", "--verse", "1:1"}},
