@@ -35,6 +35,8 @@
 #include "table/chooser_commands.h"
 #include "table/verse_table_view.h"
 #include "tools/between_verses_window_view.h"
+#include "tools/comparison_commands.h"
+#include "tools/comparison_window_view.h"
 #include "tools/grouping_commands.h"
 #include "tools/grouping_window_view.h"
 #include "tools/number_analysis_commands.h"
@@ -144,6 +146,7 @@ int runProgram(QApplication& app) {
                         showTable, [&statements] { statements.recompute(); });
     installNumericOrderCommands(frame, session, windows.window<NumericOrderWindowView>());
     installGroupingCommands(frame, session, windows.window<GroupingWindowView>(), tableView);
+    installComparisonCommands(frame, session, windows.window<ComparisonWindowView>(), tableView);
     installNumberAnalysisCommands(frame, session.prompts(),
                                   windows.window<NumberAnalysisWindowView>());
     SearchOptionsPanel& optionsPanel = installSearchOptionsPanel(frame, session);
@@ -206,6 +209,25 @@ int runProgram(QApplication& app) {
     // A picture of a chooser opened and worked as a user would («goTo 2 255 ok», «units 1 1,30»).
     if (const QString script = qEnvironmentVariable("MIZWAR_SCREENSHOT_CHOOSER"); !script.isEmpty())
         runChooserScript(script, windows);
+    // A picture of the comparison window: the verses of each query ("Q1|Q2") sent to groups 1
+    // and 2 from the verse table, compared, and the window opened; with
+    // MIZWAR_SCREENSHOT_COMPARISON_SEND=N (0 to 4) the list of grid N then goes to the verse table.
+    if (const QString queries = qEnvironmentVariable("MIZWAR_SCREENSHOT_COMPARISON");
+        !queries.isEmpty()) {
+        auto& comparison = windows.window<ComparisonWindowView>();
+        const QStringList parts = queries.split(u'|');
+        for (int g = 0; g < 2 && g < parts.size(); ++g) {
+            tableView.showAllVerses();
+            frame.searchBox()->setText(parts[g]);
+            search.search(false);
+            comparison.sendTableToGroup(static_cast<CompareGridId>(g));
+        }
+        comparison.open();
+        comparison.compare();
+        if (const QString send = qEnvironmentVariable("MIZWAR_SCREENSHOT_COMPARISON_SEND");
+            !send.isEmpty())
+            comparison.buttonClicked(static_cast<CompareGridId>(std::clamp(send.toInt(), 0, 4)));
+    }
     // A picture of the sorting window with all the words of the text in it (Alt+S).
     if (qEnvironmentVariableIsSet("MIZWAR_SCREENSHOT_ALL_WORDS"))
         MainKeys::of(frame).runCommand(MainKeyCommand::ShowAllWords);

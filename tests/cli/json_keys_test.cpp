@@ -75,7 +75,7 @@ TEST(JsonKeys, EachCommandWritesItsKeys) {
          "rows",
          {"sequence", "number", "name", "verses", "words", "measure", "repetition"},
          {"sequence", "number", "verses", "words", "measure", "repetition"}},
-        {{"compare", "--group1", "verses:1:1-1:7", "--group2", "surahs:1"},
+        {{"compare", "--group1", "surahs:1-3", "--group2", "surahs:2"},
          {"kind", "groups", "results"},
          "groups",
          {"title", "rows"},
