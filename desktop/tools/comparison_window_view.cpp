@@ -6,6 +6,7 @@
 #include "session/session.h"
 #include "tools/comparison_table_model.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableView>
+#include <algorithm>
 
 namespace mizwar::desktop {
 
@@ -24,6 +26,9 @@ namespace {
 // Object names of the five columns' widgets, by grid.
 constexpr const char* kGridNames[kCompareGrids] = {"group1Grid", "group2Grid", "onlyIn1Grid",
                                                    "onlyIn2Grid", "commonGrid"};
+
+// The ordinal column: room for «رقم الكلمة» and five digits.
+constexpr int kOrdinalWidth = 80;
 
 QString nameOf(const char* base, const char* part) {
     QString name = QString::fromLatin1(base);
@@ -73,11 +78,16 @@ void ComparisonWindowView::buildLayout() {
         c.grid->setSelectionMode(QAbstractItemView::SingleSelection);
         c.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         c.grid->setWordWrap(false);
+        c.grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         c.grid->setAlternatingRowColors(true);
         c.grid->verticalHeader()->setVisible(false);
         c.grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         c.grid->setFont(QFont(u"Amiri"_s, 12));
         c.grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(c.grid->font()).height() + 4);
+        // The header's own minimum follows the tall Arabic font and would keep the ordinal column
+        // wider than the grid.
+        c.grid->horizontalHeader()->setMinimumSectionSize(20);
+        c.grid->viewport()->installEventFilter(this);
         c.grid->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(c.grid, &QTableView::customContextMenuRequested, this,
                 [this, id](const QPoint& pos) {
@@ -100,6 +110,20 @@ void ComparisonWindowView::buildLayout() {
     compareButton_->setEnabled(false);
 }
 
+void ComparisonWindowView::fitColumns(QTableView& grid) {
+    const int ordinal = std::min(kOrdinalWidth, grid.viewport()->width() / 2);
+    grid.setColumnWidth(comparecol::Ordinal, ordinal);
+    grid.setColumnWidth(comparecol::Name, std::max(0, grid.viewport()->width() - ordinal));
+}
+
+bool ComparisonWindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        for (Column& c : columns_)
+            if (c.grid && watched == c.grid->viewport())
+                fitColumns(*c.grid);
+    return SecondaryWindow::eventFilter(watched, event);
+}
+
 void ComparisonWindowView::attach(Session& session, std::function<void()> tableFilled) {
     session_ = &session;
     tableFilled_ = std::move(tableFilled);
@@ -109,14 +133,10 @@ void ComparisonWindowView::attach(Session& session, std::function<void()> tableF
         Column& c = columns_[index(id)];
         c.model = new ComparisonTableModel(*comparison_, id, this);
         c.grid->setModel(c.model);
-        c.grid->setColumnHidden(comparecol::Number, true);
-        c.grid->horizontalHeader()->setSectionResizeMode(comparecol::Name, QHeaderView::Stretch);
-        c.grid->horizontalHeader()->setSectionResizeMode(comparecol::Ordinal,
-                                                         QHeaderView::ResizeToContents);
-        connect(c.grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this, id](const QModelIndex& current) {
-                    if (current.isValid())
-                        rowSelected(id, current.row());
+        connect(c.grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, id](const QItemSelection& selected) {
+                    if (!selected.isEmpty())
+                        rowSelected(id, selected.indexes().front().row());
                 });
     }
     refresh();
@@ -135,6 +155,9 @@ void ComparisonWindowView::refresh() {
         const auto id = static_cast<CompareGridId>(g);
         Column& c = columns_[index(id)];
         c.model->reload();
+        // The number column stays hidden; the name takes the room the ordinal leaves.
+        c.grid->setColumnHidden(comparecol::Number, true);
+        fitColumns(*c.grid);
         c.title->setText(qs(comparison_->grid(id).title));
         c.button->setText(qs(comparison_->buttonCaption(id)));
         c.button->setEnabled(comparison_->buttonEnabled(id));

@@ -62,11 +62,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static std::size_t index(CompareGridId id) { return static_cast<std::size_t>(id); }
     void buildLayout();
     void rowSelected(CompareGridId id, int row);
+    // The name column takes what the ordinal column leaves of the grid's width.
+    static void fitColumns(QTableView& grid);
 
     struct Column {
         QLabel* title = nullptr;
