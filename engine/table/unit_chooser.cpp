@@ -330,6 +330,7 @@ bool UnitChooser::Apply(ChooserAction action) {
                 table_.setSurahRow(++n, s);
         }
         table_.keepRows(n, false);
+        table_.markUnsorted();
         table_.finishFill(n, false);
         return true;
     }

@@ -107,6 +107,7 @@ bool VerseChooser::Apply(ChooserAction action) {
         }
         table_.hideRepetitionColumn();
         table_.keepRows(n, false);
+        table_.markUnsorted();
         table_.finishFill(n, false);
         return !keepOpen;
     }

@@ -187,6 +187,8 @@ public:
     // Keeps rows 1..n with row 1 current (n <= 0: showNoResult); the information line (also kept as
     // RowInfoLine) is returned.
     std::u16string keepRows(int n, bool resetSort);
+    // Rows were added after the sorted ones: the table no longer follows a sort column.
+    void markUnsorted() { sort_.column = kNoSort; }
     // The empty result.
     void showNoResult();
     // Finish a fill.

@@ -202,12 +202,14 @@ TEST_F(UnitChooserTest, AddInSurahModePutsTheChosenFirst) {
     tableOfSurahs({5, 2});
     ASSERT_TRUE(choose(TextUnit::Surahs, {2, 9}, ChooserAction::Add));
     EXPECT_EQ(keys(), (std::vector<int>{2, 9, 5}));
+    EXPECT_EQ(table().sortState().column, kNoSort);
 }
 
 TEST_F(UnitChooserTest, AddInVerseModeAppendsTheMissingVerses) {
     tableOfVerses({5, 300});
     ASSERT_TRUE(choose(TextUnit::Surahs, {1}, ChooserAction::Add));
     EXPECT_EQ(keys(), (std::vector<int>{5, 300, 1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(table().sortState().column, kNoSort);
 }
 
 TEST_F(UnitChooserTest, ShowInSurahModeListsTheSurahs) {

@@ -93,6 +93,7 @@ TEST_F(VerseChooserTest, AddIsolateAndExclude) {
     chooser_.Choose({0, 4});
     ASSERT_TRUE(apply(ChooserAction::Add));
     EXPECT_EQ(keys(), (std::vector<int>{5, 6, 7, 8, 1}));
+    EXPECT_EQ(table().sortState().column, kNoSort);
     ASSERT_TRUE(apply(ChooserAction::Isolate));
     EXPECT_EQ(keys(), (std::vector<int>{5, 1}));
     chooser_.ClearChosen();
