@@ -3,6 +3,7 @@
 // of the text; with --roots as roots, as the window does in the root state.
 
 #include "base/bounded_file.h"
+#include "base/data_folder.h"
 #include "base/utf.h"
 #include "command.h"
 #include "command_line.h"
@@ -16,6 +17,7 @@
 #include "session/session.h"
 #include "sorting/word_listings.h"
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +44,8 @@ constexpr std::size_t kMaxListFileBytes = 16u << 20;
 struct ElementsRequest {
     std::vector<std::string> elements;
     std::optional<std::string> file;
+    std::optional<std::string> list;
+    std::optional<std::string> rootList;
     std::optional<ElementMode> mode;
     bool overlap = false;
     bool words = false;
@@ -68,10 +72,24 @@ int runElements(CommandContext& ctx, const ElementsRequest& request) {
         for (std::u16string& e : listLines(file.bytes))
             list.push_back(std::move(e));
     }
+    // A list saved by the element list window, from the data folder (only read here).
+    for (const auto& [name, kind] : {std::pair{request.list, SavedListKind::Ordinary},
+                                     std::pair{request.rootList, SavedListKind::RootStatistics}}) {
+        if (!name)
+            continue;
+        const auto folder = DataFolder::locationFrom(
+            std::getenv("MIZWAR_HOME"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        const auto saved = folder
+                               ? SavedElementLists(*folder / "qaima").load(utf8ToUtf16(*name), kind)
+                               : std::nullopt;
+        if (!saved)
+            throw Refusal("elements", kFileDoesNotExist);
+        list.insert(list.end(), saved->begin(), saved->end());
+    }
     ElementListWindow window;
     window.setElements(std::move(list));
     if (window.size() == 0)
-        throw UsageError("give the elements, or a list file with --file");
+        throw UsageError("give the elements, a list file with --file or a saved list with --list");
     const SearchOptions options = request.search.options();
     SearchingRun run("elements", request.corpus, request.search, request.counting, options);
     Session& session = run.session();
@@ -101,6 +119,11 @@ CommandRun defineElements(CLI::App& app) {
                    "the elements of the list, each written as in the search box");
     addText(app, "--file", request->file,
             "a text file of elements, one a line (empty and repeated lines left out)", "FILE");
+    addText(app, "--list", request->list,
+            "a list saved by the element list window (NAME.qaima in the data folder's qaima/)",
+            "NAME");
+    addText(app, "--root-list", request->rootList,
+            "a saved list of the root statistics (NAME.qaimj in the data folder's qaima/)", "NAME");
     addChoice(app, "--combine", request->mode, kModes, "how the elements are taken together");
     addFlag(app, "--overlap", request->overlap,
             "hits of different elements may share characters (two elements or more, not with "

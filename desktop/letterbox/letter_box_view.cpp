@@ -56,7 +56,8 @@ const MenuItemSpec kResultOnlyItem[] = {
     {"sumResultOnlyItem", u"إظهار النتيجة فقط  :  لحساب مجموع تكرار الحروف", {}, 0, true},
 };
 
-// The element list items: they need the element list, which this version does not have yet.
+// The element list items: add the box's letters (marks) to the list, empty it first, empty it,
+// show it.
 const MenuItemSpec kElementListItems[] = {
     {"elementListAddAllItem", u"إضافة كل الحروف إلى القائمة"},
     {"elementListReplaceAllItem", u"مسح القائمة وإضافة كل الحروف إليها"},
@@ -221,8 +222,23 @@ void LetterBoxView::buildMenu(QMenu& menu) {
     });
 
     menu.addSeparator();
-    for (QAction* item : addMenuItems(menu, kElementListItems))
-        item->setEnabled(false);
+    elementListItems_ = addMenuItems(menu, kElementListItems);
+    for (std::size_t i = 0; i < 2; ++i)
+        connect(elementListItems_[i], &QAction::triggered, this, [this, i] {
+            if (!elementList_)
+                return;
+            const bool marks = session_.corpus().countingOptions().marksInLetterBox;
+            elementList_.addAll(session_.letterBox().lettersForElementList(marks), i == 1);
+            elementList_.show();
+        });
+    connect(elementListItems_[2], &QAction::triggered, this, [this] {
+        if (elementList_)
+            elementList_.clear();
+    });
+    connect(elementListItems_[3], &QAction::triggered, this, [this] {
+        if (elementList_)
+            elementList_.show();
+    });
 
     menu.addSeparator();
     const auto placement = addMenuItems(menu, kPlacementItems);
@@ -253,6 +269,13 @@ void LetterBoxView::prepareMenu() {
     oneColumnItem_->setVisible(state.oneColumnShown);
     oneColumnItem_->setChecked(box.oneColumn());
     resultOnlyItem_->setChecked(box.resultOnly());
+    // Adding needs rows in the table; emptying the list needs elements in it.
+    const bool listHolds = elementList_ && elementList_.holdsElements();
+    elementListItems_[0]->setVisible(state.tableHasRows);
+    elementListItems_[1]->setVisible(state.tableHasRows && listHolds);
+    elementListItems_[2]->setVisible(listHolds);
+    for (QAction* item : elementListItems_)
+        item->setEnabled(static_cast<bool>(elementList_));
 }
 
 StatementContext LetterBoxView::context() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/element_list_link.h"
+
 #include <QObject>
 #include <vector>
 
@@ -23,8 +25,8 @@ class VerseTableView;
 // `verticalLetterBox` in the options column's letter box panel or the wide `wideLetterBox` under
 // the display box (the placement item), the letters-sum box `lettersSumBox` above the vertical box,
 // and the box's own items in its menu `letterBoxMenu` (the orders, reverse, count the table, the
-// letters to the search box or the sum box, copy, result only, placement, one column; the four
-// element list items are disabled until the element list exists).
+// letters to the search box or the sum box, copy, result only, placement, one column, and the four
+// element list items, disabled while no element list is linked).
 class LetterBoxView final : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +50,8 @@ public:
     void lettersSum();
     // A click on line `index` of the box in use.
     void clickLine(int index);
+    // The element list that «إضافة كل الحروف إلى القائمة» and its neighbours work on.
+    void setElementList(ElementListLink link) { elementList_ = std::move(link); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +81,9 @@ private:
     QAction* placementItem_ = nullptr;  // the vertical or the wide box
     QAction* oneColumnItem_ = nullptr;  // the vertical box in one column
     QAction* resultOnlyItem_ = nullptr; // the letters sum shows only its result
+    // Add all, clear and add all, clear, show.
+    std::vector<QAction*> elementListItems_;
+    ElementListLink elementList_;
 };
 
 // Fills the letter box panel of the options column, puts the wide box under the display box, adds

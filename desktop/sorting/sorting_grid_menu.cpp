@@ -76,10 +76,7 @@ std::unique_ptr<QMenu> SortingWindowView::buildGridMenu() {
         {"goToRowItem", u"الذهاب إلى السطر رقم ..."},
         {"copyColumnItem", u"نسخ العمود رقم ... "},
         {nullptr, nullptr},
-        {"addAllToListItem", u"إضافة كل الكلمات إلى القائمة"},
-        {"clearAndAddAllToListItem", u"مسح القائمة وإضافة كل الكلمات إليها"},
-        {"clearListItem", u"مسح القائمة"},
-        {"showListItem", u"عرض القائمة"},
+        {"elementListItems", nullptr},
         {nullptr, nullptr},
         {"summariseTableItem", u"فرز ملخص لعناصر الجدول"},
         {"letterDetailItem", u"فرز مفصل لحروف الجدول"},
@@ -97,6 +94,18 @@ std::unique_ptr<QMenu> SortingWindowView::buildGridMenu() {
             continue;
         }
         const QString name = QString::fromLatin1(item.name);
+        if (name == u"elementListItems"_s) {
+            std::vector<std::u16string> elements;
+            if (table)
+                for (const ElementRow& row : table->rows)
+                    elements.push_back(row.element);
+            addElementListItems(
+                *menu, elements,
+                {"addAllToListItem", "clearAndAddAllToListItem", "clearListItem", "showListItem"},
+                {u"إضافة كل الكلمات إلى القائمة"_s, u"مسح القائمة وإضافة كل الكلمات إليها"_s,
+                 u"مسح القائمة"_s, u"عرض القائمة"_s});
+            continue;
+        }
         if (name == kInstantSearchItem) {
             menu->addAction(instantSearch_);
             continue;
@@ -132,6 +141,33 @@ std::unique_ptr<QMenu> SortingWindowView::buildGridMenu() {
         explainCodes->setEnabled(false);
     }
     return menu;
+}
+
+void SortingWindowView::addElementListItems(QMenu& menu,
+                                            const std::vector<std::u16string>& elements,
+                                            const std::array<const char*, 4>& names,
+                                            const std::array<QString, 4>& captions) {
+    std::array<QAction*, 4> items{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i] = menu.addAction(captions[i]);
+        items[i]->setObjectName(QString::fromLatin1(names[i]));
+    }
+    const bool linked = static_cast<bool>(elementList_);
+    // Emptying the list needs elements in it.
+    const bool listHolds = linked && elementList_.holdsElements();
+    items[0]->setEnabled(linked && !elements.empty());
+    items[1]->setEnabled(listHolds && !elements.empty());
+    items[2]->setEnabled(listHolds);
+    items[3]->setEnabled(linked);
+    if (!linked)
+        return;
+    for (std::size_t i = 0; i < 2; ++i)
+        connect(items[i], &QAction::triggered, this, [this, elements, i] {
+            elementList_.addAll(elements, i == 1);
+            elementList_.show();
+        });
+    connect(items[2], &QAction::triggered, this, [this] { elementList_.clear(); });
+    connect(items[3], &QAction::triggered, this, [this] { elementList_.show(); });
 }
 
 void SortingWindowView::showGridMenu(const QPoint& pos) {

@@ -86,8 +86,8 @@ std::unique_ptr<QMenu> SortingWindowView::buildLetterBoxMenu(QListWidget* list) 
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    // The tools that work on the table's elements and the element list come with them; until
-    // then they stand disabled.
+    // The tools that work on the table's elements come with them; until then they stand
+    // disabled.
     add("reverseOrderItem", u"عكس الترتيب الحالي"_s)->setEnabled(false);
     QAction* countRepetitions = add("countRepetitionsItem", qs(items.repetitionsCaption));
     countRepetitions->setCheckable(true);
@@ -107,10 +107,13 @@ std::unique_ptr<QMenu> SortingWindowView::buildLetterBoxMenu(QListWidget* list) 
     });
     add("firstBeginningWithItem", u"تحديد أول عنصر يبدأ بهذا الحرف في الجدول"_s)->setEnabled(false);
     add("firstEndingWithItem", u"تحديد أول عنصر ينتهي بهذا الحرف في الجدول"_s)->setEnabled(false);
-    add("addAllLettersItem", u"إضافة كل الحروف إلى القائمة"_s)->setEnabled(false);
-    add("clearAndAddLettersItem", u"مسح القائمة وإضافة كل الحروف إليها"_s)->setEnabled(false);
-    add("clearListItem", u"مسح القائمة"_s)->setEnabled(false);
-    add("showListItem", u"عرض القائمة"_s)->setEnabled(false);
+    addElementListItems(
+        *menu,
+        SortingBoxElements(w.letterBoxes.lines(boxOf(list)),
+                           session_->corpus().countingOptions().marksInLetterBox),
+        {"addAllLettersItem", "clearAndAddLettersItem", "clearListItem", "showListItem"},
+        {u"إضافة كل الحروف إلى القائمة"_s, u"مسح القائمة وإضافة كل الحروف إليها"_s,
+         u"مسح القائمة"_s, u"عرض القائمة"_s});
     menu->addSeparator();
     QAction* letterSum = add("letterSumItem", u"تشغيل جمع الحروف"_s);
     letterSum->setCheckable(true);

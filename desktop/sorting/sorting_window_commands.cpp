@@ -392,6 +392,13 @@ void SortingWindowCommands::fillHere(const std::function<bool(SortingContext)>& 
     run(command, true);
 }
 
+void SortingWindowCommands::listElementWords(const std::vector<std::u16string>& elements,
+                                             ElementMode mode, bool overlap, bool rootMode) {
+    runListing([&](SortingContext ctx) {
+        return SortElementWords(ctx, elements, mode, overlap, rootMode);
+    });
+}
+
 SortingWindowCommands& installSortingWindow(MainFrame& frame, Session& session,
                                             SortingWindowView& window, VerseTableView& table,
                                             SearchCommands* search) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "search/element_search.h"
 #include "sorting/sorting_context.h"
 
 #include <QObject>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -39,6 +41,10 @@ public:
     // Fills the window by `command` on the program's thread (a command that takes no longer than
     // a moment, or asks), and shows the window when it filled it.
     void fillHere(const std::function<bool(SortingContext)>& command);
+    // «بحث» of the element list in the word scope: the words (with `rootMode` the roots) the list
+    // passes, listed in the window as the other word listings are.
+    void listElementWords(const std::vector<std::u16string>& elements, ElementMode mode,
+                          bool overlap, bool rootMode);
 
 private:
     // The word listings of the menu: «إحصاء الكلمات التي يوجد بها» (Ctrl+F5), the words that begin

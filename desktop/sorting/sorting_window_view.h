@@ -3,8 +3,11 @@
 #include "app/secondary_window.h"
 #include "base/settings.h"
 #include "sorting/sorting_letter_boxes.h"
+#include "tools/element_list_link.h"
 
 #include <QPointer>
+#include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -92,6 +95,9 @@ public:
     void letterClicked(QListWidget* list, int index);
     // «إلغاء الجمع السابق» and a double click on the bar: the running sum starts again.
     void resetLetterSum();
+    // The element list that the items «إضافة كل الكلمات إلى القائمة», «إضافة كل الحروف إلى
+    // القائمة» and their neighbours work on.
+    void setElementList(ElementListLink link) { elementList_ = std::move(link); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,6 +119,11 @@ private:
 
     // The menus.
     void showGridMenu(const QPoint& pos);
+    // The element list items of a menu: add `elements` (clear first or not), clear, show; the
+    // adding ones enabled when `elements` is not empty.
+    void addElementListItems(QMenu& menu, const std::vector<std::u16string>& elements,
+                             const std::array<const char*, 4>& names,
+                             const std::array<QString, 4>& captions);
     void showLetterBoxMenu(QListWidget* list, const QPoint& pos);
 
     // The letter boxes counted again: the selection's box always, the box of all elements with
@@ -126,6 +137,7 @@ private:
     void setBusy(bool busy);
 
     Session* session_ = nullptr;
+    ElementListLink elementList_;
     SortingTableModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
     SortMarkHeader* header_ = nullptr;

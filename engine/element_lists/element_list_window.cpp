@@ -164,6 +164,7 @@ SavedElementLists::save(std::u16string_view rawName, SavedListKind kind,
     std::filesystem::create_directories(folder_, ec);
     if (ec || !writeFileAtomically(fileOf(out.name, kind), fileBytesOf(elements))) {
         out.state = State::WriteFailed;
+        out.message = kListNotWritten;
         return out;
     }
     out.state = State::Saved;
@@ -224,6 +225,34 @@ void ElementListWindow::keepOnly(const std::vector<std::size_t>& selected) {
 void ElementListWindow::clear() {
     elements_.clear();
     overlapChecked = false;
+}
+
+std::size_t ElementListWindow::addAll(std::span<const std::u16string> elements, bool clearFirst) {
+    if (clearFirst)
+        clear();
+    std::size_t added = 0;
+    for (const std::u16string& e : elements)
+        if (add(e).state == AddOutcome::State::Added)
+            ++added;
+    return added;
+}
+
+bool ElementListWindow::commandEnabled(ElementListCommand command, bool hasSelection) const {
+    switch (command) {
+    case ElementListCommand::ShowRootListNames:
+    case ElementListCommand::ShowListNames:
+    case ElementListCommand::ShowWorkingList:
+    case ElementListCommand::ImportTextFile:
+    case ElementListCommand::CopyList:
+        return true;
+    case ElementListCommand::RemoveSelected:
+    case ElementListCommand::KeepSelected:
+        return !elements_.empty() && hasSelection;
+    case ElementListCommand::RemoveMarks:
+        return hasMarks();
+    default:
+        return !elements_.empty();
+    }
 }
 
 void ElementListWindow::setElements(std::vector<std::u16string> elements) {
@@ -341,7 +370,7 @@ bool wantsBetweenVerses(const SearchContext& s, const std::vector<std::u16string
 
 TextSearchResult ElementVerseSearch(SearchContext s, const std::vector<std::u16string>& elements,
                                     ElementMode mode, bool overlap, bool inTable,
-                                    RootSearchState* asRoots) {
+                                    RootSearchState* asRoots, const LongWorkRunner& runner) {
     TextSearchResult result;
     if (inTable && s.table.isEmpty()) {
         s.prompts.showNotice(std::u16string(kNoRowsToSearch));
@@ -363,7 +392,14 @@ TextSearchResult ElementVerseSearch(SearchContext s, const std::vector<std::u16s
     texts.reserve(rows.size());
     for (const RowToSearch& r : rows)
         texts.push_back(r.text);
-    const std::vector<PassingText> found = SearchElementTexts(search, texts);
+    std::vector<PassingText> found;
+    bool stopped = false;
+    const bool ranToEnd = runner([&](Progress& progress) {
+        found = SearchElementTexts(search, texts, &progress);
+        stopped = progress.cancelled();
+    });
+    if (!ranToEnd || stopped)
+        return result;
 
     s.state.lastSearchText = ElementSearchLabel(mode, elements);
     s.state.wordSearchResult = true;

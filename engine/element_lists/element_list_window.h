@@ -5,6 +5,8 @@
 // name in the lists folder («.qaima» for ordinary lists, «.qaimj» for the root statistics'
 // special lists).
 
+#include "base/prompts.h"
+#include "element_lists/element_list_captions.h"
 #include "roots/root_search_state.h"
 #include "search/element_search.h"
 #include "search/search_context.h"
@@ -13,6 +15,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +28,7 @@ inline constexpr std::u16string_view kNoListChosen = u"لم تحدد أي قائ
 inline constexpr std::u16string_view kListNameTaken = u"هذا الاسم موجود سابقا";
 inline constexpr std::u16string_view kListAlreadySaved = u"هذه القائمة سبق وأن حُفظت";
 inline constexpr std::u16string_view kNameUnfitForFile = u"هذا الاسم لا يصلح اسما لملف";
+inline constexpr std::u16string_view kListNotWritten = u"تعذر حفظ القائمة في مجلد البيانات";
 // How long the duplicate message stays, in milliseconds.
 inline constexpr int kElementAlreadyListedMs = 1000;
 
@@ -64,7 +68,7 @@ public:
             BadName,     // kNameUnfitForFile
             NameTaken,   // kListNameTaken: a list of that kind bears the name
             SameList,    // kListAlreadySaved: a list of that kind holds the same lines
-            WriteFailed, // the folder or the file could not be written
+            WriteFailed, // kListNotWritten: the folder or the file could not be written
         } state = State::NoName;
         std::u16string name;    // the trimmed name, or for SameList the saved list's name
         std::u16string message; // the sentence to show (empty for Saved and NoName)
@@ -108,6 +112,10 @@ public:
     void remove(const std::vector<std::size_t>& selected);
     void keepOnly(const std::vector<std::size_t>& selected);
     void clear();
+    // Adds the elements the list does not hold yet, in their order (the letters of a letter box,
+    // the words of the sorting window); with `clearFirst` the list is emptied first. Returns how
+    // many were added.
+    std::size_t addAll(std::span<const std::u16string> elements, bool clearFirst);
     // Replaces the list (a loaded or imported one); empty and repeated elements are dropped.
     void setElements(std::vector<std::u16string> elements);
     // Whether an element carries a mark «حذف التشكيل» would remove.
@@ -115,6 +123,15 @@ public:
     // «حذف التشكيل»: the marks removed from every element; elements left empty or equal to an
     // earlier one are dropped.
     void removeMarks();
+
+    // The mode buttons are enabled while the list holds an element; «بحث» once a mode is chosen
+    // too.
+    bool modesEnabled() const { return !elements_.empty(); }
+    bool searchEnabled() const { return mode.has_value() && !elements_.empty(); }
+    // Whether an item of the list's menu is enabled as the menu opens: the first five always,
+    // the others for a list with elements; removing and keeping need a selection, «حذف التشكيل»
+    // an element with a mark.
+    bool commandEnabled(ElementListCommand command, bool hasSelection) const;
 
     // The combination mode, unset until one is chosen («بحث» is disabled meanwhile).
     std::optional<ElementMode> mode;
@@ -158,8 +175,12 @@ private:
 // begins and ends modes keep the rows of «جذر على الأقل» whose first word (last word, both) an
 // element took, and «تبدأ وتنتهي بأحد العناصر» those whose first word's element, the first in
 // list order, also took the last word.
+//
+// The texts are gone over under `runner` (on a worker behind the gauge in the window); work given
+// up leaves the table as it was.
 TextSearchResult ElementVerseSearch(SearchContext s, const std::vector<std::u16string>& elements,
                                     ElementMode mode, bool overlap, bool inTable,
-                                    RootSearchState* asRoots = nullptr);
+                                    RootSearchState* asRoots = nullptr,
+                                    const LongWorkRunner& runner = RunHere);
 
 } // namespace mizwar

@@ -142,17 +142,22 @@ void reverseEntries(LetterBoxLines& lines) {
 
 std::u16string entryCharacters(const LetterBoxLines& lines, bool marksMode) {
     const auto [first, last] = entryBlock(lines);
+    return entryCharactersOf(std::span<const std::u16string>(lines).subspan(first, last - first),
+                             marksMode);
+}
+
+std::u16string entryCharactersOf(std::span<const std::u16string> entries, bool marksMode) {
     std::u16string out;
-    for (std::size_t i = first; i < last; ++i) {
+    for (const std::u16string& line : entries) {
         if (marksMode) {
-            std::u16string name(entryName(lines[i]));
+            std::u16string name(entryName(line));
             std::erase(name, u' ');
             const char16_t mark = DiacriticFromName(name);
             if (mark != u'0')
                 out += mark;
             continue;
         }
-        for (char16_t c : lines[i])
+        for (char16_t c : line)
             if (LetterChar(c))
                 out += c;
     }

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,5 +61,7 @@ void reverseEntries(LetterBoxLines& lines);
 // The characters of the entries, in box order: the letters of each entry line, or in marks mode
 // the mark named by it (for «وضع الحروف في مربع البحث» and «وضع الحروف في مربع جمع الحروف»).
 std::u16string entryCharacters(const LetterBoxLines& lines, bool marksMode);
+// The same over entry lines ("count = name") given on their own.
+std::u16string entryCharactersOf(std::span<const std::u16string> entries, bool marksMode);
 
 } // namespace mizwar

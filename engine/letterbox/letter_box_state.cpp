@@ -138,6 +138,13 @@ std::u16string LetterBoxState::lettersForSumBox(bool marksMode) const {
     return joined(entryCharacters(lines_, marksMode), u' ');
 }
 
+std::vector<std::u16string> LetterBoxState::lettersForElementList(bool marksMode) const {
+    std::vector<std::u16string> out;
+    for (char16_t c : entryCharacters(lines_, marksMode))
+        out.emplace_back(1, c);
+    return out;
+}
+
 void LetterBoxState::clickLine(const StatementContext& ctx, std::size_t index) {
     VerseTable& t = ctx.table;
     const auto [first, last] = entryBlock(lines_);

@@ -90,6 +90,8 @@ public:
     std::u16string lettersForSearchBox(bool marksMode) const;
     // «وضع الحروف في مربع جمع الحروف»: the same joined by spaces for the letters-sum box.
     std::u16string lettersForSumBox(bool marksMode) const;
+    // «إضافة كل الحروف إلى القائمة»: the same, each one an element of the element list.
+    std::vector<std::u16string> lettersForElementList(bool marksMode) const;
     // «إظهار النتيجة فقط».
     void setResultOnly(bool on) { resultOnly_ = on; }
 

@@ -268,14 +268,27 @@ ElementOutcome ElementSearch::test(std::u16string_view text) {
 }
 
 std::vector<PassingText> SearchElementTexts(ElementSearch& search,
-                                            std::span<const std::u16string> texts) {
+                                            std::span<const std::u16string> texts,
+                                            Progress* progress) {
+    // The gauge moves every this many texts.
+    constexpr std::size_t kTextsPerStep = 64;
     std::vector<PassingText> rows;
     search.prepareFor(texts);
+    if (progress)
+        progress->start(static_cast<long long>(texts.size()));
     for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (progress) {
+            if (progress->cancelled())
+                return rows;
+            if (i % kTextsPerStep == 0)
+                progress->step(static_cast<long long>(i));
+        }
         ElementOutcome o = search.testText(i);
         if (o.passes)
             rows.push_back({i, std::move(o)});
     }
+    if (progress)
+        progress->finish();
     return rows;
 }
 

@@ -6,6 +6,7 @@
 // one), or when it begins or ends with an element. Each element is compiled as a query of its
 // own, so the letter and mark classes of one element never replace another's.
 
+#include "base/prompts.h"
 #include "search/edge_search.h"
 #include "search/pattern_batch.h"
 #include "search/pattern_matcher.h"
@@ -125,8 +126,11 @@ struct PassingText {
     std::size_t index = 0;
     ElementOutcome outcome;
 };
+// With `progress`, its gauge follows the texts and it is asked between texts whether to stop;
+// stopped, the texts found so far are given.
 std::vector<PassingText> SearchElementTexts(ElementSearch& search,
-                                            std::span<const std::u16string> texts);
+                                            std::span<const std::u16string> texts,
+                                            Progress* progress = nullptr);
 
 // The word scope: each distinct word of `words` (exact comparison) is tested once, in
 // independence mode 0 (the chosen mode is put back); the passing ones in order of first

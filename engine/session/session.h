@@ -3,6 +3,7 @@
 #include "base/prompts.h"
 #include "base/settings.h"
 #include "corpus/corpus_store.h"
+#include "element_lists/element_list_window.h"
 #include "letter_codes/code_state.h"
 #include "letterbox/letter_box_state.h"
 #include "roots/root_search_state.h"
@@ -67,6 +68,10 @@ public:
     const SortingWindowState& sorting() const { return sorting_; }
     // The parts of the session the commands that fill the sorting window read and write.
     SortingContext sortingContext();
+    // The element list «قائمة الحركات والحروف والكلمات والجذور والعبارات (العناصر)», which the
+    // letter box and the sorting window add to.
+    ElementListWindow& elementList() { return elementList_; }
+    const ElementListWindow& elementList() const { return elementList_; }
 
     // The parts of the session the statements read.
     StatementContext statementContext() {
@@ -88,6 +93,7 @@ private:
     StatementState statements_;
     LetterBoxState letterBox_;
     SortingWindowState sorting_;
+    ElementListWindow elementList_;
 };
 
 } // namespace mizwar

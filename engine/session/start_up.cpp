@@ -5,6 +5,7 @@
 #include "counting/number_text.h"
 #include "letter_codes/code_library.h"
 #include "letter_codes/code_state.h"
+#include "session/element_list_session.h"
 #include "session/session.h"
 
 #include <system_error>
@@ -138,6 +139,7 @@ void writeSessionAtExit(Session& session, IniFile& ini) {
     };
     keep(u"AA", settings.main.lastVerse);
     keep(u"AS", settings.main.lastSurah);
+    WriteSpecialListName(session, ini);
 }
 
 } // namespace mizwar

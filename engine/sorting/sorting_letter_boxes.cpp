@@ -103,6 +103,16 @@ LetterBoxLines SortingBoxLines(std::span<const WeightedText> texts, const Counti
     return lines;
 }
 
+std::vector<std::u16string> SortingBoxElements(const LetterBoxLines& lines, bool marksMode) {
+    std::vector<std::u16string> out;
+    if (lines.size() <= kSortingBoxHeadLines)
+        return out;
+    for (char16_t c : entryCharactersOf(
+             std::span<const std::u16string>(lines).subspan(kSortingBoxHeadLines), marksMode))
+        out.emplace_back(1, c);
+    return out;
+}
+
 std::optional<std::int64_t> sortingBoxCount(const LetterBoxLines& lines, std::size_t index) {
     if (index < kSortingBoxHeadLines || index >= lines.size())
         return std::nullopt;

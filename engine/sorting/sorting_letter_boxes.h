@@ -47,6 +47,10 @@ struct WeightedText {
 LetterBoxLines SortingBoxLines(std::span<const WeightedText> texts, const CountingOptions& options,
                                LetterOrder order, bool padded);
 
+// «إضافة كل الحروف إلى القائمة»: the letters (in marks mode the marks) of a box's entries, in box
+// order, each an element of the element list.
+std::vector<std::u16string> SortingBoxElements(const LetterBoxLines& lines, bool marksMode);
+
 // The count of an entry line; nothing for a head line or an index past the end.
 std::optional<std::int64_t> sortingBoxCount(const LetterBoxLines& lines, std::size_t index);
 

@@ -47,6 +47,20 @@ TEST(ElementsCommand, VersesOfAListInOrderWithPrecedence) {
         runCli({"elements", "--file", file.string(), "--combine", "preceding", "--rendering", "6"});
     ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
     EXPECT_EQ(fromFile.out, r.out);
+
+    // The same list saved by the element list window under a name, in the data folder.
+    const mizwar::SavedElementLists lists(temp.home() / "qaima");
+    ASSERT_EQ(lists.save(u"تجربة", mizwar::SavedListKind::Ordinary, {u"قال", u"موسى"}).state,
+              mizwar::SavedElementLists::SaveOutcome::State::Saved);
+    const CliRun saved =
+        runCli({"elements", "--list", "تجربة", "--combine", "preceding", "--rendering", "6"});
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_EQ(saved.out, r.out);
+    // Of the other kind there is none.
+    const CliRun otherKind =
+        runCli({"elements", "--root-list", "تجربة", "--combine", "preceding", "--rendering", "6"});
+    EXPECT_EQ(otherKind.exitCode, 1);
+    EXPECT_NE(otherKind.err.find("هذا الملف لا وجود له"), std::string::npos) << otherKind.err;
 }
 
 TEST(ElementsCommand, WordsLeaveOutPhrases) {

@@ -1,10 +1,13 @@
 // The element list window's model and its saved lists, in a folder of the test's own.
 
+#include "base/data_folder.h"
+#include "base/ini_file.h"
 #include "corpus/corpus_store.h"
 #include "counting/number_text.h"
 #include "element_lists/element_list_window.h"
 #include "search/hit_list.h"
 #include "search/search_state.h"
+#include "session/element_list_session.h"
 #include "session/session.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_home.h"
@@ -69,6 +72,15 @@ TEST_F(SavedListsFixture, NamesNoFileMayBearAreRefused) {
         EXPECT_FALSE(lists.load(bad, Kind::Ordinary));
     }
     EXPECT_FALSE(std::filesystem::exists(temp.base() / "qaima"));
+}
+
+TEST_F(SavedListsFixture, AFolderThatCannotBeMadeSaysSoAndWritesNothing) {
+    // A file stands where the folder should be.
+    writeBytes(temp.base() / "qaima", "x");
+    const auto out = lists.save(u"أولى", Kind::Ordinary, List{u"كتب"});
+    EXPECT_EQ(out.state, State::WriteFailed);
+    EXPECT_EQ(out.message, kListNotWritten);
+    EXPECT_EQ(readBytes(temp.base() / "qaima"), "x");
 }
 
 TEST_F(SavedListsFixture, TheSpecialListIsFoundByItsFileName) {
@@ -141,6 +153,100 @@ TEST(ElementListWindowModel, RemovingMarksKeepingSelectedAndTheSavedNamesView) {
     EXPECT_EQ(w.size(), 0u);
 }
 
+TEST(ElementListWindowModel, AddingAllKeepsOneCopyOfEachAndTheMenuFollowsTheList) {
+    ElementListWindow w;
+    EXPECT_EQ(w.addAll(List{u"ب", u"ت", u"ب"}, false), 2u);
+    EXPECT_EQ(w.addAll(List{u"ت", u"ث"}, false), 1u);
+    EXPECT_EQ(w.elements(), (List{u"ب", u"ت", u"ث"}));
+    EXPECT_EQ(w.countText(), u"3");
+    EXPECT_EQ(w.addAll(List{u"ج"}, true), 1u);
+    EXPECT_EQ(w.elements(), List{u"ج"});
+
+    // Each item's rule: (empty list, list, list with a selection, list with a mark).
+    struct Case {
+        ElementListCommand command;
+        bool empty, full, selected, marked;
+    };
+    const Case cases[] = {
+        {ElementListCommand::ShowRootListNames, true, true, true, true},
+        {ElementListCommand::ShowListNames, true, true, true, true},
+        {ElementListCommand::ShowWorkingList, true, true, true, true},
+        {ElementListCommand::ImportTextFile, true, true, true, true},
+        {ElementListCommand::CopyList, true, true, true, true},
+        {ElementListCommand::SaveList, false, true, true, true},
+        {ElementListCommand::SaveRootList, false, true, true, true},
+        {ElementListCommand::RemoveSelected, false, false, true, false},
+        {ElementListCommand::KeepSelected, false, false, true, false},
+        {ElementListCommand::FindElement, false, true, true, true},
+        {ElementListCommand::ClearList, false, true, true, true},
+        {ElementListCommand::RemoveMarks, false, false, false, true},
+        {ElementListCommand::SendToComparisonOne, false, true, true, true},
+        {ElementListCommand::SendToComparisonTwo, false, true, true, true},
+        {ElementListCommand::ShowComparison, false, true, true, true},
+    };
+    ElementListWindow empty, full, marked;
+    full.add(u"قال");
+    marked.add(u"قَالَ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.command));
+        EXPECT_EQ(empty.commandEnabled(c.command, false), c.empty);
+        EXPECT_EQ(full.commandEnabled(c.command, false), c.full);
+        EXPECT_EQ(full.commandEnabled(c.command, true), c.selected);
+        EXPECT_EQ(marked.commandEnabled(c.command, false), c.marked);
+    }
+    // The modes wait for an element, the search for a mode too.
+    EXPECT_FALSE(empty.modesEnabled());
+    EXPECT_TRUE(full.modesEnabled());
+    EXPECT_FALSE(full.searchEnabled());
+    full.mode = ElementMode::AtLeastOne;
+    EXPECT_TRUE(full.searchEnabled());
+    full.clear();
+    EXPECT_FALSE(full.searchEnabled());
+}
+
+TEST(ElementListSession, TheSpecialListComesFromTheSettingsAndADoubleClickReplacesIt) {
+    TempHome temp;
+    const DataFolder folder = DataFolder::prepare();
+    ASSERT_TRUE(folder.ok());
+    const SavedElementLists lists(folder.elementListsFolder());
+    ASSERT_EQ(lists.save(u"جذور", Kind::RootStatistics, List{u"قول", u"كتب"}).state, State::Saved);
+    ASSERT_EQ(lists.save(u"أخرى", Kind::RootStatistics, List{u"علم"}).state, State::Saved);
+    ScriptedPrompts prompts;
+    Settings settings;
+    settings.elementListFile = u"جذور.qaimj";
+    Session session{settings, prompts, CorpusStore::fromEmbeddedData()};
+    LoadSpecialListAtStart(session, lists);
+    EXPECT_EQ(session.sorting().specialList, (List{u"قول", u"كتب"}));
+
+    // Only from the «.qaimj» names with a loaded list.
+    ElementListWindow& w = session.elementList();
+    w.add(u"سمو");
+    EXPECT_FALSE(MakeSpecialList(session, u"أخرى"));
+    w.showSavedNames(Kind::Ordinary);
+    EXPECT_FALSE(MakeSpecialList(session, u"أخرى"));
+    w.showSavedNames(Kind::RootStatistics);
+    w.setElements(*lists.load(u"أخرى", Kind::RootStatistics));
+    EXPECT_TRUE(MakeSpecialList(session, u"أخرى"));
+    EXPECT_EQ(session.sorting().specialList, List{u"علم"});
+    EXPECT_EQ(session.settings().elementListFile, u"أخرى.qaimj");
+    w.clear();
+    EXPECT_FALSE(MakeSpecialList(session, u"جذور"));
+    EXPECT_EQ(session.settings().elementListFile, u"أخرى.qaimj");
+
+    // Written at exit, and read by the next run.
+    IniFile ini;
+    WriteSpecialListName(session, ini);
+    EXPECT_EQ(ini.readText(u"is", u"qa", u""), u"أخرى.qaimj");
+    Session next{Settings::readFrom(ini), prompts, CorpusStore::fromEmbeddedData()};
+    LoadSpecialListAtStart(next, lists);
+    EXPECT_EQ(next.sorting().specialList, List{u"علم"});
+    // A name that leads to no list gives none.
+    next.settings().elementListFile = u"غائبة.qaimj";
+    LoadSpecialListAtStart(next, lists);
+    EXPECT_TRUE(next.sorting().specialList.empty());
+    EXPECT_TRUE(prompts.notices().empty());
+}
+
 const CorpusStore& standardWithoutMarks() {
     static const CorpusStore store = [] {
         CorpusStore c = CorpusStore::fromEmbeddedData();
@@ -190,6 +296,58 @@ TEST_F(ElementVerseSearchFixture, QalaAndMusaWithPrecedenceFillTheTableWithBothC
     const TextSearchResult again = ElementVerseSearch(
         session.searchContext(), {u"قال", u"موسى"}, ElementMode::AllInOrderAfterEach, false, true);
     EXPECT_EQ(again.rowsAdded, 46);
+}
+
+// A Progress that asks to stop once the gauge has moved `after` times.
+struct StoppingProgress final : Progress {
+    explicit StoppingProgress(int after) : left(after) {}
+    void start(long long t) override { total = t; }
+    void step(long long) override { --left; }
+    bool cancelled() override { return left <= 0; }
+    void finish() override { finished = true; }
+    int left;
+    long long total = 0;
+    bool finished = false;
+};
+
+TEST_F(ElementVerseSearchFixture, ASearchGivenUpLeavesTheTableAsItWas) {
+    ASSERT_EQ(ElementVerseSearch(session.searchContext(), {u"قال", u"موسى"},
+                                 ElementMode::AllInOrderAfterEach, false, false)
+                  .rowsAdded,
+              46);
+    // The verse, repetition and hits of each row.
+    const auto rowsOf = [this] {
+        std::vector<std::u16string> out;
+        for (const ResultRow& row : session.table().rows())
+            for (int c : {col::VerseNo, col::Repetition, col::Hits})
+                out.push_back(row[c]);
+        return out;
+    };
+    const auto rows = rowsOf();
+    const std::u16string label = session.searchState().lastSearchText;
+    StoppingProgress progress(3);
+    const auto stopping = [&progress](const LongWork& work) {
+        work(progress);
+        return true;
+    };
+    const TextSearchResult r =
+        ElementVerseSearch(session.searchContext(), {u"الله"}, ElementMode::AtLeastOne, false,
+                           false, nullptr, stopping);
+    EXPECT_FALSE(r.searched);
+    EXPECT_EQ(progress.total, kVerseTotal);
+    EXPECT_FALSE(progress.finished);
+    EXPECT_EQ(rowsOf(), rows);
+    EXPECT_EQ(session.searchState().lastSearchText, label);
+    // A runner that says the user gave up drops the result too.
+    const TextSearchResult dropped =
+        ElementVerseSearch(session.searchContext(), {u"الله"}, ElementMode::AtLeastOne, false,
+                           false, nullptr, [](const LongWork& work) {
+                               NoProgress none;
+                               work(none);
+                               return false;
+                           });
+    EXPECT_FALSE(dropped.searched);
+    EXPECT_EQ(rowsOf(), rows);
 }
 
 TEST_F(ElementVerseSearchFixture, AnEmptyTableOrARefusedElementChangesNothing) {

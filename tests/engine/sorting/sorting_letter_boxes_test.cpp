@@ -61,6 +61,11 @@ TEST(SortingLetterBoxes, AllElementsCountedOncePerRepetitionInOrderOfFirstAppear
     EXPECT_EQ(w.boxes.lines(Box::All), expected);
     EXPECT_EQ(expected[3], u"00003 = ق");
     EXPECT_EQ(expected[1], u"المجموع 12");
+    // «إضافة كل الحروف إلى القائمة»: each letter an element, in the box's order.
+    Lines letters;
+    for (const char16_t c : plain.order)
+        letters.emplace_back(1, c);
+    EXPECT_EQ(SortingBoxElements(w.boxes.lines(Box::All), false), letters);
 
     // The repetitions not counted: each element once whatever its repetition.
     w.boxes.setCountRepetitions(false);
@@ -115,6 +120,10 @@ TEST(SortingLetterBoxes, MarksModeCountsTheVowelMarksByName) {
     EXPECT_EQ(l[1], u"المجموع 5");
     EXPECT_EQ(l[3], u"00004 = " + std::u16string(DiacriticName(kFatha)));
     EXPECT_EQ(l[4], u"00001 = " + std::u16string(DiacriticName(kKasra)));
+    // In marks mode the marks become the elements.
+    EXPECT_EQ(SortingBoxElements(l, true),
+              (Lines{std::u16string(1, kFatha), std::u16string(1, kKasra)}));
+    EXPECT_TRUE(SortingBoxElements(Lines{u"الحركات 0", u"المجموع 0"}, true).empty());
     w.counting.daggerAlefIsMark = true;
     w.boxes.fillAll(w.table, w.counting, LetterOrder::FirstAppearance);
     EXPECT_EQ(w.boxes.lines(Box::All)[0], u"الحركات 3");
