@@ -56,7 +56,7 @@ void ElementListWindowView::buildLayout() {
     edit_->setObjectName(u"elementEdit"_s);
     edit_->setFont(arabic);
     edit_->installEventFilter(this);
-    addButton_ = new QPushButton(qs(kAddToListCaption), this);
+    addButton_ = new QPushButton(qs(kAddElementCaption), this);
     addButton_->setObjectName(u"addElementButton"_s);
     connect(addButton_, &QPushButton::clicked, this, [this] {
         if (addElement(edit_->text()))

@@ -11,7 +11,7 @@ namespace mizwar {
 
 inline constexpr std::u16string_view kElementListCaption =
     u"قائمة الحركات والحروف والكلمات والجذور والعبارات (العناصر)";
-inline constexpr std::u16string_view kAddToListCaption = u"إضافة إلى القائمة";
+inline constexpr std::u16string_view kAddElementCaption = u"إضافة إلى القائمة";
 inline constexpr std::u16string_view kElementSearchCaption = u"بحث";
 inline constexpr std::u16string_view kVerseScopeCaption = u"آيات";
 inline constexpr std::u16string_view kWordScopeCaption = u"كلمات";
