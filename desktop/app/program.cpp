@@ -234,61 +234,61 @@ int runProgram(QApplication& app) {
         if (const QString send = qEnvironmentVariable("MIZWAR_SCREENSHOT_COMPARISON_SEND");
             !send.isEmpty())
             comparison.buttonClicked(static_cast<CompareGridId>(std::clamp(send.toInt(), 0, 4)));
-        // A picture of the element list: the elements (separated by commas) added and, with
-        // MIZWAR_SCREENSHOT_ELEMENT_MODE (1 to 9), searched under that mode.
-        if (const QString elements = qEnvironmentVariable("MIZWAR_SCREENSHOT_ELEMENTS");
-            !elements.isEmpty()) {
-            elementList.open();
-            for (const QString& e : elements.split(u',', Qt::SkipEmptyParts))
-                elementList.addElement(e.trimmed());
-            if (const auto mode = elementModeFromNumber(
-                    qEnvironmentVariableIntValue("MIZWAR_SCREENSHOT_ELEMENT_MODE"))) {
-                elementList.modeButton(*mode)->click();
-                elementList.search();
-            }
-        }
-        // A picture of the sorting window with all the words of the text in it (Alt+S).
-        if (qEnvironmentVariableIsSet("MIZWAR_SCREENSHOT_ALL_WORDS"))
-            MainKeys::of(frame).runCommand(MainKeyCommand::ShowAllWords);
-        // Panels of the options column opened for the picture, by object name, separated by commas.
-        for (const QString& name :
-             qEnvironmentVariable("MIZWAR_SCREENSHOT_PANELS").split(u',', Qt::SkipEmptyParts)) {
-            if (auto* panel = frame.findChild<CategoryPanel*>(name.trimmed()))
-                panel->setCollapsed(false);
-        }
-        // Keys pressed in the main window before the picture, separated by spaces ("F1 F1", "F4").
-        for (const QString& name :
-             qEnvironmentVariable("MIZWAR_SCREENSHOT_KEYS").split(u' ', Qt::SkipEmptyParts)) {
-            const QKeySequence sequence(name);
-            if (sequence.isEmpty())
-                continue;
-            const QKeyCombination combination = sequence[0];
-            QWidget* receiver = frame.focusWidget() ? frame.focusWidget() : &frame;
-            QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
-            QKeyEvent release(QEvent::KeyRelease, combination.key(),
-                              combination.keyboardModifiers());
-            QApplication::sendEvent(receiver, &press);
-            QApplication::sendEvent(receiver, &release);
-            QApplication::processEvents();
-        }
-        QWidget* target = &frame;
-        const QString name = parser.value(screenshotWindow);
-        if (!name.isEmpty() && name != frame.objectName()) {
-            target = windows.find(name);
-            if (!target) {
-                printLine(u"لا توجد نافذة بهذا الاسم: "_s + name);
-                return 2;
-            }
-            // A window pictured on its own takes the size asked for too.
-            if (parser.isSet(screenshotSize))
-                target->resize(pictureSize);
-        }
-        const QString file = parser.value(screenshot);
-        if (!writeScreenshot(*target, file)) {
-            printLine(u"تعذرت كتابة الصورة في الملف: "_s + file);
-            return 1;
-        }
-        return 0;
     }
+    // A picture of the element list: the elements (separated by commas) added and, with
+    // MIZWAR_SCREENSHOT_ELEMENT_MODE (1 to 9), searched under that mode.
+    if (const QString elements = qEnvironmentVariable("MIZWAR_SCREENSHOT_ELEMENTS");
+        !elements.isEmpty()) {
+        elementList.open();
+        for (const QString& e : elements.split(u',', Qt::SkipEmptyParts))
+            elementList.addElement(e.trimmed());
+        if (const auto mode = elementModeFromNumber(
+                qEnvironmentVariableIntValue("MIZWAR_SCREENSHOT_ELEMENT_MODE"))) {
+            elementList.modeButton(*mode)->click();
+            elementList.search();
+        }
+    }
+    // A picture of the sorting window with all the words of the text in it (Alt+S).
+    if (qEnvironmentVariableIsSet("MIZWAR_SCREENSHOT_ALL_WORDS"))
+        MainKeys::of(frame).runCommand(MainKeyCommand::ShowAllWords);
+    // Panels of the options column opened for the picture, by object name, separated by commas.
+    for (const QString& name :
+         qEnvironmentVariable("MIZWAR_SCREENSHOT_PANELS").split(u',', Qt::SkipEmptyParts)) {
+        if (auto* panel = frame.findChild<CategoryPanel*>(name.trimmed()))
+            panel->setCollapsed(false);
+    }
+    // Keys pressed in the main window before the picture, separated by spaces ("F1 F1", "F4").
+    for (const QString& name :
+         qEnvironmentVariable("MIZWAR_SCREENSHOT_KEYS").split(u' ', Qt::SkipEmptyParts)) {
+        const QKeySequence sequence(name);
+        if (sequence.isEmpty())
+            continue;
+        const QKeyCombination combination = sequence[0];
+        QWidget* receiver = frame.focusWidget() ? frame.focusWidget() : &frame;
+        QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
+        QApplication::sendEvent(receiver, &press);
+        QApplication::sendEvent(receiver, &release);
+        QApplication::processEvents();
+    }
+    QWidget* target = &frame;
+    const QString name = parser.value(screenshotWindow);
+    if (!name.isEmpty() && name != frame.objectName()) {
+        target = windows.find(name);
+        if (!target) {
+            printLine(u"لا توجد نافذة بهذا الاسم: "_s + name);
+            return 2;
+        }
+        // A window pictured on its own takes the size asked for too.
+        if (parser.isSet(screenshotSize))
+            target->resize(pictureSize);
+    }
+    const QString file = parser.value(screenshot);
+    if (!writeScreenshot(*target, file)) {
+        printLine(u"تعذرت كتابة الصورة في الملف: "_s + file);
+        return 1;
+    }
+    return 0;
+}
 
 } // namespace mizwar::desktop
