@@ -12,6 +12,7 @@
 #include "element_lists/element_list_window.h"
 #include "search/search_commands.h"
 #include "session/session.h"
+#include "support/rendering_settings.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
@@ -32,13 +33,9 @@ using namespace mizwar;
 using namespace mizwar::desktop;
 using namespace Qt::StringLiterals;
 
-namespace {
+using mizwar::test::renderingSix;
 
-Settings renderingSix() {
-    Settings s;
-    s.main.renderingCode = u"6";
-    return s;
-}
+namespace {
 
 struct Window {
     Window() : session{renderingSix(), prompts} {

@@ -13,6 +13,7 @@
 #include "session/search_dispatch.h"
 #include "session/session.h"
 #include "sorting/sort_mark_header.h"
+#include "support/rendering_settings.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
@@ -34,13 +35,9 @@ using namespace mizwar;
 using namespace mizwar::desktop;
 using namespace Qt::StringLiterals;
 
-namespace {
+using mizwar::test::renderingSix;
 
-Settings renderingSix() {
-    Settings s;
-    s.main.renderingCode = u"6";
-    return s;
-}
+namespace {
 
 struct Window {
     Window() : session{renderingSix(), prompts} {

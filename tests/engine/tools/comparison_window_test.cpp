@@ -2,6 +2,7 @@
 #include "session/comparison_commands.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
+#include "support/rendering_settings.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "tools/comparison_window.h"
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace mizwar {
+using mizwar::test::renderingSix;
+
 namespace {
 
 // ---- the test's own scans ----------------------------------------------------------------------
@@ -149,12 +152,6 @@ TEST(MatchMultisets, AgreesWithTheNestedSearchOnTheWordsOfASurah) {
 }
 
 // ---- the window over a session -----------------------------------------------------------------
-
-Settings renderingSix() {
-    Settings s;
-    s.main.renderingCode = u"6";
-    return s;
-}
 
 class ComparisonWindowTest : public ::testing::Test {
 protected:

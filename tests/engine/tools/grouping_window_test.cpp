@@ -1,6 +1,7 @@
 #include "corpus/corpus_tables.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
+#include "support/rendering_settings.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "tools/grouping_window.h"
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace mizwar {
+using mizwar::test::renderingSix;
+
 namespace {
 
 // ---- the test's own scans ----------------------------------------------------------------------
@@ -64,12 +67,6 @@ int unitByBounds(std::span<const std::uint16_t> bounds, int v) {
 struct Expected {
     std::int64_t verses = 0, words = 0, letters = 0, hits = 0;
 };
-
-Settings renderingSix() {
-    Settings s;
-    s.main.renderingCode = u"6";
-    return s;
-}
 
 class GroupingWindowTest : public ::testing::Test {
 protected:
