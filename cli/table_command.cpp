@@ -1,24 +1,24 @@
 // mizwar-cli table STEP…: the verse table as the main window leaves it after the steps, in the
 // order written: searches (--query, --then, --roots) and the choosers' actions (--show,
 // --isolate, --add, --exclude) on surahs, parts, hizbs, pages or verses. Prints the table's
-// information line, the header and the rows with the fields of the table's report.
+// information line, the header and the rows with the fields of the table's report; --format
+// prints instead the text a copy command of the program puts on the clipboard, byte for byte.
 
 #include "base/utf.h"
 #include "command.h"
 #include "command_line.h"
-#include "corpus/corpus_store.h"
-#include "corpus_options.h"
-#include "counting_option_group.h"
-#include "listing_output.h"
-#include "notice_prompts.h"
+#include "output/column_copy.h"
+#include "output/table_report_text.h"
+#include "output/verse_quotations.h"
 #include "output_options.h"
-#include "search_option_group.h"
 #include "session/session.h"
+#include "table/table_cells.h"
 #include "table/table_report.h"
 #include "table/verse_table.h"
-#include "table_steps.h"
+#include "table_input.h"
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,11 +27,9 @@ namespace mizwar::cli {
 namespace {
 
 struct TableRequest {
-    TableSteps steps;
-    bool surahs = false;
-    CorpusOptions corpus;
-    SearchInput search;
-    CountingInput counting;
+    TableInput input;
+    std::optional<std::string> format;
+    std::optional<std::string> rows;
     OutputOptions output;
 };
 
@@ -65,33 +63,92 @@ void writeTable(CommandContext& ctx, const VerseTable& table, bool json) {
         line(fields);
 }
 
-int runTable(CommandContext& ctx, const TableRequest& request) {
-    if (!request.steps.fillsTable())
-        throw UsageError("at least one step: --query, --then, --roots, --show, --isolate, --add "
-                         "or --exclude");
-    checkCorpusOptions(request.corpus);
-    const SearchOptions searchOptions = request.search.options();
-    const CountingOptions o = request.counting.options(renderingCode(request.corpus.rendering));
+// "A-B" (or "A") as rows of the table: the selection the copy commands work on.
+RowSpan rowsOf(const std::string& text, const VerseTable& table) {
+    const auto number = [](const std::string& s) -> std::optional<int> {
+        if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return std::stoi(s);
+    };
+    const std::size_t dash = text.find('-');
+    const auto first = number(text.substr(0, dash));
+    const auto last = dash == std::string::npos ? first : number(text.substr(dash + 1));
+    const int count = table.isEmpty() ? 0 : table.rowCount();
+    if (!first || !last || *first < 1 || *last < *first || *last > count)
+        throw UsageError("--rows " + text + ": rows A-B with 1 <= A <= B <= " +
+                         std::to_string(count) + " (the rows of the table)");
+    return {*first, *last};
+}
 
+// The text of a copy command (--format) over `rows`.
+std::u16string copiedText(const std::string& format, const Session& session, RowSpan rows) {
+    const VerseTable& table = session.table();
+    const bool verses = table.mode() == TableMode::Verses;
+    if (format == "report" || format == "report-texts")
+        return CopyTableReport(table, rows, format == "report-texts",
+                               session.searchState().lastSearchText,
+                               session.corpus().countingOptions());
+    if (format == "one-by-one")
+        return CopyVersesOneByOne(table, session.corpus(), rows);
+    if (format == "grouped") {
+        if (!verses)
+            throw UsageError("--format grouped: a table of verses");
+        return CopyVersesGrouped(table, rows);
+    }
+    const std::string number = format.substr(7); // column:N
+    const auto text = CopyColumn(table, utf8ToUtf16(number));
+    if (!text)
+        throw Refusal("table", kWrongColumnNumber);
+    return *text;
+}
+
+int runTable(CommandContext& ctx, const TableRequest& request) {
+    if (request.format && request.output.json)
+        throw UsageError("--format and --json do not go together");
+    if (request.rows && (!request.format || *request.format == "tsv"))
+        throw UsageError("--rows goes with --format report, report-texts, grouped, one-by-one or "
+                         "column:N");
     NoticePrompts prompts;
-    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, o));
-    // The table starts as the program starts it: every verse, or with --surahs every surah.
-    if (request.surahs)
-        session.table().ShowAllSurahs();
-    else
-        session.table().ShowAllVerses();
-    request.steps.run(session, searchOptions, prompts, "table");
-    writeTable(ctx, session.table(), request.output.json);
+    const auto session = runTableInput(request.input, prompts, "table");
+    const VerseTable& table = session->table();
+    if (!request.format || *request.format == "tsv") {
+        writeTable(ctx, table, request.output.json);
+        return kOk;
+    }
+    if (table.isEmpty())
+        throw Refusal("table", cells::kNoResults);
+    const RowSpan rows = request.rows ? rowsOf(*request.rows, table) : allRowsOf(table);
+    ctx.out << utf16ToUtf8(copiedText(*request.format, *session, rows));
     return kOk;
+}
+
+CLI::Validator formatCheck() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            static const char* const words[] = {"report", "report-texts", "tsv", "grouped",
+                                                "one-by-one"};
+            for (const char* w : words)
+                if (value == w)
+                    return {};
+            if (value.starts_with("column:") && value.size() > 7)
+                return {};
+            return "--format: report, report-texts, tsv, grouped, one-by-one or column:N";
+        },
+        "report|report-texts|tsv|grouped|one-by-one|column:N");
 }
 
 CommandRun defineTable(CLI::App& app) {
     auto request = std::make_shared<TableRequest>();
-    addFlag(app, "--surahs", request->surahs, "the table starts with the 114 surahs");
-    addCorpusOptions(app, request->corpus);
-    addSearchOptions(app, request->search, {.surahs = false});
-    addTableSteps(app, request->steps);
-    addCountingOptions(app, request->counting, {.once = true, .chosen = true, .measure = true});
+    addTableInput(app, request->input);
+    addText(app, "--format", request->format,
+            "what the copy commands give, CR LF line ends (default tsv: the table's lines): "
+            "report, report-texts (with the verse texts), grouped, one-by-one, column:N",
+            "FORMAT")
+        ->check(formatCheck())
+        ->group(kOutputGroup);
+    addText(app, "--rows", request->rows,
+            "the selected rows A-B the copy commands work on (default: all rows)", "A-B")
+        ->group(kOutputGroup);
     addOutputOptions(app, request->output);
     return runWith(request, runTable);
 }

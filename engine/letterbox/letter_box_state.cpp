@@ -4,6 +4,7 @@
 #include "counting/counting_primitives.h"
 #include "counting/letter_classes.h"
 #include "counting/number_text.h"
+#include "output/clipboard_text.h"
 #include "statements/rows_summary.h"
 #include "table/verse_table.h"
 
@@ -121,13 +122,7 @@ void LetterBoxState::measureChanged(ColumnMeasureChoice choice) {
 }
 
 std::u16string LetterBoxState::copyText() const {
-    std::u16string text;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (i > 0)
-            text += u'\n';
-        text += lines_[i];
-    }
-    return text;
+    return ClipboardText(lines_);
 }
 
 std::u16string LetterBoxState::lettersForSearchBox(bool marksMode) const {

@@ -84,7 +84,7 @@ public:
     void measureChanged(ColumnMeasureChoice choice);
     // «جعل مربع الحروف أفقيا ...»: the other box is used from now on.
     void switchPlacement() { belowDisplay_ = !belowDisplay_; }
-    // «نسخ ما في مربع الحروف»: the lines joined by line breaks.
+    // «نسخ ما في مربع الحروف»: the lines as clipboard text (CR LF after each).
     std::u16string copyText() const;
     // «وضع الحروف في مربع البحث»: the entries' letters (marks) joined by "." for the search box.
     std::u16string lettersForSearchBox(bool marksMode) const;

@@ -2,9 +2,15 @@
 
 #include "table/verse_table.h"
 
+#include <algorithm>
+
 namespace mizwar {
 
 TableReport MakeTableReport(const VerseTable& table) {
+    return MakeTableReport(table, 1, table.rowCount());
+}
+
+TableReport MakeTableReport(const VerseTable& table, int first, int last) {
     TableReport report;
     std::vector<int> columns;
     if (table.mode() == TableMode::Verses) {
@@ -26,7 +32,7 @@ TableReport MakeTableReport(const VerseTable& table) {
     }
     if (table.isEmpty())
         return report;
-    for (int r = 1; r <= table.rowCount(); ++r) {
+    for (int r = std::max(first, 1); r <= std::min(last, table.rowCount()); ++r) {
         std::vector<std::u16string> fields;
         fields.reserve(columns.size());
         for (int c : columns)

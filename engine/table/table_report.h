@@ -20,5 +20,7 @@ struct TableReport {
 // revelation order, verses, words, measure; then the percentage and the repetition while they
 // are shown. An empty table gives the header alone.
 TableReport MakeTableReport(const VerseTable& table);
+// The same for rows first..last (1-based, inclusive) only.
+TableReport MakeTableReport(const VerseTable& table, int first, int last);
 
 } // namespace mizwar
