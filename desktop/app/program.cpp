@@ -23,6 +23,7 @@
 #include "letter_codes/code_table_window_view.h"
 #include "letter_codes/numeric_order_window_view.h"
 #include "letterbox/letter_box_view.h"
+#include "output/copy_commands.h"
 #include "roots/root_state_view.h"
 #include "search/search_commands.h"
 #include "search/search_options_panel.h"
@@ -134,6 +135,7 @@ int runProgram(QApplication& app) {
     installVerseStatisticsMenu(frame, session, tableView, search);
     StatementPanel& statements = installStatementPanel(frame, session, tableView);
     LetterBoxView& letterBox = installLetterBox(frame, session, tableView, corpusCommands);
+    installCopyCommands(frame, session, letterBox);
     SortingWindowView& sortingWindow = windows.window<SortingWindowView>();
     const auto showTable = [&tableView, &statements, &letterBox, &sortingWindow] {
         tableView.refresh();
