@@ -166,6 +166,7 @@ int runProgram(QApplication& app) {
     ElementListWindowView& elementList = windows.window<ElementListWindowView>();
     installElementListCommands(frame, session, elementList, tableView, sorting, letterBox,
                                optionsPanel, &windows.window<BetweenVersesWindowView>(),
+                               &windows.window<ComparisonWindowView>(),
                                folder.elementListsFolder());
     applyFrameSettings(settings, frame, windows);
     // Last: what no subsystem took says that it is not available yet.

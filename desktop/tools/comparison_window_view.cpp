@@ -197,6 +197,13 @@ void ComparisonWindowView::sendWordsToGroup(CompareGridId group,
     refresh();
 }
 
+void ComparisonWindowView::sendElementListToGroup(CompareGridId group) {
+    if (!comparison_ || !elementList_)
+        return;
+    SendElementListToComparison(*elementList_, *comparison_, group);
+    refresh();
+}
+
 void ComparisonWindowView::compare() {
     if (!comparison_)
         return;

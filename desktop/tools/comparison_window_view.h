@@ -44,8 +44,11 @@ public:
     void open();
     // The verse table's «إرسال للمقارنة»: its rows to group 1 or 2.
     void sendTableToGroup(CompareGridId group);
-    // Words from the element list (or another window) to group 1 or 2.
+    // Words from another window to group 1 or 2.
     void sendWordsToGroup(CompareGridId group, const std::vector<std::u16string>& words);
+    // The element list's «إرسال للمقارنة»: its elements, in order, to group 1 or 2; nothing
+    // without an element list.
+    void sendElementListToGroup(CompareGridId group);
     // «مقارنة بين المجموعة 1 والمجموعة 2».
     void compare();
     // A grid's button: its list to the verse table (the window then closes), or the word export.

@@ -13,6 +13,7 @@
 #include "table/verse_table_view.h"
 #include "tools/background_work.h"
 #include "tools/between_verses_window_view.h"
+#include "tools/comparison_window_view.h"
 #include "tools/element_list_link.h"
 #include "tools/element_list_window_view.h"
 
@@ -33,6 +34,7 @@ void installElementListCommands(MainFrame& frame, Session& session, ElementListW
                                 VerseTableView& tableView, SortingWindowCommands& sorting,
                                 LetterBoxView& letterBox, SearchOptionsPanel& options,
                                 BetweenVersesWindowView* betweenVerses,
+                                ComparisonWindowView* comparison,
                                 const std::filesystem::path& listsFolder) {
     LoadSpecialListAtStart(session, SavedElementLists(listsFolder));
     ElementListWindowView::Searches searches;
@@ -69,6 +71,16 @@ void installElementListCommands(MainFrame& frame, Session& session, ElementListW
     link.holdsElements = [&session] { return session.elementList().size() > 0; };
     letterBox.setElementList(link);
     sorting.window().setElementList(link);
+
+    if (comparison) {
+        ElementListWindowView::ComparisonLink toComparison;
+        toComparison.sendToGroup = [comparison](CompareGridId group) {
+            comparison->sendElementListToGroup(group);
+        };
+        toComparison.show = [comparison] { comparison->open(); };
+        window.setComparison(std::move(toComparison));
+        comparison->setElementList(&session.elementList(), [&window] { window.refresh(); });
+    }
 
     options.addClickHandler([&window](std::optional<OptionControl>, const ClickEffects& effects) {
         if (effects.refreshElementList)

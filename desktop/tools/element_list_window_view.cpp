@@ -480,8 +480,18 @@ void ElementListWindowView::run(ElementListCommand command) {
         break;
     case ElementListCommand::SendToComparisonOne:
     case ElementListCommand::SendToComparisonTwo:
+        if (!comparison_.sendToGroup)
+            notice(kFeatureMissing);
+        else
+            comparison_.sendToGroup(command == ElementListCommand::SendToComparisonOne
+                                        ? CompareGridId::Group1
+                                        : CompareGridId::Group2);
+        break;
     case ElementListCommand::ShowComparison:
-        notice(kFeatureMissing);
+        if (!comparison_.show)
+            notice(kFeatureMissing);
+        else
+            comparison_.show();
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "app/secondary_window.h"
 #include "element_lists/element_find.h"
 #include "element_lists/element_list_window.h"
+#include "tools/comparison_window.h"
 
 #include <QString>
 #include <array>
@@ -50,11 +51,19 @@ public:
         Search verses;
         Search words;
     };
+    // The comparison window's side of «إرسال للمقارنة  ( مجموعة رقم 1 / 2 )» (the list to group
+    // 1 or 2) and «عرض المجموعـتين» (the window shown).
+    struct ComparisonLink {
+        std::function<void(CompareGridId group)> sendToGroup;
+        std::function<void()> show;
+    };
     // Binds the window to the session and to the folder of the saved lists. `otherBar` is where
     // a repeated element is said while this window is not the active one (the sorting window's
     // bar).
     void attach(Session& session, const std::filesystem::path& listsFolder, Searches searches,
                 QLabel* otherBar);
+    // Without a link the comparison items say that the comparison is not available yet.
+    void setComparison(ComparisonLink link) { comparison_ = std::move(link); }
 
     // Ctrl+N: shows the window as at every showing.
     void open();
@@ -110,6 +119,7 @@ private:
     Session* session_ = nullptr;
     std::unique_ptr<SavedElementLists> lists_;
     Searches searches_;
+    ComparisonLink comparison_;
     QLabel* otherBar_ = nullptr;
     ElementFinder finder_;
     QLineEdit* edit_ = nullptr;

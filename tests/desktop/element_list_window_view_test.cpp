@@ -7,7 +7,6 @@
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/missing_features.h"
-#include "base/missing_feature.h"
 #include "corpus/corpus_commands.h"
 #include "corpus/corpus_store.h"
 #include "counting/number_text.h"
@@ -23,6 +22,9 @@
 #include "support/temp_home.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
+#include "tools/comparison_commands.h"
+#include "tools/comparison_window.h"
+#include "tools/comparison_window_view.h"
 #include "tools/element_list_commands.h"
 #include "tools/element_list_window_view.h"
 
@@ -62,6 +64,7 @@ struct Window {
     MainFrame frame;
     SortingWindowView sorting{&frame};
     ElementListWindowView window{&frame};
+    ComparisonWindowView comparison{&frame};
     VerseTableView& view = installVerseTable(frame, session);
     SearchCommands& search = installSearchCommands(frame, session, view, nullptr);
     CorpusCommands& corpus = installCorpusCommands(frame, session, view);
@@ -70,8 +73,9 @@ struct Window {
     SearchOptionsPanel& options = installSearchOptionsPanel(frame, session);
     SortingWindowCommands& commands = installSortingWindow(frame, session, sorting, view, &search);
     bool installed = [this] {
+        installComparisonCommands(frame, session, comparison, view);
         installElementListCommands(frame, session, window, view, commands, letterBox, options,
-                                   nullptr, listsFolder);
+                                   nullptr, &comparison, listsFolder);
         return true;
     }();
 
@@ -227,7 +231,7 @@ private slots:
         QCOMPARE(w.shownList(), (QStringList{u"قال"_s, u"موسى"_s, u"قالوا"_s, u"هارون"_s}));
         QVERIFY(!w.choose("removeMarksItem"));
         QVERIFY(w.choose("sendToComparisonOneItem"));
-        QVERIFY(w.prompts.notices().back() == kFeatureMissing);
+        QCOMPARE(w.comparison.grid(CompareGridId::Group1)->model()->rowCount(), 4);
 
         // Find «قال» and go on with F3: the elements that hold it, then the end.
         w.prompts.queueAnswer(u"قال"_s.toStdU16String());
@@ -339,6 +343,48 @@ private slots:
         emit w.window.namesList()->itemDoubleClicked(name);
         QVERIFY(w.session.settings().elementListFile == u"جذور.qaimj");
         QVERIFY(w.session.sorting().specialList == (std::vector<std::u16string>{u"قول", u"كتب"}));
+    }
+    // The list goes to a comparison group in its order; a word result of the comparison comes
+    // back into the list without repeating an element.
+    void theListAndTheComparisonWindowFeedEachOther() {
+        Window w;
+        w.activate();
+        const QStringList words{u"قال"_s, u"موسى"_s, u"فرعون"_s};
+        for (const QString& word : words)
+            w.type(word);
+        QCOMPARE(w.shownList(), words);
+        QVERIFY(w.choose("sendToComparisonOneItem"));
+        QAbstractItemModel* group1 = w.comparison.grid(CompareGridId::Group1)->model();
+        QCOMPARE(group1->rowCount(), words.size());
+        for (int r = 0; r < group1->rowCount(); ++r)
+            QCOMPARE(group1->index(r, 1).data().toString(), words[r]);
+        QCOMPARE(w.comparison.title(CompareGridId::Group1)->text(),
+                 u"المجموعة 1\n"_s + QString::fromStdU16String(CountPhrase(3, CountedNoun::Word)));
+        QVERIFY(!w.comparison.isVisible());
+
+        // Group 2 from a shorter list: «فرعون» is then only in group 1.
+        w.type(u"هارون"_s);
+        w.window.list()->clearSelection();
+        w.window.list()->item(2)->setSelected(true); // فرعون
+        QTest::keyClick(w.window.list(), Qt::Key_Delete);
+        QCOMPARE(w.shownList(), (QStringList{u"قال"_s, u"موسى"_s, u"هارون"_s}));
+        QVERIFY(w.choose("sendToComparisonTwoItem"));
+        QCOMPARE(w.comparison.grid(CompareGridId::Group2)->model()->rowCount(), 3);
+
+        QVERIFY(w.choose("showComparisonItem"));
+        QVERIFY(w.comparison.isVisible());
+        w.comparison.compare();
+        QAbstractItemModel* only1 = w.comparison.grid(CompareGridId::OnlyIn1)->model();
+        QCOMPARE(only1->rowCount(), 1);
+        QCOMPARE(only1->index(0, 1).data().toString(), u"فرعون"_s);
+
+        // «إضافة كل العناصر إلى القائمة» from the results: the list takes what it lacks.
+        std::unique_ptr<QMenu> menu = w.comparison.buildGridMenu(CompareGridId::OnlyIn1);
+        menu->findChild<QAction*>(u"addToListItem"_s)->trigger();
+        QCOMPARE(w.shownList(), (QStringList{u"قال"_s, u"موسى"_s, u"هارون"_s, u"فرعون"_s}));
+        menu = w.comparison.buildGridMenu(CompareGridId::Common);
+        menu->findChild<QAction*>(u"clearListAndAddItem"_s)->trigger();
+        QCOMPARE(w.shownList(), (QStringList{u"قال"_s, u"موسى"_s}));
     }
 };
 
