@@ -3,6 +3,7 @@
 #include "base/long_numeral.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace mizwar {
 
@@ -24,6 +25,23 @@ std::string subtractNumerals(std::string_view a, std::string_view b) {
     }
     std::reverse(diff.begin(), diff.end());
     return withoutLeadingZeros(diff);
+}
+
+// The product of two numerals without leading zeros, digit by digit.
+std::string multiplyNumerals(std::string_view a, std::string_view b) {
+    std::vector<int> sum(a.size() + b.size(), 0);
+    for (std::size_t i = a.size(); i-- > 0;)
+        for (std::size_t j = b.size(); j-- > 0;)
+            sum[i + j + 1] += (a[i] - '0') * (b[j] - '0');
+    for (std::size_t k = sum.size(); k-- > 1;) {
+        sum[k - 1] += sum[k] / 10;
+        sum[k] %= 10;
+    }
+    std::string product;
+    product.reserve(sum.size());
+    for (int d : sum)
+        product.push_back(static_cast<char>('0' + d));
+    return withoutLeadingZeros(product);
 }
 
 } // namespace
@@ -64,6 +82,38 @@ LongInteger& LongInteger::operator+=(const LongInteger& other) {
         negative_ = other.negative_;
     }
     return *this;
+}
+
+LongInteger operator*(const LongInteger& a, const LongInteger& b) {
+    LongInteger product;
+    product.digits_ = multiplyNumerals(a.digits_, b.digits_);
+    product.negative_ = a.negative_ != b.negative_ && product.digits_ != "0";
+    return product;
+}
+
+std::optional<LongInteger::Division> LongInteger::divide(const LongInteger& a,
+                                                         const LongInteger& b) {
+    if (b.isZero())
+        return std::nullopt;
+    // Schoolbook long division of the magnitudes: each digit of the quotient is the number of
+    // times the divisor can be taken from the running remainder (at most nine).
+    std::string quotient;
+    std::string rest = "0";
+    for (char digit : a.digits_) {
+        rest = withoutLeadingZeros(rest + digit);
+        char q = '0';
+        while (compareNumerals(rest, b.digits_) >= 0) {
+            rest = subtractNumerals(rest, b.digits_);
+            ++q;
+        }
+        quotient.push_back(q);
+    }
+    Division d;
+    d.quotient.digits_ = withoutLeadingZeros(quotient);
+    d.quotient.negative_ = a.negative_ != b.negative_ && d.quotient.digits_ != "0";
+    d.remainder.digits_ = rest;
+    d.remainder.negative_ = a.negative_ && rest != "0";
+    return d;
 }
 
 std::string LongInteger::toString() const {

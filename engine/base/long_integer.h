@@ -20,6 +20,18 @@ public:
 
     LongInteger& operator+=(const LongInteger& other);
     friend LongInteger operator+(LongInteger a, const LongInteger& b) { return a += b; }
+    LongInteger& operator-=(const LongInteger& other) { return *this += -other; }
+    friend LongInteger operator-(LongInteger a, const LongInteger& b) { return a -= b; }
+    friend LongInteger operator-(LongInteger a) {
+        a.negative_ = !a.negative_ && !a.isZero();
+        return a;
+    }
+    friend LongInteger operator*(const LongInteger& a, const LongInteger& b);
+
+    // The quotient rounded toward zero and the remainder (of the dividend's sign), as C++ divides
+    // integers: a == quotient * b + remainder. Nothing when b is zero.
+    struct Division;
+    static std::optional<Division> divide(const LongInteger& a, const LongInteger& b);
 
     bool isNegative() const { return negative_; }
     bool isZero() const { return digits_ == "0"; }
@@ -40,6 +52,11 @@ public:
 private:
     bool negative_ = false; // never true for zero
     std::string digits_ = "0";
+};
+
+struct LongInteger::Division {
+    LongInteger quotient;
+    LongInteger remainder;
 };
 
 } // namespace mizwar
