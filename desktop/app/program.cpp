@@ -127,7 +127,7 @@ int runProgram(QApplication& app) {
     Settings& settings = session.settings();
     startSession(session, folder.codeValuesFile());
     installMainKeys(frame);
-    installAppCommands(frame, windows);
+    installAppCommands(frame, windows, folder, windows.prompts());
     VerseTableView& tableView = installVerseTable(frame, session);
     CorpusCommands& corpusCommands = installCorpusCommands(frame, session, tableView);
     SearchCommands& search = installSearchCommands(frame, session, tableView,

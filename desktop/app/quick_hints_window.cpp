@@ -11,7 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One hint a line, the Arabic first so that every line reads from the right.
 // One hint a line, the Arabic first so that every line reads from the right. Only what this
 // version does is named.
 const char16_t* const kHints =
@@ -27,7 +26,10 @@ const char16_t* const kHints =
     u"- شيفرة الحروف : Ctrl + B\n"
     u"- تحديد كل نص مربع العرض : Ctrl + Q\n"
     u"- الانتقال إلى سطر أو آية معينة : نقر مزدوج على الجدول\n"
-    u"- الخيارات الممكنة : زر الفأرة الأيمن على مربع البحث أو جدول الآيات أو مربع العرض\n";
+    u"- الخيارات الممكنة : زر الفأرة الأيمن على مربع البحث أو جدول الآيات أو مربع العرض\n"
+    u"- كتيب تشغيل البرنامج : Ctrl + K\n"
+    u"- قواعد الإحصاء بالجذور والمتعلقات : Ctrl + S\n"
+    u"- الحاسبة : Ctrl + Alt + E\n";
 
 } // namespace
 
