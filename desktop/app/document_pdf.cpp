@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -21,6 +22,53 @@ namespace mizwar::desktop {
 
 namespace {
 
+bool arabic(QChar c) {
+    return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF;
+}
+
+// The Arabic words of a code block ("mizwar-cli search "قل هو الله أحد"") in the Amiri font, so
+// that they are joined: the fixed-pitch font of the block draws its letters apart.
+void joinArabicInCode(QTextCursor& cursor, const QTextBlock& block) {
+    const QString text = block.text();
+    QTextCharFormat amiri;
+    amiri.setFontFamilies({QStringLiteral("Amiri")});
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (!arabic(text[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        // A run of Arabic words, with the spaces between them.
+        for (qsizetype j = i; j < text.size() && (arabic(text[j]) || text[j] == u' '); ++j)
+            if (arabic(text[j]))
+                end = j + 1;
+        cursor.setPosition(block.position() + int(i));
+        cursor.setPosition(block.position() + int(end), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(amiri);
+        i = end;
+    }
+}
+
+// The inline code of a right-to-left paragraph ("mizwar-cli --help", "~/.local/share/mizwar")
+// read as one left-to-right run: each is put between the isolate marks U+2066 and U+2069, so
+// that its signs and slashes are not reordered with the Arabic around it.
+void isolateInlineCode(QTextCursor& cursor, const QTextBlock& block) {
+    QList<std::pair<int, int>> spans; // position and length, in document order
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.isValid() && fragment.charFormat().fontFixedPitch())
+            spans.append({fragment.position(), fragment.length()});
+    }
+    // From the end, so that the positions before stay valid.
+    for (auto span = spans.crbegin(); span != spans.crend(); ++span) {
+        cursor.setPosition(span->first + span->second);
+        cursor.insertText(QString(QChar(0x2069)));
+        cursor.setPosition(span->first);
+        cursor.insertText(QString(QChar(0x2066)));
+    }
+}
+
 // Every block reads from the right, except the code blocks (commands and their output), which
 // read from the left; tables put their first column on the right.
 void setDirections(QTextDocument& document) {
@@ -33,6 +81,11 @@ void setDirections(QTextDocument& document) {
         if (!code && format.alignment() == Qt::AlignLeft)
             format.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
         cursor.setBlockFormat(format);
+        if (code)
+            joinArabicInCode(cursor, block);
+        else
+            isolateInlineCode(cursor, block);
+        cursor.setPosition(block.position());
         if (QTextTable* table = cursor.currentTable()) {
             QTextTableFormat tableFormat = table->format();
             if (tableFormat.layoutDirection() != Qt::RightToLeft) {
