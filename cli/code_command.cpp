@@ -8,6 +8,7 @@
 #include "command.h"
 #include "command_line.h"
 #include "corpus/corpus_store.h"
+#include "corpus_options.h"
 #include "counting/number_text.h"
 #include "letter_codes/code_file.h"
 #include "letter_codes/code_value.h"
@@ -107,7 +108,7 @@ int runCode(CommandContext& ctx, const CodeRequest& request) {
     if (target.text) {
         text = utf8ToUtf16(*target.text);
     } else {
-        const CorpusStore corpus = CorpusStore::fromEmbeddedData(corpusOptions, options.counting);
+        const CorpusStore corpus = corpusFor(corpusOptions, options.counting);
         text = targetText(target, corpus);
         if (request.verses) {
             const VerseNo first = CorpusTables::FirstVerseOf(*surah);

@@ -14,6 +14,11 @@ std::string firstLine(const std::vector<std::string>& lines) {
 
 } // namespace
 
+std::vector<Command>& commandRegistry() {
+    static std::vector<Command> registry;
+    return registry;
+}
+
 Refusal::Refusal(std::vector<std::string> given)
     : std::runtime_error(firstLine(given)), lines(std::move(given)) {}
 

@@ -256,7 +256,7 @@ int runCompare(CommandContext& ctx, const CompareRequest& request) {
     checkCorpusOptions(request.corpus);
     const SearchOptions searchOptions = request.search.options();
     NoticePrompts prompts;
-    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus));
+    Session session(Settings{}, prompts, corpusFor(request.corpus));
     session.searchOptions() = searchOptions;
     ComparisonWindow window(session.corpus(), prompts);
     fillGroup(session, window, request, *request.group1, CompareGridId::Group1, prompts);

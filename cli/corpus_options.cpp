@@ -24,7 +24,28 @@ constexpr std::pair<const char*, InterrogativeMaMode> kMas[] = {
     {"3", InterrogativeMaMode::AsStored},
 };
 
+thread_local const CorpusStore* preparedCorpus = nullptr;
+
 } // namespace
+
+CorpusStore corpusFor(const CorpusOptions& options, const CountingOptions& counting) {
+    if (preparedCorpus && preparedCorpus->options() == options) {
+        // The store keeps the rendering of its counting options in step with its own.
+        CountingOptions wanted = counting;
+        wanted.rendering = renderingCode(options.rendering);
+        if (preparedCorpus->countingOptions() == wanted)
+            return *preparedCorpus;
+    }
+    return CorpusStore::fromEmbeddedData(options, counting);
+}
+
+PreparedCorpus::PreparedCorpus(const CorpusStore& store) : before_(preparedCorpus) {
+    preparedCorpus = &store;
+}
+
+PreparedCorpus::~PreparedCorpus() {
+    preparedCorpus = before_;
+}
 
 void addCorpusOptions(CLI::App& app, CorpusOptions& options) {
     addChoice(app, "--rendering", options.rendering, kRenderings,

@@ -7,6 +7,7 @@
 #include "command.h"
 #include "command_line.h"
 #include "corpus/corpus_store.h"
+#include "corpus_options.h"
 #include "output/table_export.h"
 #include "output/whole_text_export.h"
 #include "output/xlsx_writer.h"
@@ -44,7 +45,7 @@ int runExport(CommandContext& ctx, const ExportRequest& request) {
         if (request.input.steps.fillsTable())
             throw UsageError("--whole-text takes no steps");
         checkCorpusOptions(request.input.corpus);
-        const CorpusStore corpus = CorpusStore::fromEmbeddedData(
+        const CorpusStore corpus = corpusFor(
             request.input.corpus,
             request.input.counting.options(renderingCode(request.input.corpus.rendering)));
         if (const auto error = ExportQuranText(corpus, file))

@@ -171,7 +171,7 @@ int runGroup(CommandContext& ctx, const GroupRequest& request) {
                          "another measure");
 
     NoticePrompts prompts;
-    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, o));
+    Session session(Settings{}, prompts, corpusFor(request.corpus, o));
     VerseTable& table = session.table();
     table.ShowAllVerses();
     if (!request.verses.empty()) {

@@ -90,7 +90,7 @@ int runRoots(CommandContext& ctx, const RootsRequest& request) {
     queries.insert(queries.end(), request.thenQueries.begin(), request.thenQueries.end());
 
     NoticePrompts prompts;
-    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus));
+    Session session(Settings{}, prompts, corpusFor(request.corpus));
     if (!ToggleRootState(session))
         throw UsageError("the root search needs the word division of the Uthmani text: "
                          "--rendering 1 to 4 and --ma 3");

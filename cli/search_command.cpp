@@ -36,7 +36,7 @@ int runSearch(CommandContext& ctx, const SearchRequest& request) {
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
     NoticePrompts prompts;
-    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus));
+    Session session(Settings{}, prompts, corpusFor(request.corpus));
     const auto corpusReady = Clock::now();
     const SearchOutcome outcome = request.search.run(session, options, request.query);
     if (request.output.timing) {

@@ -20,7 +20,7 @@ SearchingRun::SearchingRun(const std::string& command, const CorpusOptions& corp
                            const SearchInput& search, const CountingInput& counting,
                            const SearchOptions& options)
     : command_(command), search_(search), counting_(checkedCounting(corpus, counting)),
-      session_(Settings{}, prompts_, CorpusStore::fromEmbeddedData(corpus, counting_)) {
+      session_(Settings{}, prompts_, corpusFor(corpus, counting_)) {
     session_.searchOptions() = options;
     if (search.surahs)
         session_.table().ShowAllSurahs();

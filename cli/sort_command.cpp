@@ -91,7 +91,7 @@ int runDistinctive(CommandContext& ctx, const SortRequest& request, const Counti
     if (kind != Kind::Words && !roots)
         throw UsageError("--distinctive lists words or roots: --kind words or roots");
     NoticePrompts prompts;
-    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, o));
+    Session session(Settings{}, prompts, corpusFor(request.corpus, o));
     if (roots && !ToggleRootState(session))
         throw UsageError("the roots need the word division of the Uthmani text: --rendering 1 to "
                          "4 and --ma 3");
@@ -152,7 +152,7 @@ int runSort(CommandContext& ctx, const SortRequest& request) {
         sourceText = utf8ToUtf16(*request.text);
     } else if (request.query) {
         // The verses the search finds, as `mizwar-cli search` finds them.
-        Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus, o));
+        Session session(Settings{}, prompts, corpusFor(request.corpus, o));
         const SearchOutcome outcome = request.search.run(session, searchOptions, *request.query);
         if (!outcome.text.searched)
             throw refusal();
@@ -166,7 +166,7 @@ int runSort(CommandContext& ctx, const SortRequest& request) {
             throw refusal();
         }
     } else {
-        const CorpusStore corpus = CorpusStore::fromEmbeddedData(request.corpus, o);
+        const CorpusStore corpus = corpusFor(request.corpus, o);
         if (request.surahs) {
             for (const SurahNo s : *request.surahs)
                 append(roots  ? corpus.RootsOfSurah(s)

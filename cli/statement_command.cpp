@@ -117,7 +117,7 @@ int runStatement(CommandContext& ctx, const StatementRequest& request) {
     }
 
     NoticePrompts prompts;
-    Session session(Settings{}, prompts, CorpusStore::fromEmbeddedData(request.corpus));
+    Session session(Settings{}, prompts, corpusFor(request.corpus));
     VerseTable& table = session.table();
     if (request.surah)
         table.ShowAllSurahs();

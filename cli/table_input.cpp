@@ -23,8 +23,7 @@ std::unique_ptr<Session> runTableInput(const TableInput& input, NoticePrompts& p
     checkCorpusOptions(input.corpus);
     const SearchOptions searchOptions = input.search.options();
     const CountingOptions o = input.counting.options(renderingCode(input.corpus.rendering));
-    auto session = std::make_unique<Session>(Settings{}, prompts,
-                                             CorpusStore::fromEmbeddedData(input.corpus, o));
+    auto session = std::make_unique<Session>(Settings{}, prompts, corpusFor(input.corpus, o));
     // The table starts as the program starts it: every verse, or with --surahs every surah.
     if (input.surahs)
         session->table().ShowAllSurahs();

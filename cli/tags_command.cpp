@@ -6,6 +6,7 @@
 #include "command.h"
 #include "command_line.h"
 #include "corpus/corpus_store.h"
+#include "corpus_options.h"
 #include "grammar/tag_string.h"
 #include "output_options.h"
 #include "verse_spec.h"
@@ -55,7 +56,7 @@ int runTags(CommandContext& ctx, const TagsRequest& request) {
     CorpusOptions options;
     if (request.separated)
         options.waw = WawMode::Separated;
-    const CorpusStore store = CorpusStore::fromEmbeddedData(options);
+    const CorpusStore store = corpusFor(options);
     Json verses = Json::array();
     for (const std::string& spec : request.verses) {
         const VerseRange r = *verseRangeOf(spec);

@@ -28,7 +28,7 @@ std::u16string targetText(const TextTarget& target, const CorpusOptions& corpusO
                           const CountingOptions& counting) {
     if (target.text)
         return utf8ToUtf16(*target.text);
-    return targetText(target, CorpusStore::fromEmbeddedData(corpusOptions, counting));
+    return targetText(target, corpusFor(corpusOptions, counting));
 }
 
 std::u16string targetText(const TextTarget& target, const CorpusStore& corpus) {

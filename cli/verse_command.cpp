@@ -28,7 +28,7 @@ int runVerse(CommandContext& ctx, const VerseRequest& request) {
     for (const std::string& v : request.verses)
         ranges.push_back(*verseRangeOf(v));
 
-    const CorpusStore store = CorpusStore::fromEmbeddedData(request.corpus);
+    const CorpusStore store = corpusFor(request.corpus);
     if (!request.output.json) {
         for (const auto& r : ranges)
             for (VerseNo v = r.from; v <= r.to; ++v)
