@@ -55,17 +55,17 @@ int runCommandLine(const std::vector<std::string>& given, std::ostream& out, std
     program.add_flag("--version", version, "the version, and the versions of the text's sources");
     program.set_help_flag("-h,--help", "the commands; COMMAND --help gives a command's options");
 
-    std::map<const CLI::App*, const Command*> specs;
+    std::map<const CLI::App*, const Command*> definitions;
     std::map<const CLI::App*, CommandRun> runs;
     for (const Command& c : commandRegistry()) {
         CLI::App* sub = program.add_subcommand(c.name, c.summary);
         sub->set_help_flag("-h,--help", "this help");
         runs[sub] = c.define(*sub);
-        specs[sub] = &c;
+        definitions[sub] = &c;
     }
 
     const auto usageError = [&](const CLI::App* command, const std::string& why) {
-        if (command && specs.count(command))
+        if (command && definitions.count(command))
             err << "mizwar-cli " << command->get_name() << ": " << why
                 << "\nusage: " << usageLine(*command) << "\n";
         else
@@ -90,7 +90,7 @@ int runCommandLine(const std::vector<std::string>& given, std::ostream& out, std
         if (parsed.empty())
             out << programHelp(program);
         else
-            out << commandHelp(*parsed.front(), *specs.at(parsed.front()));
+            out << commandHelp(*parsed.front(), *definitions.at(parsed.front()));
         return kOk;
     } catch (const CLI::ParseError& e) {
         const auto parsed = program.get_subcommands();

@@ -1,4 +1,4 @@
-// The native part of the Python module (mizwar._engine): the text under one set of corpus
+// The extension of the Python module (mizwar._engine): the text under one set of corpus
 // options, built once, and the commands of mizwar-cli run over it. The commands, their options
 // and their JSON documents are the program's own (command_runner.h); the Python side only turns
 // keyword arguments into a command line and the document into Python objects.

@@ -21,7 +21,7 @@ def project_version():
 
 
 class CMakeBuild(build_ext):
-    """The native part is the CMake target mizwar_python; only it (and what it needs) is built."""
+    """The extension is the CMake target mizwar_python; only it (and what it needs) is built."""
 
     def build_extension(self, ext):
         build = pathlib.Path(self.build_temp).resolve() / "cmake"
