@@ -1,8 +1,11 @@
 """pip install --no-build-isolation ./python: builds the module with CMake from the checkout
 this folder belongs to (the public text sources beside it, as for every build of Mizwar) and
 installs the package. Needs only Debian's python3-setuptools and python3-pip: nothing is fetched.
+With MIZWAR_BUILD naming a build folder of the checkout (not a sanitized one), its module is
+brought up to date and installed instead of building one apart.
 """
 
+import os
 import pathlib
 import re
 import shutil
@@ -24,11 +27,14 @@ class CMakeBuild(build_ext):
     """The extension is the CMake target mizwar_python; only it (and what it needs) is built."""
 
     def build_extension(self, ext):
-        build = pathlib.Path(self.build_temp).resolve() / "cmake"
-        subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build), "-G", "Ninja",
-                        "-DCMAKE_BUILD_TYPE=Release", "-DMIZWAR_DESKTOP=OFF",
-                        "-DMIZWAR_TESTS=OFF", "-DMIZWAR_BENCH=OFF",
-                        f"-DPython3_EXECUTABLE={sys.executable}"], check=True)
+        if os.environ.get("MIZWAR_BUILD"):
+            build = (ROOT / os.environ["MIZWAR_BUILD"]).resolve()
+        else:
+            build = pathlib.Path(self.build_temp).resolve() / "cmake"
+            subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build), "-G", "Ninja",
+                            "-DCMAKE_BUILD_TYPE=Release", "-DMIZWAR_DESKTOP=OFF",
+                            "-DMIZWAR_TESTS=OFF", "-DMIZWAR_BENCH=OFF",
+                            f"-DPython3_EXECUTABLE={sys.executable}"], check=True)
         subprocess.run(["cmake", "--build", str(build), "--target", "mizwar_python"], check=True)
         built = next((build / "python" / "mizwar").glob("_engine*.so"))
         target = pathlib.Path(self.get_ext_fullpath(ext.name))
