@@ -8,6 +8,8 @@
 #include "command_line.h"
 #include "corpus/corpus_store.h"
 #include "corpus_options.h"
+#include "output/command_arguments.h"
+#include "output/reproducing_command.h"
 #include "output/table_export.h"
 #include "output/whole_text_export.h"
 #include "output/xlsx_writer.h"
@@ -48,7 +50,11 @@ int runExport(CommandContext& ctx, const ExportRequest& request) {
         const CorpusStore corpus = corpusFor(
             request.input.corpus,
             request.input.counting.options(renderingCode(request.input.corpus.rendering)));
-        if (const auto error = ExportQuranText(corpus, file))
+        Arguments arguments{u"mizwar-cli", u"export", u"--whole-text"};
+        const Arguments corpusArgs = corpusArguments(corpus.options());
+        arguments.insert(arguments.end(), corpusArgs.begin(), corpusArgs.end());
+        arguments.insert(arguments.end(), {u"--out", file.filename().u16string()});
+        if (const auto error = ExportQuranText(corpus, file, shellCommandText(arguments)))
             throw Refusal("export", *error);
         if (request.output.json)
             writeJson(ctx.out, {{"file", file.string()},
@@ -57,13 +63,17 @@ int runExport(CommandContext& ctx, const ExportRequest& request) {
                                 {"info_line", nullptr}});
         return kOk;
     }
-    const auto session = runTableInput(request.input, prompts, "export");
+    TableRecipe recipe;
+    const auto session = runTableInput(request.input, prompts, "export", &recipe);
     const VerseTable& table = session->table();
     SourceDetails source;
     source.searchText = session->searchState().lastSearchText;
     source.sortLabel =
         std::u16string(table.sortState().column == kNoSort ? u"" : table.sortLabel());
     source.date = today();
+    source.command = ReproducingCommand(recipe, table, session->corpus().options(),
+                                        session->corpus().countingOptions())
+                         .text();
     const SheetModel model = ExportTableToExcel(table, source);
     if (const auto error = WriteXlsx(model, file))
         throw Refusal("export", *error);

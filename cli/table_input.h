@@ -28,8 +28,9 @@ struct TableInput {
 void addTableInput(CLI::App& app, TableInput& input);
 
 // The session after the table started with every verse (--surahs: every surah) and the steps
-// ran; a refused step throws the command's refusal.
+// ran, kept in `recipe` when given; a refused step throws the command's refusal. Adds --sort and
+// --reverse to the steps.
 std::unique_ptr<Session> runTableInput(const TableInput& input, NoticePrompts& prompts,
-                                       const std::string& command);
+                                       const std::string& command, TableRecipe* recipe = nullptr);
 
 } // namespace mizwar::cli

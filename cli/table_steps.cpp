@@ -4,6 +4,7 @@
 #include "command.h"
 #include "command_line.h"
 #include "listing_output.h"
+#include "session/recorded_commands.h"
 #include "session/root_commands.h"
 #include "session/search_dispatch.h"
 #include "table/unit_chooser.h"
@@ -179,7 +180,9 @@ bool TableSteps::fillsTable() const {
 }
 
 void TableSteps::run(Session& session, const SearchOptions& options, NoticePrompts& prompts,
-                     const std::string& command) const {
+                     const std::string& command, TableRecipe* recipe) const {
+    TableRecipe unused;
+    TableRecipe& kept = recipe ? *recipe : unused;
     if (olderPages)
         session.settings().modernPageNumbering = false;
     int rootMode = 1;
@@ -196,10 +199,16 @@ void TableSteps::run(Session& session, const SearchOptions& options, NoticePromp
             const bool inTable = step.kind == TableStep::Kind::Then;
             if (inTable && session.table().isEmpty())
                 break;
-            if (!SearchButton(session, inTable).text.searched)
+            if (!RecordedSearchButton(session, kept, inTable).text.searched)
                 throw refusalOf(command, prompts);
             break;
         }
+        case TableStep::Kind::Sort:
+            RecordedHeaderClick(session, kept, std::stoi(step.value), false);
+            break;
+        case TableStep::Kind::Reverse:
+            RecordedHeaderClick(session, kept, session.table().sortState().column, false);
+            break;
         case TableStep::Kind::Roots: {
             if (!session.searchOptions().rootSearchState() && !ToggleRootState(session))
                 throw UsageError("the root search needs the word division of the Uthmani text: "

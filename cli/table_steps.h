@@ -7,6 +7,7 @@
 // starts with every verse (--surahs: every surah). Taken by `table` and `group`.
 
 #include "notice_prompts.h"
+#include "output/table_recipe.h"
 #include "search_option_group.h"
 #include "session/session.h"
 
@@ -17,7 +18,7 @@
 namespace mizwar::cli {
 
 struct TableStep {
-    enum class Kind { Query, Then, Roots, RootMode, Show, Isolate, Add, Exclude };
+    enum class Kind { Query, Then, Roots, RootMode, Show, Isolate, Add, Exclude, Sort, Reverse };
     Kind kind = Kind::Query;
     std::string value;
 };
@@ -30,8 +31,9 @@ struct TableSteps {
     bool fillsTable() const;
     // Runs the steps on the session's table (which holds its starting rows) with `options` for
     // the searches. Throws the command's refusal after a step the program refuses.
+    // The searches and sorts are kept in `recipe` as the window keeps them.
     void run(Session& session, const SearchOptions& options, NoticePrompts& prompts,
-             const std::string& command) const;
+             const std::string& command, TableRecipe* recipe = nullptr) const;
 };
 
 // Adds the steps' options to `app`; --then takes over the search options' --then, so add them

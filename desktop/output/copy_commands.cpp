@@ -6,7 +6,10 @@
 #include "base/prompts.h"
 #include "letterbox/letter_box_view.h"
 #include "output/column_copy.h"
+#include "output/command_arguments.h"
+#include "output/reproducing_command.h"
 #include "output/table_export.h"
+#include "output/table_recipe_of.h"
 #include "output/table_report_text.h"
 #include "output/verse_quotations.h"
 #include "output/whole_text_export.h"
@@ -48,6 +51,7 @@ enum CopyItem {
     Column,
     ExportTable,
     ExportText,
+    CopyAsCommand,
 };
 
 const MenuItemSpec kItems[] = {
@@ -72,6 +76,7 @@ const MenuItemSpec kItems[] = {
      QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F9), ExportTable},
     {"exportWholeTextItem", u"تصدير القرآن كاملاً إلى ملف وورد أو ملف نصي",
      QKeySequence(Qt::ALT | Qt::Key_F7), ExportText},
+    {"copyAsCommandItem", u"نسخ كأمر", {}, CopyAsCommand},
 };
 
 // Captions that follow the mode of the table: (verse mode, surah mode).
@@ -106,6 +111,13 @@ public:
             });
         }
         connect(menu, &QMenu::aboutToShow, this, [this] { updateItems(); });
+        QMenu* tableMenu = frame.tableMenu();
+        tableMenu->addAction(item(CopyAsCommand));
+        tableMenu->setToolTipsVisible(true);
+        menu->setToolTipsVisible(true);
+        connect(tableMenu, &QMenu::aboutToShow, this, [this] { updateItems(); });
+        // The start of the table is the first step of its recipe.
+        recordStart(tableRecipeOf(frame), session.table());
         updateItems();
         installInfoLabelMenu();
     }
@@ -128,6 +140,17 @@ private:
         item(ExportText)->setEnabled(true); // the whole text does not depend on the table
         for (const ModeCaption& c : kModeCaptions)
             item(c.item)->setText(qs(verses ? c.verses : c.surahs));
+        // «نسخ كأمر»: only when a command gives the rows; otherwise the reason is its hint.
+        const CommandOrReason c = command();
+        item(CopyAsCommand)->setEnabled(rows && c.has());
+        item(CopyAsCommand)->setToolTip(qs(c.reason));
+    }
+
+    // The command that gives the table's rows (with --format and --rows when given).
+    CommandOrReason command(std::u16string_view format = {},
+                            std::optional<RowSpan> rows = std::nullopt) {
+        return ReproducingCommand(tableRecipeOf(frame_), table(), session_.corpus().options(),
+                                  session_.corpus().countingOptions(), format, rows);
     }
 
     void run(CopyItem which) {
@@ -150,9 +173,14 @@ private:
         case ReportSelectedTexts: {
             const bool all = which == ReportAll || which == ReportAllTexts;
             const bool texts = which == ReportAllTexts || which == ReportSelectedTexts;
-            copy(CopyTableReport(table(), all ? allRowsOf(table()) : selectedRowsOf(table()), texts,
-                                 session_.searchState().lastSearchText,
-                                 session_.corpus().countingOptions()));
+            const RowSpan rows = all ? allRowsOf(table()) : selectedRowsOf(table());
+            const std::u16string report =
+                CopyTableReport(table(), rows, texts, session_.searchState().lastSearchText,
+                                session_.corpus().countingOptions());
+            // The command of the report: the same format, and the selected rows.
+            copy(withCommandLine(command(texts ? u"report-texts" : u"report",
+                                         all ? std::nullopt : std::optional<RowSpan>(rows)),
+                                 report));
             break;
         }
         case Column:
@@ -163,6 +191,9 @@ private:
             break;
         case ExportText:
             exportWholeText();
+            break;
+        case CopyAsCommand:
+            copy(command().text());
             break;
         }
     }
@@ -177,7 +208,7 @@ private:
             frame_.searchBox()->setFocus();
             return;
         }
-        copy(*text);
+        copy(withCommandLine(command(u"column:" + *answer), *text));
     }
 
     void exportTable() {
@@ -192,6 +223,7 @@ private:
         if (table().sortState().column != kNoSort)
             source.sortLabel = std::u16string(table().sortLabel());
         source.date = exportDate(std::time(nullptr));
+        source.command = command().text();
         const SheetModel model = ExportTableToExcel(table(), source);
         const std::filesystem::path file(path.toStdString());
         std::optional<std::u16string> error;
@@ -214,7 +246,12 @@ private:
             return;
         const auto file = wholeTextPath(std::filesystem::path(path.toStdString()),
                                         filter == word ? WholeTextKind::Word : WholeTextKind::Text);
-        if (const auto error = ExportQuranText(session_.corpus(), file))
+        Arguments arguments{u"mizwar-cli", u"export", u"--whole-text"};
+        const Arguments corpus = corpusArguments(session_.corpus().options());
+        arguments.insert(arguments.end(), corpus.begin(), corpus.end());
+        arguments.insert(arguments.end(), {u"--out", file.filename().u16string()});
+        if (const auto error =
+                ExportQuranText(session_.corpus(), file, shellCommandText(arguments)))
             session_.prompts().showNotice(*error);
     }
 
@@ -227,6 +264,9 @@ private:
         QAction* copyItem = menu->addAction(u"نسخ"_s);
         copyItem->setObjectName(u"copyInfoLabelItem"_s);
         connect(copyItem, &QAction::triggered, this, [label] { CopyText(label->text()); });
+        menu->addAction(item(CopyAsCommand));
+        menu->setToolTipsVisible(true);
+        connect(menu, &QMenu::aboutToShow, this, [this] { updateItems(); });
         connect(label, &QWidget::customContextMenuRequested, menu,
                 [label, menu](const QPoint& at) { menu->popup(label->mapToGlobal(at)); });
     }

@@ -5,6 +5,7 @@
 #include "app/menu_items.h"
 #include "app/qt_text.h"
 #include "counting/number_text.h"
+#include "output/table_recipe_of.h"
 #include "roots/root_colours.h"
 #include "roots/root_hit_display.h"
 #include "roots/root_listing.h"
@@ -13,6 +14,7 @@
 #include "search/hit_list.h"
 #include "search/nth_occurrence.h"
 #include "search/search_box_menu.h"
+#include "session/recorded_commands.h"
 #include "session/root_commands.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
@@ -108,8 +110,8 @@ void SearchCommands::search(bool onlyTableRows) {
         displayBox.end();
     // The rows of a condition query («=», «==», «===») are gone over on a worker, behind the gauge
     // and «إيقاف»; given up, the table stays as it was.
-    const SearchOutcome outcome =
-        SearchButton(session_, onlyTableRows, 0, BackgroundRunner(frame_));
+    const SearchOutcome outcome = RecordedSearchButton(session_, tableRecipeOf(frame_),
+                                                       onlyTableRows, 0, BackgroundRunner(frame_));
     if (outcome.text.searched || outcome.kind != SearchKind::None)
         table_.refresh();
     if (outcome.focusSearchBox)

@@ -5,6 +5,8 @@
 #include "app/qt_text.h"
 #include "corpus/corpus_tables.h"
 #include "corpus/dotless_letters.h"
+#include "output/reproducing_command.h"
+#include "output/table_recipe_of.h"
 #include "search/search_options.h"
 #include "session/session.h"
 #include "table/arrow_header.h"
@@ -109,11 +111,13 @@ VerseTableView::~VerseTableView() = default;
 
 void VerseTableView::showAllVerses() {
     table_.ShowAllVerses();
+    recordStart(tableRecipeOf(frame_), table_);
     refresh();
 }
 
 void VerseTableView::showAllSurahs() {
     table_.ShowAllSurahs();
+    recordStart(tableRecipeOf(frame_), table_);
     refresh();
 }
 
@@ -145,7 +149,11 @@ void VerseTableView::headerClicked(int column) {
     const bool statisticsRequest =
         keys.keyHeld() || QApplication::keyboardModifiers() != Qt::NoModifier;
     keys.clearKeyHeld();
+    TableRecipe& recipe = tableRecipeOf(frame_);
+    const bool followed = recipe.follows(table_);
+    const SortState before = table_.sortState();
     table_.HeaderClick(column, statisticsRequest, prompts_);
+    recordHeaderClick(recipe, table_, before, followed);
     refresh();
 }
 

@@ -171,7 +171,10 @@ TEST(ExportCommandTest, WholeTextOneVerseALine) {
     std::size_t lines = 0;
     for (std::size_t p = 0; (p = bytes.find("\r\n", p)) != std::string::npos; p += 2)
         ++lines;
-    EXPECT_EQ(lines, 6236u);
+    // The verses, then the command that writes the same file.
+    EXPECT_EQ(lines, 6236u + 1);
+    EXPECT_TRUE(bytes.ends_with("\r\n# 'mizwar-cli' 'export' '--whole-text' '--rendering' '6' "
+                                "'--out' 'q.txt'\r\n"));
     EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
     const auto verse = runCli({"verse", "112:1", "--rendering", "6"});
     EXPECT_NE(bytes.find("\r\n" + verse.out.substr(0, verse.out.size() - 1) + "\r\n"),

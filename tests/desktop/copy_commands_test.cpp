@@ -97,6 +97,24 @@ private slots:
         labelCopy->trigger();
         QCOMPARE(QApplication::clipboard()->text(), u"الآيات 5"_s);
     }
+
+    void copyAsCommandFollowsTheTablesSteps() {
+        Window w;
+        w.table->showAllSurahs();
+        QAction* item = w.item("copyAsCommandItem");
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 u"'mizwar-cli' 'table' '--surahs' '--show' 'surahs:1-114'"_s);
+        // The report begins with the same command, with its format.
+        w.item("copyTableItem")->trigger();
+        QVERIFY(QApplication::clipboard()->text().startsWith(
+            u"# 'mizwar-cli' 'table' '--surahs' '--show' 'surahs:1-114' '--format' 'report'\r\n"_s));
+        // Rows kept by a command the steps do not follow: no command, the reason as hint.
+        w.session.table().keepRows(3, false);
+        QVERIFY(!w.item("copyAsCommandItem")->isEnabled());
+        QVERIFY(w.item("copyAsCommandItem")->toolTip().contains(u"mizwar-cli"_s));
+    }
 };
 
 QTEST_MAIN(CopyCommandsTest)
