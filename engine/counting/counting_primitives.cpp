@@ -330,26 +330,32 @@ LetterKeyTable::LetterKeyTable(const CountingOptions& options) : options_(&optio
     keys_ = tables[index].data();
 }
 
+namespace {
+
+// The letter test of CountLetters at the 0-based index i, with the mode read by the caller once.
+bool letterAt(std::u16string_view text, std::size_t i, const CountingOptions& o, bool greatest,
+              bool dropNabra) {
+    const char16_t c = text[i];
+    if (greatest && c == kHamza)
+        return FloatingHamzaCounts(text, i + 1);
+    if (!greatest && c == kAlefMaqsura)
+        return !(dropNabra && IsNabra(text, i + 1, o.rendering));
+    return countsAsLetter(c);
+}
+
+} // namespace
+
+bool CountsAsLetterAt(std::u16string_view text, std::size_t i, const CountingOptions& o) {
+    return i < text.size() && letterAt(text, i, o, o.alphabetMode == AlphabetMode::OneOfTheGreatest,
+                                       o.nabraMode == NabraMode::NotALetter);
+}
+
 std::int64_t CountLetters(std::u16string_view text, const CountingOptions& o) {
-    std::int64_t n = 0;
-    if (o.alphabetMode == AlphabetMode::OneOfTheGreatest) {
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i];
-            if (c == kHamza)
-                n += FloatingHamzaCounts(text, i + 1) ? 1 : 0;
-            else if (countsAsLetter(c))
-                ++n;
-        }
-        return n;
-    }
+    const bool greatest = o.alphabetMode == AlphabetMode::OneOfTheGreatest;
     const bool dropNabra = o.nabraMode == NabraMode::NotALetter;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c == kAlefMaqsura)
-            n += (dropNabra && IsNabra(text, i + 1, o.rendering)) ? 0 : 1;
-        else if (countsAsLetter(c))
-            ++n;
-    }
+    std::int64_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        n += letterAt(text, i, o, greatest, dropNabra) ? 1 : 0;
     return n;
 }
 

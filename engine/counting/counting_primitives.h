@@ -74,6 +74,9 @@ bool FloatingHamzaCounts(std::u16string_view text, std::size_t p);
 // `OneOfTheGreatest` mode a
 // hamza counts only where FloatingHamzaCounts holds.
 std::int64_t CountLetters(std::u16string_view text, const CountingOptions& options);
+// Whether the character at the 0-based index i counts as a letter in CountLetters: the one
+// definition that CountLetters and the walks that look for the N-th letter share.
+bool CountsAsLetterAt(std::u16string_view text, std::size_t i, const CountingOptions& options);
 // LetterChars other than small yeh, with no option consulted.
 std::int64_t CountLettersPlain(std::u16string_view text);
 

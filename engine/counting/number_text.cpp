@@ -1,5 +1,6 @@
 #include "counting/number_text.h"
 
+#include "counting/letter_classes.h"
 #include "counting/prime_factorisation.h"
 
 #include <cmath>
@@ -78,6 +79,29 @@ std::int64_t DigitsToInt(std::u16string_view text) {
         n = n * 10 + digit;
     }
     return n;
+}
+
+std::optional<std::int64_t> ReadWholeNumber(std::u16string_view text) {
+    while (!text.empty() && text.front() == u' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == u' ')
+        text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == u'-' || text.front() == u'+')) {
+        negative = text.front() == u'-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    std::int64_t n = 0;
+    for (char16_t c : text) {
+        const int digit = DigitValue(c);
+        if (digit < 0)
+            return std::nullopt;
+        n = n > (kMax - digit) / 10 ? kMax : n * 10 + digit;
+    }
+    return negative ? -n : n;
 }
 
 std::u16string PercentageText(double value) {

@@ -4,6 +4,7 @@
 // verse numbers and percentages.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ std::u16string ArabicIndicDigits(std::u16string_view text);
 // The ASCII digits 0-9 of `text` read as one decimal number ("آية 12 من 3" gives 123), 0 when
 // there are none. A digit run beyond the 64-bit range gives INT64_MAX.
 std::int64_t DigitsToInt(std::u16string_view text);
+
+// A whole number as typed in the number input box: spaces around it, an optional sign, then
+// decimal digits (ASCII, Arabic-Indic or Eastern Arabic-Indic). Nothing when the text is not such
+// a number. A number beyond the 64-bit range reads as INT64_MAX (or its negative), so it is out of
+// every bound.
+std::optional<std::int64_t> ReadWholeNumber(std::u16string_view text);
 
 // A percentage as the program writes it: "% " then the value with at least two integer digits
 // and exactly seven decimals (12.5 gives "% 12.5000000", 100 gives "% 100.0000000"). A value

@@ -9,35 +9,11 @@
 #include "search/search_state.h"
 #include "table/verse_table.h"
 
-#include <limits>
 #include <optional>
 
 namespace mizwar {
 
 namespace {
-
-// A whole number as typed: an optional sign and decimal digits, spaces around allowed.
-std::optional<std::int64_t> wholeNumber(std::u16string_view text) {
-    while (!text.empty() && text.front() == u' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == u' ')
-        text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == u'-' || text.front() == u'+')) {
-        negative = text.front() == u'-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return std::nullopt;
-    std::int64_t n = 0;
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max() / 10 - 9;
-    for (char16_t c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        n = n > kMax ? kMax : n * 10 + (c - u'0');
-    }
-    return negative ? -n : n;
-}
 
 // The row's text: the verse in verse mode, the surah's text in surah mode.
 std::u16string rowText(const SearchContext& session, int r) {
@@ -71,7 +47,7 @@ NthOccurrence FindNthOccurrence(SearchContext session) {
     const auto answer = prompts.askText(std::u16string(kAskPhraseNumber));
     if (!answer || answer->empty())
         return result;
-    const auto a = wholeNumber(*answer);
+    const auto a = ReadWholeNumber(*answer);
     if (!a) {
         prompts.showNotice(std::u16string(kNotANumber));
         return result;
