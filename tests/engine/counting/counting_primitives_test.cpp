@@ -391,5 +391,27 @@ TEST(Primitives, NeverChangeTheirText) {
     EXPECT_EQ(text, copy);
 }
 
+TEST(CountsAsLetterAt, IsTheTestCountLettersCountsWithInEveryMode) {
+    // A Nabra (ىٰ before ك), a floating hamza that counts in the «إحدى الكبر» mode and one that
+    // does not, small yeh, dagger alef and marks.
+    const std::u16string_view text = u"هَدَىٰكُمْ ءَالْ وَءَا رَبُّهُۥ فِى\u06E6 ";
+    const CountingOptions options[] = {uthmani(),
+                                       withNabra(NabraMode::NotALetter),
+                                       withNabra(NabraMode::AsYaa),
+                                       withAlphabet(AlphabetMode::OneOfTheGreatest),
+                                       withAlphabet(AlphabetMode::Abjad),
+                                       withRendering(u'4')};
+    for (const CountingOptions& o : options) {
+        std::int64_t n = 0;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            n += CountsAsLetterAt(text, i, o) ? 1 : 0;
+        EXPECT_EQ(n, CountLetters(text, o));
+        EXPECT_FALSE(CountsAsLetterAt(text, text.size(), o)); // past the end
+    }
+    // The Nabra is the fourth character: a letter unless it is not counted as one.
+    EXPECT_TRUE(CountsAsLetterAt(text, 4, uthmani()));
+    EXPECT_FALSE(CountsAsLetterAt(text, 4, withNabra(NabraMode::NotALetter)));
+}
+
 } // namespace
 } // namespace mizwar

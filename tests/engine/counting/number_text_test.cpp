@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace mizwar {
 namespace {
@@ -96,6 +98,35 @@ TEST(NumberText, PercentageText) {
     EXPECT_EQ(PercentageText(std::int64_t{1}, std::int64_t{8}), u"% 12.5000000");
     EXPECT_EQ(PercentageText(std::int64_t{3}, std::int64_t{0}), u"% 00.0000000");
     EXPECT_EQ(PercentageText(std::numeric_limits<double>::quiet_NaN()), u"% 00.0000000");
+}
+
+TEST(ReadWholeNumber, DigitsOfEveryScriptASignAndSpacesAroundAndNothingElse) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::u16string_view typed;
+        std::optional<std::int64_t> read;
+    };
+    const Case cases[] = {
+        {u"1000", 1000},
+        {u" 42 ", 42},
+        {u"-3", -3},
+        {u"+7", 7},
+        {u"0", 0},
+        {u"\u0661\u0660\u0660\u0660", 1000}, // Arabic-Indic ١٠٠٠
+        {u"\u06F2\u06F5", 25},               // Eastern Arabic-Indic ۲۵
+        {u"1000000000000000000000000000000", kMax},
+        {u"-1000000000000000000000000000000", -kMax},
+        {u"9223372036854775807", kMax},
+        {u"abc", std::nullopt},
+        {u"12a", std::nullopt},
+        {u"1 2", std::nullopt},
+        {u"1.5", std::nullopt},
+        {u"-", std::nullopt},
+        {u"", std::nullopt},
+        {u"  ", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadWholeNumber(c.typed), c.read) << std::string(c.typed.begin(), c.typed.end());
 }
 
 } // namespace
