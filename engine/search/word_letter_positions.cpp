@@ -153,8 +153,8 @@ CompletionWalk walkToCompletion(const std::vector<std::u16string_view>& texts, b
     const LetterKeyTable keys(o);
     CompletionWalk walk;
     const std::size_t n = texts.size();
-    for (std::size_t step = 0; step < n && remaining > 0; ++step) {
-        const std::size_t t = reverse ? n - 1 - step : step;
+    for (std::size_t walked = 0; walked < n && remaining > 0; ++walked) {
+        const std::size_t t = reverse ? n - 1 - walked : walked;
         const std::u16string_view text = texts[t];
         for (std::size_t j = 0; j < text.size(); ++j) {
             const std::size_t p = reverse ? text.size() - 1 - j : j;
