@@ -25,6 +25,7 @@
 #include "letterbox/letter_box_view.h"
 #include "output/copy_commands.h"
 #include "roots/root_state_view.h"
+#include "search/position_commands.h"
 #include "search/search_commands.h"
 #include "search/search_options_panel.h"
 #include "search/verse_statistics_menu.h"
@@ -132,6 +133,7 @@ int runProgram(QApplication& app) {
     CorpusCommands& corpusCommands = installCorpusCommands(frame, session, tableView);
     SearchCommands& search = installSearchCommands(frame, session, tableView,
                                                    &windows.window<BetweenVersesWindowView>());
+    installPositionCommands(frame, session, tableView);
     installVerseStatisticsMenu(frame, session, tableView, search);
     StatementPanel& statements = installStatementPanel(frame, session, tableView);
     LetterBoxView& letterBox = installLetterBox(frame, session, tableView, corpusCommands);
