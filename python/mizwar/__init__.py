@@ -174,6 +174,20 @@ class Quran:
         """The letter code of a text (text=, verse= or surah=), with table= a code table file."""
         return self.run("code", **options)
 
+    def table(self, **options):
+        """The verse table after its steps (query=, then=[…], show=, sort=, …), as `table`."""
+        return self.run("table", **options)
+
+    def compare(self, group1, group2, **options):
+        """Two groups compared ("query:Q", "verses:…", "surahs:…", "words-of:Q" …): the items
+        only in group 1, only in group 2 and in both."""
+        return self.run("compare", group1=group1, group2=group2, **options)
+
+    def position(self, **options):
+        """The N-th word (word=N) or letter (letter=N), or the letter that completes the
+        alphabet (complete=True), in a verse, a surah, a text or the table."""
+        return self.run("position", **options)
+
     def factor(self, n):
         """The prime factors of n."""
         return self.run("factor", n)
