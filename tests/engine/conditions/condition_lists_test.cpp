@@ -8,6 +8,7 @@
 #include "search/text_search.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
+#include "support/letter_folding.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 
@@ -54,22 +55,7 @@ std::vector<std::u16string> plainWords(std::u16string_view text) {
 // The letter a letter counts as with the default options: the alef forms as alef, alef maqsura
 // and yeh with hamza as yeh, waw with hamza as waw, teh marbuta as heh.
 char16_t folded(char16_t c) {
-    switch (c) {
-    case u'أ':
-    case u'إ':
-    case u'آ':
-    case u'ٱ':
-        return u'ا';
-    case u'ى':
-    case u'ئ':
-        return u'ي';
-    case u'ؤ':
-        return u'و';
-    case u'ة':
-        return u'ه';
-    default:
-        return c;
-    }
+    return mizwar::testing::foldedLetterForm(c);
 }
 
 TEST(PlaceEntryConditions, EntriesAndTheConditionsTheyStandFor) {

@@ -8,6 +8,7 @@
 #include "session/corpus_switches.h"
 #include "session/session.h"
 #include "session/start_up.h"
+#include "support/letter_folding.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 
@@ -25,22 +26,8 @@ namespace {
 // The letter a character counts as under `Alphabetical` with the default options: the written forms
 // of alef, ya, waw and ha folded, hamza kept; 0 for anything that is no letter.
 char16_t plainAlphabeticalKey(char16_t c) {
-    switch (c) {
-    case u'أ':
-    case u'إ':
-    case u'آ':
-    case u'ٱ':
-        return u'ا';
-    case u'ى':
-    case u'ئ':
-        return u'ي';
-    case u'ؤ':
-        return u'و';
-    case u'ة':
-        return u'ه';
-    default:
-        return (c >= u'\u0621' && c <= u'\u064A' && c != u'\u0640') ? c : 0;
-    }
+    const bool letter = c >= u'\u0621' && c <= u'\u064A' && c != u'\u0640';
+    return letter ? mizwar::testing::foldedLetterForm(c) : 0;
 }
 
 const std::u16string_view kAlphabeticalLetters = u"ءابتثجحخدذرزسشصضطظعغفقكلمنهوي";

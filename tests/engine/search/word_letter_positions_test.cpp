@@ -8,6 +8,7 @@
 #include "search/word_letter_positions.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
+#include "support/letter_folding.h"
 #include "support/rendering_settings.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
@@ -72,22 +73,7 @@ std::vector<PlainWord> plainWords(std::u16string_view text) {
 // The key the completion letter compares in the alphabetical mode: the alef forms are alef, ى
 // and ئ are yaa, ؤ waw and ة haa.
 char16_t plainKey(char16_t c) {
-    switch (c) {
-    case u'أ':
-    case u'إ':
-    case u'آ':
-    case u'ٱ':
-        return u'ا';
-    case u'ى':
-    case u'ئ':
-        return u'ي';
-    case u'ؤ':
-        return u'و';
-    case u'ة':
-        return u'ه';
-    default:
-        return c;
-    }
+    return mizwar::testing::foldedLetterForm(c);
 }
 
 struct PositionFixture : ::testing::Test {
