@@ -28,8 +28,8 @@ void BM_TableStatisticsAllVerses(benchmark::State& state) {
     mizwar::Session& s = session();
     mizwar::TableStatistics window;
     for (auto _ : state) {
-        window.show(mizwar::TableStatisticsItems(s.table(), s.corpus().countingOptions(),
-                                                 s.table().hooks().codeValue));
+        window.show(
+            mizwar::TableStatisticsItems(s.table(), s.corpus(), s.table().hooks().codeValue));
         benchmark::DoNotOptimize(window.items().data());
     }
 }

@@ -222,8 +222,6 @@ public:
     void ReverseTable();
     // The sum of a column as decimal text; summing column 5 rewrites the percentage column.
     std::u16string ColumnSum(int column);
-    // The same sum as a number: the digits of each cell (the measure column with its sign).
-    std::int64_t columnTotal(int column) const;
     std::u16string TableInfoLine();
     // A measure item or a counting option changed.
     void MeasureChange();
@@ -244,8 +242,6 @@ public:
 
     // Number of distinct surahs among the rows (verse mode).
     int distinctSurahs() const;
-    // The text a row stands for: its verse text, or in surah mode the whole surah's text.
-    std::u16string_view textOfRow(int r) const;
 
 private:
     void ensureRows(int r);

@@ -25,17 +25,6 @@ std::u16string VerseTable::rowText(const ResultRow& row) const {
     return texts[static_cast<std::size_t>(s - 1)];
 }
 
-std::u16string_view VerseTable::textOfRow(int r) const {
-    const ResultRow& data = row(r);
-    if (mode_ == TableMode::Verses)
-        return data[col::Text];
-    const auto s = DigitsToInt(data[col::SurahNo]);
-    const auto& texts = corpus_.SurahTexts();
-    if (s < 1 || static_cast<std::size_t>(s) > texts.size())
-        return {};
-    return texts[static_cast<std::size_t>(s - 1)];
-}
-
 void VerseTable::updateDisplay(int r) {
     display_ = {};
     const ResultRow& row = rows_[static_cast<std::size_t>(r - 1)];

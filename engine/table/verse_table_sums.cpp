@@ -25,16 +25,11 @@ std::u16string VerseTable::measureOf(std::u16string_view text) const {
     return dec(ColumnMeasure(text, corpus_.countingOptions(), hooks_.codeValue));
 }
 
-std::int64_t VerseTable::columnTotal(int column) const {
+std::u16string VerseTable::ColumnSum(int column) {
     std::int64_t sum = 0;
     if (column >= 0 && column < kTableColumns)
         for (const ResultRow& r : rows_)
             sum += column == col::Measure ? signedCellValue(r[column]) : DigitsToInt(r[column]);
-    return sum;
-}
-
-std::u16string VerseTable::ColumnSum(int column) {
-    const std::int64_t sum = columnTotal(column);
     if (column == col::Words)
         recomputePercentages();
     return dec(sum);

@@ -87,6 +87,24 @@ private:
     std::u16string title_ = std::u16string(kLetterBoxTitle);
 };
 
+// An item of the chart's menu that chooses what is plotted: its column and caption (the measure
+// column's item takes the measure's caption), in menu order.
+struct ChartItem {
+    int column;
+    std::u16string_view caption;
+};
+inline constexpr ChartItem kChartItems[] = {
+    {chart_column::SurahNumber, u"رقم السورة"},
+    {chart_column::VerseNumber, ChartModel::kVerseNumberCaption}, // verses
+    {chart_column::VerseNumber, u"ترتيب النزول"},                 // surahs
+    {chart_column::VerseCount, u"عدد الآيات"},                    // surahs
+    {chart_column::Words, u"عدد الكلمات"},
+    {chart_column::Measure, u""},
+    {chart_column::Repetition, u"التكرار"},
+    {chart_column::Percentage, u"النسبة المئوية"},
+    {chart_column::LetterBox, ChartModel::kLetterBoxTitle},
+};
+
 // A cell as the chart reads it: "-15" is −15, "012.34560" is 12.3456, "002-البقرة" is 2.
 double ChartCellValue(std::u16string_view cell);
 

@@ -1,20 +1,47 @@
 #include "tools/table_statistics.h"
 
+#include "corpus/corpus_store.h"
 #include "counting/counting_primitives.h"
 #include "counting/number_text.h"
 #include "table/result_row.h"
+#include "table/table_cells.h"
 #include "table/verse_table.h"
 
 #include <algorithm>
 
 namespace mizwar {
 
+namespace {
+
+// The sum of a column as the table's column sums read it: the digits of each cell, the measure
+// column with its sign.
+std::int64_t columnTotal(const VerseTable& table, int column) {
+    std::int64_t sum = 0;
+    for (const ResultRow& row : table.rows())
+        sum +=
+            column == col::Measure ? cells::signedCellValue(row[column]) : DigitsToInt(row[column]);
+    return sum;
+}
+
+// The text a row stands for: its verse text, or in surah mode the whole surah's text.
+std::u16string_view textOfRow(const VerseTable& table, const CorpusStore& corpus,
+                              const ResultRow& row) {
+    if (table.mode() == TableMode::Verses)
+        return row[col::Text];
+    const auto s = DigitsToInt(row[col::SurahNo]);
+    const auto& texts = corpus.SurahTexts();
+    if (s < 1 || static_cast<std::size_t>(s) > texts.size())
+        return {};
+    return texts[static_cast<std::size_t>(s - 1)];
+}
+
+} // namespace
+
 std::u16string StatisticItem::text() const {
     return label + DecimalText(value);
 }
 
-std::vector<StatisticItem> TableStatisticsItems(const VerseTable& table,
-                                                const CountingOptions& counting,
+std::vector<StatisticItem> TableStatisticsItems(const VerseTable& table, const CorpusStore& corpus,
                                                 const CodeValueOf& codeValue) {
     std::vector<StatisticItem> items;
     if (table.isEmpty())
@@ -22,8 +49,9 @@ std::vector<StatisticItem> TableStatisticsItems(const VerseTable& table,
     const bool verses = table.mode() == TableMode::Verses;
     const std::int64_t n = table.rowCount();
     std::int64_t letters = 0, marks = 0, code = 0;
-    for (int r = 1; r <= n; ++r) {
-        const std::u16string_view text = table.textOfRow(r);
+    const CountingOptions& counting = corpus.countingOptions();
+    for (const ResultRow& row : table.rows()) {
+        const std::u16string_view text = textOfRow(table, corpus, row);
         letters += CountLetters(text, counting);
         marks += CountDiacritics(text, counting);
         if (codeValue)
@@ -39,15 +67,15 @@ std::vector<StatisticItem> TableStatisticsItems(const VerseTable& table,
         add(u"عدد السُور ", n);
     }
     add(u"أرقام التسلسل ", n * (n + 1) / 2);
-    add(u"أرقام السُور ", table.columnTotal(verses ? col::Label : col::SurahNo));
+    add(u"أرقام السُور ", columnTotal(table, verses ? col::Label : col::SurahNo));
     if (!verses)
-        add(u"أرقام النزول ", table.columnTotal(col::VerseInSurah));
-    add(u"أرقام الآيات ", table.columnTotal(verses ? col::VerseInSurah : col::Text));
-    add(u"الكلمات ", table.columnTotal(col::Words));
+        add(u"أرقام النزول ", columnTotal(table, col::VerseInSurah));
+    add(u"أرقام الآيات ", columnTotal(table, verses ? col::VerseInSurah : col::Text));
+    add(u"الكلمات ", columnTotal(table, col::Words));
     add(u"الحروف ", letters);
     add(u"الحركات ", marks);
     if (table.repetitionShown())
-        add(u"التكرار ", table.columnTotal(col::Repetition));
+        add(u"التكرار ", columnTotal(table, col::Repetition));
     if (codeValue)
         add(verses ? u"شيفرة كل الآيات " : u"شيفرة كل السُور ", code);
     return items;

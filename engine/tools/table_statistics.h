@@ -5,8 +5,6 @@
 // the small result table the user builds from them: labelled numbers with their prime factors,
 // single or summed.
 
-#include "counting/counting_options.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -17,6 +15,7 @@
 
 namespace mizwar {
 
+class CorpusStore;
 class VerseTable;
 
 // One total of the table: its label (with its trailing space, «الكلمات ») and its value. The value
@@ -36,9 +35,9 @@ using CodeValueOf = std::function<std::int64_t(std::u16string_view)>;
 // The items of `table` in their order: the counts of surahs (and verses), the sums of the
 // positions, surah numbers, revelation order (surah mode), verse numbers (verse counts), words,
 // letters, marks, repetition (when its column is shown) and code (when `codeValue` is given).
-// Letters, marks and code are counted over the rows' texts (the surah texts in surah mode).
-std::vector<StatisticItem> TableStatisticsItems(const VerseTable& table,
-                                                const CountingOptions& counting,
+// Letters, marks and code are counted over the rows' texts (the surah texts in surah mode) under
+// the corpus's counting options.
+std::vector<StatisticItem> TableStatisticsItems(const VerseTable& table, const CorpusStore& corpus,
                                                 const CodeValueOf& codeValue);
 
 // A row of the result table; an empty row has no value.

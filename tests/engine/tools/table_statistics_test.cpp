@@ -78,7 +78,7 @@ protected:
     TableStatisticsTest() : session(Settings{}, prompts) {}
     VerseTable& table() { return session.table(); }
     std::vector<StatisticItem> items(const CodeValueOf& code = {}) {
-        return TableStatisticsItems(table(), session.corpus().countingOptions(), code);
+        return TableStatisticsItems(table(), session.corpus(), code);
     }
 
     testing::TempHome home;
