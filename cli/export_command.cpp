@@ -18,7 +18,6 @@
 #include "table/verse_table.h"
 #include "table_input.h"
 
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,10 +32,6 @@ struct ExportRequest {
     bool wholeText = false;
     OutputOptions output;
 };
-
-std::u16string today() {
-    return exportDate(std::time(nullptr));
-}
 
 int runExport(CommandContext& ctx, const ExportRequest& request) {
     if (!request.out)
@@ -66,11 +61,11 @@ int runExport(CommandContext& ctx, const ExportRequest& request) {
     TableRecipe recipe;
     const auto session = runTableInput(request.input, prompts, "export", &recipe);
     const VerseTable& table = session->table();
-    SourceDetails source;
+    SourceDetails source =
+        sourceDetailsNow(session->corpus().options(), session->corpus().countingOptions());
     source.searchText = session->searchState().lastSearchText;
     source.sortLabel =
         std::u16string(table.sortState().column == kNoSort ? u"" : table.sortLabel());
-    source.date = today();
     source.command = ReproducingCommand(recipe, table, session->corpus().options(),
                                         session->corpus().countingOptions())
                          .text();

@@ -13,22 +13,20 @@
 #include "output/table_report_text.h"
 #include "output/verse_quotations.h"
 #include "output/whole_text_export.h"
-#include "output/xlsx_writer.h"
+#include "output/workbook_file.h"
 #include "session/session.h"
 #include "table/verse_table.h"
-#include "tools/background_work.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QUrl>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -91,9 +89,6 @@ const ModeCaption kModeCaptions[] = {
     {ReportSelected, u"نسخ الأسطر المحددة من جدول الآيات دون نص الآية الكريمة",
      u"نسخ الأسطر المحددة من جدول السور"},
 };
-
-// Said when a saved workbook has no program to open it.
-constexpr std::u16string_view kSavedNotOpened = u"حُفظ الملف ولا يوجد برنامج يفتحه: ";
 
 class CopyCommands final : public QObject {
 public:
@@ -212,29 +207,14 @@ private:
     }
 
     void exportTable() {
-        QString path = QFileDialog::getSaveFileName(&frame_, item(ExportTable)->text(), QString(),
-                                                    u"Excel (*.xlsx)"_s);
-        if (path.isEmpty())
-            return;
-        if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
-            path += u".xlsx"_s;
-        SourceDetails source;
+        SourceDetails source =
+            sourceDetailsNow(session_.corpus().options(), session_.corpus().countingOptions());
         source.searchText = session_.searchState().lastSearchText;
         if (table().sortState().column != kNoSort)
             source.sortLabel = std::u16string(table().sortLabel());
-        source.date = exportDate(std::time(nullptr));
         source.command = command().text();
-        const SheetModel model = ExportTableToExcel(table(), source);
-        const std::filesystem::path file(path.toStdString());
-        std::optional<std::u16string> error;
-        const bool finished = RunInBackground(frame_, item(ExportTable)->text(),
-                                              [&] { error = WriteXlsx(model, file); });
-        if (error) {
-            session_.prompts().showNotice(*error);
-            return;
-        }
-        if (finished && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-            session_.prompts().showNotice(std::u16string(kSavedNotOpened) + path.toStdU16String());
+        SaveWorkbook(frame_, item(ExportTable)->text(), ExportTableToExcel(table(), source),
+                     session_.prompts());
     }
 
     void exportWholeText() {

@@ -4,6 +4,8 @@
 #include "app/main_keys.h"
 #include "app/menu_items.h"
 #include "app/window_set.h"
+#include "output/table_recipe_of.h"
+#include "session/recorded_commands.h"
 #include "session/session.h"
 #include "sorting/distinctive_words.h"
 #include "sorting/sorting_window_commands.h"
@@ -67,6 +69,12 @@ void installChooserCommands(MainFrame& frame, Session& session, const WindowSet&
 
     units.attach(session, tableFilled);
     verses.attach(session, tableFilled);
+    units.setApply([&session, &frame](UnitChooser& chooser) {
+        return RecordedUnitChoice(session, tableRecipeOf(frame), chooser);
+    });
+    verses.setApply([&session, &frame](VerseChooser& chooser) {
+        return RecordedVerseChoice(session, tableRecipeOf(frame), chooser);
+    });
 
     // The table's hooks: the go-to window's lists after a show-all, the choosers of verses when the
     // table lists surahs. Hooks set before are kept.

@@ -241,7 +241,7 @@ std::unique_ptr<QMenu> SurahChooserView::buildListMenu() {
 void SurahChooserView::ok() {
     if (!model_)
         return;
-    const bool close = model_->Apply();
+    const bool close = apply_ ? apply_(*model_) : model_->Apply();
     if (close) {
         if (tableFilled_)
             tableFilled_();

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -38,6 +39,9 @@ public:
 
     // Binds the window to the session; `tableFilled` runs after OK changed the verse table.
     void attach(Session& session, std::function<void()> tableFilled);
+    // OK's command on the model: its Apply unless one is set (the main window's also keeps the
+    // steps that gave the verse table's rows).
+    void setApply(std::function<bool(UnitChooser&)> apply) { apply_ = std::move(apply); }
     // The menu items of the verse table: the list of `kind`, the window shown.
     void open(TextUnit kind);
     // The grouping window's units, selected in the list of `kind`; shown modally.
@@ -68,6 +72,7 @@ private:
 
     std::unique_ptr<UnitChooser> model_;
     std::function<void()> tableFilled_;
+    std::function<bool(UnitChooser&)> apply_;
     QLabel* label_ = nullptr;
     QLabel* count_ = nullptr;
     ColumnList* list_ = nullptr;

@@ -192,7 +192,7 @@ void VerseChooserView::ok() {
     if (!model_)
         return;
     const std::size_t before = model_->chosen().size();
-    const bool close = model_->Apply();
+    const bool close = apply_ ? apply_(*model_) : model_->Apply();
     // A refusal changes nothing; after a change the table is shown again.
     if (before > 0 && (close || model_->keepOpen) && tableFilled_)
         tableFilled_();

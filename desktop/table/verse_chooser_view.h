@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QCheckBox;
 class QListWidget;
@@ -35,6 +36,9 @@ public:
     ~VerseChooserView() override;
 
     void attach(Session& session, std::function<void()> tableFilled);
+    // OK's command on the model: its Apply unless one is set (the main window's also keeps the
+    // steps that gave the verse table's rows).
+    void setApply(std::function<bool(VerseChooser&)> apply) { apply_ = std::move(apply); }
     // The verse table menu's item «اختيار آيات ...».
     void open();
 
@@ -61,6 +65,7 @@ private:
 
     std::unique_ptr<VerseChooser> model_;
     std::function<void()> tableFilled_;
+    std::function<bool(VerseChooser&)> apply_;
     ColumnList* surahs_ = nullptr;
     ColumnList* verses_ = nullptr;
     QListWidget* chosen_ = nullptr;

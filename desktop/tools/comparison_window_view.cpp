@@ -2,6 +2,7 @@
 
 #include "app/qt_text.h"
 #include "base/missing_feature.h"
+#include "output/workbook_file.h"
 #include "session/comparison_commands.h"
 #include "session/session.h"
 #include "tools/comparison_table_model.h"
@@ -214,10 +215,21 @@ void ComparisonWindowView::compare() {
 void ComparisonWindowView::buttonClicked(CompareGridId id) {
     if (!comparison_ || !comparison_->buttonEnabled(id))
         return;
-    if (SendComparisonToTable(*comparison_, id, *session_) == CompareButtonOutcome::TableFilled) {
+    switch (SendComparisonToTable(*comparison_, id, *session_)) {
+    case CompareButtonOutcome::TableFilled:
         if (tableFilled_)
             tableFilled_();
         hide();
+        break;
+    case CompareButtonOutcome::ExportWords:
+        SaveWorkbook(*this, qs(comparison_->buttonCaption(id)),
+                     ComparisonWordsSheet(*comparison_, id,
+                                          sourceDetailsNow(session_->corpus().options(),
+                                                           session_->corpus().countingOptions())),
+                     session_->prompts());
+        break;
+    case CompareButtonOutcome::Refused:
+        break;
     }
 }
 

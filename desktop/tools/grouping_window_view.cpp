@@ -2,6 +2,8 @@
 
 #include "app/qt_text.h"
 #include "base/missing_feature.h"
+#include "output/table_export.h"
+#include "output/workbook_file.h"
 #include "session/session.h"
 #include "sorting/sort_mark_header.h"
 #include "sorting/sorting_window_model.h"
@@ -89,8 +91,13 @@ void GroupingWindowView::buildLayout() {
     spreadsheetButton_ = new QPushButton(qs(GroupingWindow::kSpreadsheetCaption), this);
     spreadsheetButton_->setObjectName(u"spreadsheetButton"_s);
     connect(spreadsheetButton_, &QPushButton::clicked, this, [this] {
-        if (session_)
-            session_->prompts().showNotice(std::u16string(kFeatureMissing));
+        if (!grouping_ || !grouping_->copyEnabled())
+            return;
+        SourceDetails source =
+            sourceDetailsNow(session_->corpus().options(), session_->corpus().countingOptions());
+        source.searchText = session_->searchState().lastSearchText;
+        SaveWorkbook(*this, qs(GroupingWindow::kSpreadsheetCaption),
+                     ExportWholeGridToExcel(grouping_->shownRows(), source), session_->prompts());
     });
     bottom->addWidget(copyButton_);
     bottom->addWidget(spreadsheetButton_);

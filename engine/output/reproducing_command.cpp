@@ -1,6 +1,7 @@
 #include "output/reproducing_command.h"
 
 #include "counting/counting_options.h"
+#include "output/choice_arguments.h"
 #include "search/search_options.h"
 #include "table/table_cells.h"
 #include "table/verse_table.h"
@@ -35,6 +36,8 @@ CommandOrReason ReproducingCommand(const TableRecipe& recipe, const VerseTable& 
     const Arguments corpusArgs = corpusArguments(corpus);
     args.insert(args.end(), corpusArgs.begin(), corpusArgs.end());
     args.insert(args.end(), recipe.searchOptions.begin(), recipe.searchOptions.end());
+    if (recipe.olderPages.value_or(false))
+        args.push_back(u"--old-pages");
     // The start alone (every verse or every surah): `table` needs a step, the choice of all.
     if (recipe.steps.empty())
         args.insert(args.end(), {u"--show", u"surahs:1-114"});
@@ -105,6 +108,31 @@ void recordHeaderClick(TableRecipe& recipe, const VerseTable& table, SortState b
         return;
     }
     recipe.rows = tableFingerprint(table);
+}
+
+void recordChoice(TableRecipe& recipe, const VerseTable& table, ChooserAction action,
+                  std::u16string units, std::optional<bool> olderPages, std::uint64_t before,
+                  bool followedBefore) {
+    const std::uint64_t after = tableFingerprint(table);
+    // Nothing changed (a refusal, or units the table cannot take): the recipe stays as it was.
+    if (after == before)
+        return;
+    if (action == ChooserAction::Show) {
+        // The chosen units replace the rows: nothing before them counts.
+        recipe = {};
+        recipe.startsWithSurahs = table.mode() == TableMode::Surahs;
+    } else if (!followedBefore) {
+        return;
+    }
+    if (olderPages) {
+        // The command line reads every page in one numbering.
+        if (recipe.olderPages && *recipe.olderPages != *olderPages)
+            recipe.blocked = u"صفحات اختيرت بترقيمين مختلفين";
+        recipe.olderPages = olderPages;
+    }
+    recipe.steps.insert(recipe.steps.end(),
+                        {std::u16string(chooserOption(action)), std::move(units)});
+    recipe.rows = after;
 }
 
 } // namespace mizwar

@@ -8,7 +8,9 @@
 
 #include "output/table_recipe.h"
 #include "output/verse_quotations.h"
+#include "table/chooser_action.h"
 #include "table/table_sorting.h"
+#include "table/text_units.h"
 
 #include <optional>
 #include <string>
@@ -52,5 +54,12 @@ void recordSearch(TableRecipe& recipe, const VerseTable& table, std::u16string_v
 // A header click: the sort state before it, and whether the numeric columns sort descending.
 void recordHeaderClick(TableRecipe& recipe, const VerseTable& table, SortState before,
                        bool followedBefore);
+
+// A chooser's OK ran `action` with `units` (the value of its option); `before` is the
+// fingerprint of the rows before it, `olderPages` the page numbering of a choice of pages.
+// «عرض» starts the recipe again; a choice that left the rows as they were adds nothing.
+void recordChoice(TableRecipe& recipe, const VerseTable& table, ChooserAction action,
+                  std::u16string units, std::optional<bool> olderPages, std::uint64_t before,
+                  bool followedBefore);
 
 } // namespace mizwar

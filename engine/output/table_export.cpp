@@ -1,7 +1,10 @@
 #include "output/table_export.h"
 
 #include "base/build_info.h"
+#include "output/command_arguments.h"
 #include "table/verse_table.h"
+
+#include <algorithm>
 
 namespace mizwar {
 
@@ -47,6 +50,19 @@ std::u16string exportDate(std::time_t time) {
     char text[32];
     const std::size_t n = std::strftime(text, sizeof text, "%Y/%m/%d", &day);
     return std::u16string(text, text + n);
+}
+
+SourceDetails sourceDetailsNow(const CorpusOptions& corpus, const CountingOptions& counting) {
+    SourceDetails source;
+    Arguments options = corpusArguments(corpus);
+    if (const auto countingArgs = countingArguments(counting))
+        options.insert(options.end(), countingArgs->begin(), countingArgs->end());
+    else
+        options.push_back(u"(عمود الحروف بمقياس ليس له خيار في mizwar-cli)");
+    for (const std::u16string& option : options)
+        source.options += (source.options.empty() ? u"" : u" ") + option;
+    source.date = exportDate(std::time(nullptr));
+    return source;
 }
 
 SheetModel ExportTableToExcel(const VerseTable& table, const SourceDetails& source) {
@@ -112,12 +128,12 @@ SheetModel ExportTableToExcel(const VerseTable& table, const SourceDetails& sour
     return model;
 }
 
-SheetModel ExportGridToExcel(const GridRows& grid, bool withColumns0And4,
-                             const SourceDetails& source) {
+namespace {
+
+// Grid columns first..last in the sheet's columns of the same places.
+SheetModel gridSheet(const GridRows& grid, int first, int last, const SourceDetails& source) {
     Sheet sheet;
     sheet.name = u"الجدول";
-    const int first = withColumns0And4 ? 0 : 1;
-    const int last = withColumns0And4 ? 4 : 3;
     for (std::size_t r = 0; r < grid.size(); ++r)
         for (int c = first; c <= last; ++c) {
             const auto column = static_cast<std::size_t>(c);
@@ -130,6 +146,20 @@ SheetModel ExportGridToExcel(const GridRows& grid, bool withColumns0And4,
     model.sheets.push_back(sourceSheet(source));
     model.dataRows = grid.empty() ? 0 : static_cast<std::int64_t>(grid.size()) - 1;
     return model;
+}
+
+} // namespace
+
+SheetModel ExportGridToExcel(const GridRows& grid, bool withColumns0And4,
+                             const SourceDetails& source) {
+    return withColumns0And4 ? gridSheet(grid, 0, 4, source) : gridSheet(grid, 1, 3, source);
+}
+
+SheetModel ExportWholeGridToExcel(const GridRows& grid, const SourceDetails& source) {
+    std::size_t columns = 0;
+    for (const auto& row : grid)
+        columns = std::max(columns, row.size());
+    return gridSheet(grid, 0, static_cast<int>(columns) - 1, source);
 }
 
 } // namespace mizwar

@@ -13,6 +13,8 @@
 namespace mizwar {
 
 class VerseTable;
+struct CorpusOptions;
+struct CountingOptions;
 
 // What the second sheet «المصدر» says of where the figures come from.
 struct SourceDetails {
@@ -25,6 +27,11 @@ struct SourceDetails {
 
 // The day of `time` as "2026/12/14" (UTC), for SourceDetails::date.
 std::u16string exportDate(std::time_t time);
+
+// What every export made now says of its source: the corpus and counting options as the options
+// of mizwar-cli (the defaults unsaid; a measure the command line lacks said in words), and the
+// day. The search, the sort and the command are the caller's.
+SourceDetails sourceDetailsNow(const CorpusOptions& corpus, const CountingOptions& counting);
 
 // `ExportTableToExcel`: sheet «جدول الآيات» (or «جدول السور»), right to left: the information
 // line in A1 (merged over A1:H1), the command line in A2 when there is one, the visible columns
@@ -39,5 +46,10 @@ using GridRows = std::vector<std::vector<std::u16string>>;
 // headers in row 1, right aligned, font size 14; then the sheet «المصدر».
 SheetModel ExportGridToExcel(const GridRows& grid, bool withColumns0And4,
                              const SourceDetails& source);
+
+// Every column of a grid, from A on (the windows whose whole grid is exported: the grouping
+// window, the comparison's words); headers in row 1, right aligned, font size 14; then the sheet
+// «المصدر».
+SheetModel ExportWholeGridToExcel(const GridRows& grid, const SourceDetails& source);
 
 } // namespace mizwar

@@ -29,6 +29,9 @@ struct TableRecipe {
     // options they ran under (nothing before the first search).
     Arguments searchOptions;
     std::optional<CorpusOptions> corpus;
+    // The page numbering the chosen pages were read in (true: the older one); nothing before a
+    // choice of pages.
+    std::optional<bool> olderPages;
     // Why no command gives the rows, when a step said so (empty: the steps say it all).
     std::u16string blocked;
     // The fingerprint of the rows the steps give; nothing before the first start.

@@ -27,4 +27,9 @@ CompareButtonOutcome SendComparisonToTable(ComparisonWindow& comparison, Compare
     return outcome;
 }
 
+SheetModel ComparisonWordsSheet(const ComparisonWindow& comparison, CompareGridId grid,
+                                const SourceDetails& source) {
+    return ExportWholeGridToExcel(comparison.shownRows(grid), source);
+}
+
 } // namespace mizwar

@@ -6,6 +6,7 @@
 // tools.
 
 #include "element_lists/element_list_window.h"
+#include "output/table_export.h"
 #include "tools/comparison_window.h"
 
 namespace mizwar {
@@ -27,5 +28,10 @@ void AddComparisonWordsToElementList(const ComparisonWindow& comparison, Compare
 // once it is there the search box is cleared.
 CompareButtonOutcome SendComparisonToTable(ComparisonWindow& comparison, CompareGridId grid,
                                            Session& session);
+
+// «إرسال إلى ملف إكسل» of a word grid: its words and their numbers, headed «الكلمة» and
+// «رقم الكلمة», as a workbook (the sheet «المصدر» after it).
+SheetModel ComparisonWordsSheet(const ComparisonWindow& comparison, CompareGridId grid,
+                                const SourceDetails& source);
 
 } // namespace mizwar

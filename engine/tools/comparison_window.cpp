@@ -144,6 +144,15 @@ std::vector<std::u16string> ComparisonWindow::words(CompareGridId id) const {
     return out;
 }
 
+std::vector<std::vector<std::u16string>> ComparisonWindow::shownRows(CompareGridId id) const {
+    std::vector<std::vector<std::u16string>> out;
+    out.reserve(grid(id).rows.size() + 1);
+    out.push_back({std::u16string(nameHeader(id)), std::u16string(kindHeader(id))});
+    for (const CompareRow& row : grid(id).rows)
+        out.push_back({row[comparecol::Name], row[comparecol::Ordinal]});
+    return out;
+}
+
 CompareKind ComparisonWindow::currentKind() const {
     if (grid(CompareGridId::Group1).kind == CompareKind::Words ||
         grid(CompareGridId::Group2).kind == CompareKind::Words)
@@ -289,10 +298,8 @@ bool ComparisonWindow::Compare() {
 
 CompareButtonOutcome ComparisonWindow::SendToTable(CompareGridId id, VerseTable& table) {
     const CompareGrid& g = grid(id);
-    if (g.kind == CompareKind::Words) {
-        prompts_.showNotice(std::u16string(kFeatureMissing));
-        return CompareButtonOutcome::NotAvailable;
-    }
+    if (g.kind == CompareKind::Words && !g.empty())
+        return CompareButtonOutcome::ExportWords;
     const bool verses = g.kind == CompareKind::Verses;
     if (g.empty() || verses != (table.mode() == TableMode::Verses)) {
         prompts_.showNotice(std::u16string(kSwitchTableKind));

@@ -87,7 +87,7 @@ std::u16string_view compareDefaultTitle(CompareGridId grid, CompareKind kind);
 enum class CompareButtonOutcome {
     TableFilled, // the list is in the verse table: the view closes the window
     Refused,     // the sentence was shown, nothing changed
-    NotAvailable // the word export, not in the program yet (said)
+    ExportWords  // a list of words: the view writes it to a spreadsheet (nothing changed here)
 };
 
 class ComparisonWindow {
@@ -116,6 +116,9 @@ public:
     bool toElementListEnabled(CompareGridId id) const;
     // The words of a grid (column 1), for the element list.
     std::vector<std::u16string> words(CompareGridId id) const;
+    // The shown columns as rows of cells, the headers first: the name or word and the number
+    // («الكلمة», «رقم الكلمة» for words).
+    std::vector<std::vector<std::u16string>> shownRows(CompareGridId id) const;
 
     // ---- Commands --------------------------------------------------------------------------
     // The window shown: every empty grid relabelled for the current kind (words while a group
@@ -132,8 +135,8 @@ public:
     // «مقارنة بين المجموعة 1 والمجموعة 2». False after a refusal (said through the prompts).
     bool Compare();
     // A grid's button: verses and surahs to the verse table (of the same kind, the list not
-    // empty), with the active rendering's texts and no repetition; words say the export is not
-    // available yet.
+    // empty), with the active rendering's texts and no repetition; words are written to a
+    // spreadsheet by the caller (ExportWords).
     CompareButtonOutcome SendToTable(CompareGridId id, VerseTable& table);
     // «تعويض المجموعة 1/2 بهذه المجموعة»: the result grid `from` becomes group `group`; the
     // results are cleared.

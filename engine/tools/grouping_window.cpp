@@ -469,6 +469,22 @@ std::optional<std::u16string> GroupingWindow::CopyColumn() {
     return text;
 }
 
+std::vector<std::vector<std::u16string>> GroupingWindow::shownRows() const {
+    std::vector<std::vector<std::u16string>> out;
+    out.reserve(rows_.size() + 1);
+    const auto shown = [&](auto&& cellOf) {
+        std::vector<std::u16string> line;
+        for (int c = 0; c < columnCount(); ++c)
+            if (c != groupcol::Number || numberColumnShown())
+                line.push_back(cellOf(c));
+        out.push_back(std::move(line));
+    };
+    shown([&](int c) { return header(c); });
+    for (int r = 0; r < rowCount(); ++r)
+        shown([&](int c) { return cell(r, c); });
+    return out;
+}
+
 std::u16string GroupingWindow::TableText() const {
     if (rows_.empty())
         return {};
@@ -476,23 +492,14 @@ std::u16string GroupingWindow::TableText() const {
     std::u16string text = savedBar_ + u"\r\n";
     text += u"فرز حسب " + header(sortColumn_ >= 0 ? sortColumn_ : groupcol::Number) + u"\r\n";
     text += line + u" \r\n";
-    auto joined = [&](auto&& cellOf) {
-        std::u16string out;
-        bool first = true;
-        for (int c = 0; c < columnCount(); ++c) {
-            if (c == groupcol::Number && !numberColumnShown())
-                continue;
-            if (!first)
-                out += u'\t';
-            first = false;
-            out += cellOf(c);
-        }
-        return out + u"\r\n";
-    };
-    text += joined([&](int c) { return header(c); });
-    text += line + u" \r\n";
-    for (int r = 0; r < rowCount(); ++r)
-        text += joined([&](int c) { return cell(r, c); });
+    const auto rows = shownRows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            text += (c == 0 ? u"" : u"\t") + rows[r][c];
+        text += u"\r\n";
+        if (r == 0)
+            text += line + u" \r\n";
+    }
     text += line + u" \r\n";
     return text;
 }

@@ -23,7 +23,7 @@ namespace mizwar {
 
 class CorpusStore;
 class VerseTable;
-struct SearchOptions;
+class SearchOptions;
 
 // The unit of a grouping, by the Tag of its menu item.
 using GroupingUnit = TextUnit;
@@ -172,6 +172,8 @@ public:
     std::optional<std::u16string> CopyColumn();
     // The whole table as text: the bar, the sort, the headers and the rows.
     std::u16string TableText() const;
+    // The shown columns as rows of cells, the headers first (the spreadsheet «نسخ إلى إكسل»).
+    std::vector<std::vector<std::u16string>> shownRows() const;
     // A number filter on `column`, its numbers asked.
     void Filter(NumberFilterKind kind, int column);
     // The same with the numbers given.

@@ -10,6 +10,8 @@
 #include "session/session.h"
 #include "support/scripted_prompts.h"
 #include "table/table_report.h"
+#include "table/unit_chooser.h"
+#include "table/verse_chooser.h"
 #include "table/verse_table.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,21 @@ protected:
         return ReproducingCommand(recipe, session.table(), session.corpus().options(),
                                   session.corpus().countingOptions(), format, rows);
     }
+    // mizwar-cli runs the command and prints the rows the window shows.
+    void expectWindowRows(const CommandOrReason& c) {
+        ASSERT_TRUE(c.has()) << u8(c.reason);
+        const auto run = runCli(cliArguments(c));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto lines = mizwar::test::linesOf(run.out);
+        const TableReport report = MakeTableReport(session.table());
+        ASSERT_EQ(lines.size(), report.rows.size() + 2) << u8(c.text());
+        for (std::size_t i = 0; i < report.rows.size(); ++i) {
+            std::u16string line;
+            for (const auto& f : report.rows[i])
+                line += (line.empty() ? u"" : u"\t") + f;
+            EXPECT_EQ(lines[i + 2], u8(line)) << i;
+        }
+    }
     // The command's arguments after "mizwar-cli", as runCli takes them.
     static std::vector<std::string> cliArguments(const CommandOrReason& c) {
         std::vector<std::string> args;
@@ -60,19 +77,7 @@ TEST_F(ReproducingCommandTest, TheCommandGivesTheWindowsRowsAndReport) {
     ASSERT_GT(table.rowCount(), 10);
     session.table().setSelection(3, 9);
 
-    const CommandOrReason plain = command(u"tsv");
-    ASSERT_TRUE(plain.has()) << u8(plain.reason);
-    const auto run = runCli(cliArguments(plain));
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto lines = mizwar::test::linesOf(run.out);
-    const TableReport report = MakeTableReport(table);
-    ASSERT_EQ(lines.size(), report.rows.size() + 2);
-    for (std::size_t i = 0; i < report.rows.size(); ++i) {
-        std::u16string line;
-        for (const auto& f : report.rows[i])
-            line += (line.empty() ? u"" : u"\t") + f;
-        EXPECT_EQ(lines[i + 2], u8(line)) << i;
-    }
+    expectWindowRows(command(u"tsv"));
 
     const RowSpan selected = selectedRowsOf(table);
     const CommandOrReason withReport = command(u"report", selected);
@@ -83,6 +88,43 @@ TEST_F(ReproducingCommandTest, TheCommandGivesTheWindowsRowsAndReport) {
         withReport, CopyTableReport(table, selected, false, session.searchState().lastSearchText,
                                     session.corpus().countingOptions()));
     EXPECT_EQ(u8(u"# " + withReport.text() + u"\r\n") + reportRun.out, u8(copied));
+}
+
+// The choosers' OK, however their units were picked, is a step of the command.
+TEST_F(ReproducingCommandTest, TheChoosersAreStepsOfTheCommand) {
+    search(u"الله", false);
+    UnitChooser units(session.corpus(), session.table(), prompts,
+                      session.settings().modernPageNumbering);
+    units.Open(TextUnit::Surahs);
+    units.SelectRevelation(RevelationChoice::Meccan);
+    units.setAction(ChooserAction::Exclude);
+    ASSERT_TRUE(RecordedUnitChoice(session, recipe, units));
+    units.Open(TextUnit::Pages);
+    units.setModernPages(false);
+    for (int page : {10, 11, 12, 40})
+        units.setSelected(page - 1, true);
+    units.setAction(ChooserAction::Exclude);
+    ASSERT_TRUE(RecordedUnitChoice(session, recipe, units));
+    VerseChooser verses(session.corpus(), session.table(), prompts);
+    verses.ChooseVerse(262);             // 2:255
+    for (VerseNo v = 294; v <= 298; ++v) // 3:1-3:5
+        verses.ChooseVerse(v);
+    verses.setAction(ChooserAction::Add);
+    ASSERT_TRUE(RecordedVerseChoice(session, recipe, verses));
+    const CommandOrReason c = command(u"tsv");
+    EXPECT_NE(c.text().find(u"'--old-pages'"), std::u16string::npos) << u8(c.text());
+    EXPECT_NE(c.text().find(u"'--add' 'verses:2:255,3:1-3:5'"), std::u16string::npos);
+    expectWindowRows(c);
+
+    // «عرض» replaces the rows: the searches before it are no part of the command.
+    units.Open(TextUnit::Surahs);
+    units.setSelection({});
+    units.SelectPrimes();
+    units.setAction(ChooserAction::Show);
+    ASSERT_TRUE(RecordedUnitChoice(session, recipe, units));
+    const CommandOrReason shown = command(u"tsv");
+    EXPECT_EQ(shown.text().find(u"--query"), std::u16string::npos) << u8(shown.text());
+    expectWindowRows(shown);
 }
 
 TEST_F(ReproducingCommandTest, TheTextFormRunsInAShell) {

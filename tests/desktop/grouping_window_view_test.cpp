@@ -184,12 +184,11 @@ private slots:
                  u"استثناء الصفحات المحددة"_s);
         QVERIFY(!menu->findChild<QAction*>(u"allSurahsItem"_s));
         QVERIFY(!menu->findChild<QAction*>(u"missingUnitsItem"_s)); // all 604 are there
-        QTest::mouseClick(w.grouping.spreadsheetButton(), Qt::LeftButton);
+        QVERIFY(w.grouping.spreadsheetButton()->isEnabled());
         w.grouping.headerClicked(2, true);
         w.grouping.headerClicked(3, true);
         QCOMPARE(w.prompts.notices(),
-                 (std::vector<std::u16string>{std::u16string(kFeatureMissing),
-                                              u"هذا العمود غير مناسب للإحصاء الرقمي",
+                 (std::vector<std::u16string>{u"هذا العمود غير مناسب للإحصاء الرقمي",
                                               std::u16string(kFeatureMissing)}));
 
         // A filter that leaves nothing: one blank row, no bar, no copying.

@@ -387,9 +387,21 @@ TEST_F(ComparisonWindowTest, WordsAreMatchedOncePerOccurrence) {
     EXPECT_EQ(column(CompareGridId::Common, comparecol::Ordinal),
               std::vector<std::u16string>{u"1"});
     EXPECT_TRUE(window().grid(CompareGridId::OnlyIn2).empty());
-    // Words go to no verse table: the export is not in the program yet.
+    // Words go to no verse table but to a spreadsheet: each word with its number under the
+    // grid's headers, numbers as numbers.
     EXPECT_EQ(window().SendToTable(CompareGridId::OnlyIn1, table()),
-              CompareButtonOutcome::NotAvailable);
+              CompareButtonOutcome::ExportWords);
+    const SheetModel book = ComparisonWordsSheet(window(), CompareGridId::OnlyIn1, {});
+    ASSERT_EQ(book.sheets.size(), 2u);
+    const auto& rows = book.sheets[0].rows;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0].text, u"الكلمة");
+    EXPECT_EQ(rows[0][1].text, u"رقم الكلمة");
+    EXPECT_EQ(rows[1][0].text, u"كتب");
+    EXPECT_EQ(rows[2][0].text, u"قال");
+    EXPECT_EQ(rows[2][1].kind, SheetCell::Kind::Number);
+    EXPECT_EQ(rows[2][1].number, 2);
+    EXPECT_EQ(book.dataRows, 2);
 }
 
 // Surah 112 word by word against its distinct words: the second occurrences are its own.

@@ -1,4 +1,5 @@
 #include "corpus/corpus_tables.h"
+#include "output/table_export.h"
 #include "session/search_dispatch.h"
 #include "session/session.h"
 #include "support/rendering_settings.h"
@@ -472,6 +473,16 @@ TEST_F(GroupingWindowTest, FindAndCopy) {
     EXPECT_NE(text.find(u"فرز حسب التسلسل\r\n" + std::u16string(66, u'-') +
                         u" \r\nالتسلسل\tالصفحات\tعدد الآيات"),
               std::u16string::npos);
+    // «نسخ إلى إكسل»: the same shown columns, one cell each, the numbers as numbers.
+    const SheetModel book = ExportWholeGridToExcel(window_.shownRows(), {});
+    const auto& rows = book.sheets.at(0).rows;
+    ASSERT_EQ(rows.size(), 605u);
+    EXPECT_EQ(book.dataRows, 604);
+    ASSERT_EQ(rows[0].size(), 5u); // six columns less the hidden number column
+    EXPECT_EQ(rows[0][1].text, u"الصفحات");
+    EXPECT_EQ(rows[1][1].text, u"الصفحة-001");
+    EXPECT_EQ(rows[604][0].kind, SheetCell::Kind::Number);
+    EXPECT_EQ(rows[604][0].number, 604);
 }
 
 } // namespace
