@@ -2,7 +2,8 @@
 // order written: searches (--query, --then, --roots) and the choosers' actions (--show,
 // --isolate, --add, --exclude) on surahs, parts, hizbs, pages or verses. Prints the table's
 // information line, the header and the rows with the fields of the table's report; --format
-// prints instead the text a copy command of the program puts on the clipboard, byte for byte.
+// prints instead the text a copy command of the program puts on the clipboard, byte for byte;
+// --statistics the totals of «إحصائيات الـجـدول» and --chart the chart's points.
 
 #include "base/utf.h"
 #include "command.h"
@@ -16,6 +17,7 @@
 #include "table/table_report.h"
 #include "table/verse_table.h"
 #include "table_input.h"
+#include "table_statistics_output.h"
 
 #include <memory>
 #include <optional>
@@ -30,6 +32,7 @@ struct TableRequest {
     TableInput input;
     std::optional<std::string> format;
     std::optional<std::string> rows;
+    TableStatisticsRequest statistics;
     OutputOptions output;
 };
 
@@ -108,8 +111,16 @@ int runTable(CommandContext& ctx, const TableRequest& request) {
     if (request.rows && (!request.format || *request.format == "tsv"))
         throw UsageError("--rows goes with --format report, report-texts, grouped, one-by-one or "
                          "column:N");
+    const TableStatisticsRequest& statistics = request.statistics;
+    const bool summary = statistics.wanted() || statistics.sum || statistics.allRows;
+    if (summary && request.format)
+        throw UsageError("--statistics and --chart do not go with --format");
     NoticePrompts prompts;
     const auto session = runTableInput(request.input, prompts, "table");
+    if (summary) {
+        writeTableStatistics(ctx, *session, statistics, request.output.json);
+        return kOk;
+    }
     const VerseTable& table = session->table();
     if (!request.format || *request.format == "tsv") {
         writeTable(ctx, table, request.output.json);
@@ -149,6 +160,7 @@ CommandRun defineTable(CLI::App& app) {
     addText(app, "--rows", request->rows,
             "the selected rows A-B the copy commands work on (default: all rows)", "A-B")
         ->group(kOutputGroup);
+    addTableStatisticsOptions(app, request->statistics);
     addOutputOptions(app, request->output);
     return runWith(request, runTable);
 }

@@ -17,6 +17,8 @@
 #include "corpus/corpus_commands.h"
 #include "counting/column_measure_menu.h"
 #include "counting/percentage_menu.h"
+#include "counting/table_statistics_commands.h"
+#include "counting/table_statistics_window_view.h"
 #include "grammar/codes_commands.h"
 #include "grammar/codes_list_window_view.h"
 #include "letter_codes/code_commands.h"
@@ -170,6 +172,8 @@ int runProgram(QApplication& app) {
                                optionsPanel, &windows.window<BetweenVersesWindowView>(),
                                &windows.window<ComparisonWindowView>(),
                                folder.elementListsFolder());
+    installTableStatistics(frame, session, windows.window<TableStatisticsWindowView>(),
+                           sortingWindow);
     applyFrameSettings(settings, frame, windows);
     // Last: what no subsystem took says that it is not available yet.
     installMissingFeatures(frame, windows.prompts());

@@ -178,6 +178,14 @@ class Quran:
         """The verse table after its steps (query=, then=[…], show=, sort=, …), as `table`."""
         return self.run("table", **options)
 
+    def table_statistics(self, **options):
+        """The totals of the table after its steps, as the table statistics window lists them
+        (items: label, number, factors); sum="LABEL,LABEL" adds their summed row, chart="words"
+        (or another column, or "letter-box") the chart's points, all_rows=True with
+        chart="repetition" every verse of the text."""
+        options.setdefault("statistics", True)
+        return self.run("table", **options)
+
     def compare(self, group1, group2, **options):
         """Two groups compared ("query:Q", "verses:…", "surahs:…", "words-of:Q" …): the items
         only in group 1, only in group 2 and in both."""
