@@ -1,7 +1,7 @@
 // The chart under the display box over a column of all 6,236 verses: the points replaced in the
 // series, then the chart painted.
 
-#include "base/prompts.h"
+#include "../silent_prompts.h"
 #include "counting/table_chart_view.h"
 #include "session/session.h"
 #include "table/verse_table.h"
@@ -11,16 +11,8 @@
 
 namespace {
 
-class QuietPrompts final : public mizwar::Prompts {
-public:
-    void showNotice(const std::u16string&) override {}
-    std::optional<std::u16string> askNumber(const std::u16string&) override { return {}; }
-    std::optional<std::u16string> askText(const std::u16string&) override { return {}; }
-    bool confirm(const std::u16string&) override { return false; }
-};
-
 void BM_ChartOfAllVersesDrawnAndPainted(benchmark::State& state) {
-    QuietPrompts prompts;
+    mizwar::bench::SilentPrompts prompts;
     mizwar::Session session(mizwar::Settings{}, prompts);
     session.table().ShowAllVerses();
     mizwar::desktop::TableChartView chart(session);
