@@ -102,7 +102,7 @@ TableChartView& installTableStatistics(MainFrame& frame, Session& session,
     QObject::connect(statistics, &QAction::triggered, &window, [&session, &window] {
         const CodeValueOf code =
             session.codes().featureOn ? session.table().hooks().codeValue : CodeValueOf{};
-        window.open(TableStatisticsItems(session.table(), session.corpus(), code));
+        window.showWith(TableStatisticsItems(session.table(), session.corpus(), code));
     });
     window.exportGrid = [&frame, &session, &window](const StatisticsGrid& grid) {
         exportStatistics(frame, session, window, grid);

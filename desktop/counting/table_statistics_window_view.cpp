@@ -89,7 +89,7 @@ QPushButton* TableStatisticsWindowView::button(const char* name, const char16_t*
     return b;
 }
 
-void TableStatisticsWindowView::open(std::vector<StatisticItem> items) {
+void TableStatisticsWindowView::showWith(std::vector<StatisticItem> items) {
     model_.show(std::move(items));
     refresh();
     show();

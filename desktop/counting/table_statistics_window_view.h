@@ -23,7 +23,7 @@ public:
     std::function<void(const StatisticsGrid&)> exportGrid;
 
     // The window shown with these totals; the result table holds one empty row again.
-    void open(std::vector<StatisticItem> items);
+    void showWith(std::vector<StatisticItem> items);
 
     const TableStatistics& model() const { return model_; }
     TableStatistics& model() { return model_; }
