@@ -23,7 +23,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 
 namespace mizwar::desktop {
@@ -45,11 +44,11 @@ void exportStatistics(MainFrame& frame, Session& session, QWidget& window,
     if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
         path += u".xlsx"_s;
     const VerseTable& table = session.table();
-    SourceDetails source;
+    SourceDetails source =
+        sourceDetailsNow(session.corpus().options(), session.corpus().countingOptions());
     source.searchText = session.searchState().lastSearchText;
     if (table.sortState().column != kNoSort)
         source.sortLabel = std::u16string(table.sortLabel());
-    source.date = exportDate(std::time(nullptr));
     CommandOrReason command =
         ReproducingCommand(tableRecipeOf(frame), table, session.corpus().options(),
                            session.corpus().countingOptions());
