@@ -38,11 +38,8 @@ std::optional<fs::path> dataFolder() {
 
 // The prime factors of a value small enough to factor at once; empty otherwise.
 std::string factorsOf(const LongInteger& value) {
-    constexpr std::int64_t kFactorLimit = 1'000'000'000'000'000; // 10^15: at most ~10^7 trials
-    const auto n = value.toInt64();
-    if (!n || *n > kFactorLimit)
-        return {};
-    return utf16ToUtf8(PrimeFactorString(*n));
+    const std::optional<std::u16string> factors = PrimeFactorStringWithinLimit(value);
+    return factors ? utf16ToUtf8(*factors) : std::string();
 }
 
 struct CodeRequest {

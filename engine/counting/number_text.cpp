@@ -31,6 +31,13 @@ std::u16string PrimeFactorString(std::int64_t n) {
     return factorisation.text();
 }
 
+std::optional<std::u16string> PrimeFactorStringWithinLimit(const LongInteger& n) {
+    const std::optional<std::int64_t> small = n.toInt64();
+    if (!small || *small > kFactorLimit)
+        return std::nullopt;
+    return PrimeFactorString(*small);
+}
+
 std::u16string CountPhrase(std::int64_t n, CountedNoun noun, std::u16string_view unchanged) {
     struct Forms {
         std::u16string_view none, one, two, few, many;

@@ -3,6 +3,8 @@
 // How the program writes its numbers: prime factorisations, counted-noun phrases, Arabic-Indic
 // verse numbers and percentages.
 
+#include "base/long_integer.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +15,13 @@ namespace mizwar {
 // The prime factors of n in ascending order joined by full stops: 12 gives "2.2.3", 7 gives "7".
 // n = 1 gives "1"; n <= 0 gives "0".
 std::u16string PrimeFactorString(std::int64_t n);
+
+// The largest whole number the program factors without being asked: 10^15 takes at most about
+// 10^7 trial divisions, a moment.
+inline constexpr std::int64_t kFactorLimit = 1'000'000'000'000'000;
+
+// PrimeFactorString of a number of any size, when it lies within kFactorLimit; nothing above it.
+std::optional<std::u16string> PrimeFactorStringWithinLimit(const LongInteger& n);
 
 // The noun a CountPhrase counts.
 enum class CountedNoun { Verse, Surah, Word };

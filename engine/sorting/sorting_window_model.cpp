@@ -62,6 +62,11 @@ bool ShowListedRows(SortingWindowState& w, ListedRows listed, std::u16string cap
         prompts.showNotice(std::u16string(kNoSortingResults));
         return false;
     }
+    PutListedRows(w, std::move(listed), std::move(caption));
+    return true;
+}
+
+void PutListedRows(SortingWindowState& w, ListedRows listed, std::u16string caption) {
     ResetForFilling(w);
     ElementTable& t = w.table;
     t.rows = std::move(listed.rows);
@@ -76,7 +81,6 @@ bool ShowListedRows(SortingWindowState& w, ListedRows listed, std::u16string cap
     }
     t.infoBar = std::move(listed.infoBar);
     ShowFilledTable(w, std::move(caption));
-    return true;
 }
 
 void SelectElementRow(SortingWindowState& w, int row) {

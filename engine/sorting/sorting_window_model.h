@@ -44,6 +44,8 @@ struct ListedRows {
 // bar, then `ShowFilledTable`. No row shows «لا يوجد نتائج» and leaves the window as it was.
 bool ShowListedRows(SortingWindowState& w, ListedRows listed, std::u16string caption,
                     Prompts& prompts);
+// The same without the check: no row opens the window empty under `caption`.
+void PutListedRows(SortingWindowState& w, ListedRows listed, std::u16string caption);
 
 // Row `row` (0-based) becomes current. The display box shows its element (in the root
 // state with codes, a code's description, or a description's code while the grid shows

@@ -397,6 +397,35 @@ std::optional<SelectionStatement> SelectionStatementOf(const StatementContext& c
     return st;
 }
 
+std::optional<SelectionEndPositions> SelectionEndPositionsOf(const StatementContext& ctx,
+                                                             std::u16string_view display,
+                                                             std::size_t start, std::size_t end,
+                                                             int r) {
+    const VerseTable& table = ctx.table;
+    const CorpusStore& corpus = ctx.corpus;
+    end = std::min(end, display.size());
+    if (table.isEmpty() || r < 1 || r > table.rowCount() || start >= end)
+        return std::nullopt;
+    const bool verses = table.mode() == TableMode::Verses;
+    const int a = unitOfRow(table.row(r), verses);
+    if (a < 1 || a > (verses ? kVerseTotal : kSurahTotal))
+        return std::nullopt;
+    const std::u16string_view upToEnd = display.substr(0, end);
+    const std::int64_t words = CountWords(upToEnd);
+    const std::int64_t letters = CountLetters(upToEnd, corpus.countingOptions());
+    SelectionEndPositions at;
+    at.wordInText = wordsAround(corpus, verses, a).before + words;
+    at.letterInText = lettersAround(corpus, verses, a).before + letters;
+    at.wordInTable = words;
+    at.letterInTable = letters;
+    for (int i = 1; i < r; ++i) {
+        const ResultRow& above = table.row(i);
+        at.wordInTable += number(above, col::Words);
+        at.letterInTable += unitLetters(corpus, verses, unitOfRow(above, verses));
+    }
+    return at;
+}
+
 std::u16string MarkedWordAt(const StatementContext& ctx, std::u16string_view display,
                             std::size_t caret, int r) {
     const VerseTable& table = ctx.table;

@@ -43,6 +43,22 @@ std::optional<SelectionStatement> SelectionStatementOf(const StatementContext& c
                                                        std::size_t start, std::size_t end, int r,
                                                        bool withLines);
 
+// The number of the selection's last word and of its last letter, counted in the whole text
+// and in the verse table's text: the "المصحف " and "الجدول " lines of the blocks «رقم آخر كلمة
+// محددة» and «رقم آخر حرف محدد» of the statement, without the lines that run the matcher. The
+// table's numbers count the rows above row r, the row the display box shows. Nothing when the
+// selection [start, end) is empty or r is not a row of a verse or surah.
+struct SelectionEndPositions {
+    std::int64_t wordInText = 0;
+    std::int64_t wordInTable = 0;
+    std::int64_t letterInText = 0;
+    std::int64_t letterInTable = 0;
+};
+std::optional<SelectionEndPositions> SelectionEndPositionsOf(const StatementContext& ctx,
+                                                             std::u16string_view display,
+                                                             std::size_t start, std::size_t end,
+                                                             int r);
+
 // The word under the caret as the marked text writes it, the display box's hint in the exact
 // mode: word CountWords(display up to `caret`) of row r's verse (surah), taken from the marked
 // text in a rendering without marks. Empty when there is no such word.
