@@ -9,6 +9,7 @@
 #include "table/verse_table.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace mizwar {
@@ -159,6 +160,31 @@ StretchListing StretchWordRows(std::u16string_view text, StretchBounds bounds,
     return out;
 }
 
+namespace {
+
+// The LetterKey of each letter taken alone, worked out once per letter of the Arabic block.
+class AloneKeys {
+public:
+    explicit AloneKeys(const CountingOptions& options) : options_(options) { keys_.fill(0); }
+    // The key, or the letter itself where its key is none.
+    char16_t of(char16_t c) {
+        const bool arabic = c >= 0x0600 && c < 0x0700;
+        if (arabic && keys_[c - 0x0600u] != 0)
+            return keys_[c - 0x0600u];
+        const char16_t key = LetterKey(std::u16string_view(&c, 1), 1, options_);
+        const char16_t shown = key == kNoLetterKey ? c : key;
+        if (arabic)
+            keys_[c - 0x0600u] = shown;
+        return shown;
+    }
+
+private:
+    const CountingOptions& options_;
+    std::array<char16_t, 0x100> keys_;
+};
+
+} // namespace
+
 StretchListing StretchLetterRows(std::u16string_view text, StretchBounds bounds,
                                  const CountingOptions& options, Progress& progress) {
     StretchListing out;
@@ -169,14 +195,13 @@ StretchListing StretchLetterRows(std::u16string_view text, StretchBounds bounds,
     const std::int64_t need = wanted(bounds);
     progress.start(need);
     const std::size_t start = StretchLetterIndex(text, bounds.first);
+    AloneKeys keys(options);
     if (start != std::u16string_view::npos) {
         for (std::size_t i = start; i < text.size(); ++i) {
             const char16_t c = text[i];
             if (!StretchLetter(c))
                 continue;
-            const std::u16string_view alone(&c, 1);
-            const char16_t key = LetterKey(alone, 1, options);
-            const char16_t shown = key == kNoLetterKey ? c : key;
+            const char16_t shown = keys.of(c);
             const auto n = static_cast<std::int64_t>(listed.rows.size()) + 1;
             listed.rows.push_back(ElementRow::filled(n, std::u16string_view(&shown, 1), 1, 1));
             progress.step(n);
