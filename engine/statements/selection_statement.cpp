@@ -426,6 +426,13 @@ std::optional<SelectionEndPositions> SelectionEndPositionsOf(const StatementCont
     return at;
 }
 
+std::optional<SelectionEndPositions>
+DisplaySelectionEndPositions(const StatementContext& ctx, std::size_t start, std::size_t end) {
+    const VerseTable& t = ctx.table;
+    const int r = t.selectionTop() == t.selectionBottom() ? t.currentRow() : t.selectionBottom();
+    return SelectionEndPositionsOf(ctx, t.display().text, start, end, r);
+}
+
 std::u16string MarkedWordAt(const StatementContext& ctx, std::u16string_view display,
                             std::size_t caret, int r) {
     const VerseTable& table = ctx.table;

@@ -59,6 +59,12 @@ std::optional<SelectionEndPositions> SelectionEndPositionsOf(const StatementCont
                                                              std::size_t start, std::size_t end,
                                                              int r);
 
+// The same for the display box's selection [start, end) of the text the table's display state
+// holds, of the row the statement speaks of: the current row, or the bottom row of a selection of
+// several rows.
+std::optional<SelectionEndPositions>
+DisplaySelectionEndPositions(const StatementContext& ctx, std::size_t start, std::size_t end);
+
 // The word under the caret as the marked text writes it, the display box's hint in the exact
 // mode: word CountWords(display up to `caret`) of row r's verse (surah), taken from the marked
 // text in a rendering without marks. Empty when there is no such word.
