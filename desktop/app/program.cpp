@@ -35,6 +35,7 @@
 #include "session/start_up.h"
 #include "sorting/sorting_window_commands.h"
 #include "sorting/sorting_window_view.h"
+#include "sorting/stretch_panel_view.h"
 #include "statements/statement_panel.h"
 #include "table/chooser_commands.h"
 #include "table/verse_table_view.h"
@@ -167,6 +168,9 @@ int runProgram(QApplication& app) {
     SortingWindowCommands& sorting =
         installSortingWindow(frame, session, sortingWindow, tableView, &search);
     installChooserCommands(frame, session, windows, tableView, sorting);
+    StretchPanelView& stretch = installStretchPanel(frame, session, sorting);
+    QObject::connect(&rootState, &RootStateView::stateChanged, &stretch,
+                     [&stretch] { stretch.refresh(); });
     ElementListWindowView& elementList = windows.window<ElementListWindowView>();
     installElementListCommands(frame, session, elementList, tableView, sorting, letterBox,
                                optionsPanel, &windows.window<BetweenVersesWindowView>(),

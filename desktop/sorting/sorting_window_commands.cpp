@@ -392,6 +392,10 @@ void SortingWindowCommands::fillHere(const std::function<bool(SortingContext)>& 
     run(command, true);
 }
 
+void SortingWindowCommands::fillInBackground(const std::function<bool(SortingContext)>& command) {
+    run(command, false);
+}
+
 void SortingWindowCommands::listElementWords(const std::vector<std::u16string>& elements,
                                              ElementMode mode, bool overlap, bool rootMode) {
     runListing([&](SortingContext ctx) {

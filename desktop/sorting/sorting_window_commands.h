@@ -41,6 +41,10 @@ public:
     // Fills the window by `command` on the program's thread (a command that takes no longer than
     // a moment, or asks), and shows the window when it filled it.
     void fillHere(const std::function<bool(SortingContext)>& command);
+    // The same on a worker behind the main window's gauge, into a copy of the window's state that
+    // replaces it when `command` filled it; «إيقاف» gives the work up and leaves the window as it
+    // was.
+    void fillInBackground(const std::function<bool(SortingContext)>& command);
     // «بحث» of the element list in the word scope: the words (with `rootMode` the roots) the list
     // passes, listed in the window as the other word listings are.
     void listElementWords(const std::vector<std::u16string>& elements, ElementMode mode,
