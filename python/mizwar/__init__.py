@@ -196,6 +196,13 @@ class Quran:
         alphabet (complete=True), in a verse, a surah, a text or the table."""
         return self.run("position", **options)
 
+    def stretch(self, a, b, **options):
+        """The statistics lines of the stretch from word a to word b (letters=True: letter a to
+        letter b) of the whole text, or of the table (table=True with query=, verses= or
+        surahs=); list=True gives its words (roots=True: roots, letters=True: letters) one by one
+        as the sorting window lists them."""
+        return self.run("stretch", a, b, **options)
+
     def factor(self, n):
         """The prime factors of n."""
         return self.run("factor", n)

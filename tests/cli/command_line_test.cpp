@@ -41,6 +41,7 @@ const std::vector<CommandCase> kCommands = {
     {"search", {"search", "الرحمن"}},
     {"sort", {"sort", "--verses", "1:1"}},
     {"statement", {"statement", "--verse", "1:1"}},
+    {"stretch", {"stretch", "1", "3"}},
     {"table", {"table", "--show", "surahs:1"}},
     {"tags", {"tags", "1:1"}},
     {"verse", {"verse", "1:1"}},
