@@ -140,7 +140,13 @@ void StretchPanelView::showLines() {
     frame_.fitOptionsColumn();
 }
 
+void StretchPanelView::takeBoxes() {
+    model_.firstBox = u16(first_->text());
+    model_.secondBox = u16(second_->text());
+}
+
 void StretchPanelView::list() {
+    takeBoxes();
     const std::optional<StretchRequest> request = model_.listingRequest(session_.prompts());
     refresh();
     if (!request)
@@ -157,6 +163,7 @@ void StretchPanelView::list() {
 }
 
 void StretchPanelView::countStatistics() {
+    takeBoxes();
     const std::optional<StretchRequest> request = model_.statisticsRequest();
     if (!request) {
         refresh();

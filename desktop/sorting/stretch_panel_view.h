@@ -43,6 +43,8 @@ protected:
 private:
     QLineEdit* makeBox(const char* objectName, StretchBox which);
     void showLines();
+    // The boxes as they read now, whoever wrote them.
+    void takeBoxes();
 
     MainFrame& frame_;
     Session& session_;
