@@ -8,22 +8,18 @@
 #include "output/reproducing_command.h"
 #include "output/table_export.h"
 #include "output/table_recipe_of.h"
-#include "output/xlsx_writer.h"
+#include "output/workbook_file.h"
 #include "session/session.h"
 #include "table/verse_table.h"
 #include "tools/table_statistics.h"
 
 #include <QAction>
-#include <QDesktopServices>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QSplitter>
 #include <QTextEdit>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 
 namespace mizwar::desktop {
 
@@ -31,18 +27,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::u16string_view kSavedNotOpened = u"حُفظ الملف ولا يوجد برنامج يفتحه: ";
-
 // «نسخ الجدول إلى ملف إكسل»: the result table in B–D of a workbook, with the command that
 // gives the same totals, then opened.
 void exportStatistics(MainFrame& frame, Session& session, QWidget& window,
                       const StatisticsGrid& grid) {
-    QString path = QFileDialog::getSaveFileName(&window, u"نسخ الجدول إلى ملف إكسل"_s, QString(),
-                                                u"Excel (*.xlsx)"_s);
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
-        path += u".xlsx"_s;
     const VerseTable& table = session.table();
     SourceDetails source =
         sourceDetailsNow(session.corpus().options(), session.corpus().countingOptions());
@@ -56,13 +44,8 @@ void exportStatistics(MainFrame& frame, Session& session, QWidget& window,
         command.arguments.push_back(u"--statistics");
         source.command = command.text();
     }
-    const SheetModel model = ExportGridToExcel(grid, false, source);
-    if (const auto error = WriteXlsx(model, std::filesystem::path(path.toStdU16String()))) {
-        session.prompts().showNotice(*error);
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        session.prompts().showNotice(std::u16string(kSavedNotOpened) + path.toStdU16String());
+    SaveWorkbook(window, u"نسخ الجدول إلى ملف إكسل"_s, ExportGridToExcel(grid, false, source),
+                 session.prompts());
 }
 
 // The chart under the display box: the display boxes and the chart share a splitter.

@@ -100,8 +100,9 @@ void installChooserCommands(MainFrame& frame, Session& session, const WindowSet&
     QObject::connect(versesItem, &QAction::triggered, &verses, [&verses] { verses.open(); });
     const std::vector<QAction*> unitItems = addMenuItems(*menu, kUnitItems);
     for (QAction* item : unitItems)
-        QObject::connect(item, &QAction::triggered, &units,
-                         [&units, item] { units.open(static_cast<TextUnit>(menuItemTag(*item))); });
+        QObject::connect(item, &QAction::triggered, &units, [&units, item] {
+            units.openList(static_cast<TextUnit>(menuItemTag(*item)));
+        });
     QObject::connect(menu, &QMenu::aboutToShow, versesItem, [versesItem, unitItems, &session] {
         const bool verseMode = session.table().mode() == TableMode::Verses;
         versesItem->setVisible(verseMode);
@@ -152,7 +153,7 @@ void runChooserScript(const QString& script, const WindowSet& windows) {
             goTo.ok();
     } else if (words[0] == u"units"_s) {
         auto& units = windows.window<SurahChooserView>();
-        units.open(static_cast<TextUnit>(std::clamp(number(1, 0), 0, 3)));
+        units.openList(static_cast<TextUnit>(std::clamp(number(1, 0), 0, 3)));
         if (words.size() >= 3) {
             std::vector<bool> selected;
             for (const QString& n : words[2].split(u',', Qt::SkipEmptyParts)) {
@@ -162,7 +163,7 @@ void runChooserScript(const QString& script, const WindowSet& windows) {
                 selected[k - 1] = true;
             }
             units.model()->setSelection(selected);
-            units.open(units.model()->kind());
+            units.openList(units.model()->kind());
         }
         static constexpr const char* kActions[] = {"show", "isolate", "add", "exclude"};
         for (std::size_t i = 0; i < 4; ++i)

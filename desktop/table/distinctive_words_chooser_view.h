@@ -32,7 +32,7 @@ public:
 
     // `run` fills the sorting window with the chooser's statistics and shows it.
     void attach(Session& session, std::function<void(DistinctiveWordsChooser&)> run);
-    void open();
+    void open() override;
 
     DistinctiveWordsChooser* model() const { return model_.get(); }
     QLineEdit* edit() const { return edit_; }

@@ -31,7 +31,7 @@ public:
     // Binds the window to the session; `moved` runs after the table's current row changed.
     void attach(Session& session, std::function<void()> moved);
     // The go-to button and F5: the window shown over the table as it is now.
-    void open();
+    void open() override;
     // After the table was shown in full: the lists start again.
     void refreshLists();
 

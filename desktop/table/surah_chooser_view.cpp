@@ -158,7 +158,7 @@ void SurahChooserView::prepare() {
     refresh();
 }
 
-void SurahChooserView::open(TextUnit kind) {
+void SurahChooserView::openList(TextUnit kind) {
     if (!model_)
         return;
     model_->Open(kind);

@@ -43,7 +43,7 @@ public:
     // steps that gave the verse table's rows).
     void setApply(std::function<bool(UnitChooser&)> apply) { apply_ = std::move(apply); }
     // The menu items of the verse table: the list of `kind`, the window shown.
-    void open(TextUnit kind);
+    void openList(TextUnit kind);
     // The grouping window's units, selected in the list of `kind`; shown modally.
     void openWithUnits(TextUnit kind, const std::vector<int>& units);
     // The table left verse mode: parts, hizbs and pages are no choice there.

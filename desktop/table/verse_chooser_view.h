@@ -40,7 +40,7 @@ public:
     // steps that gave the verse table's rows).
     void setApply(std::function<bool(VerseChooser&)> apply) { apply_ = std::move(apply); }
     // The verse table menu's item «اختيار آيات ...».
-    void open();
+    void open() override;
 
     VerseChooser* model() const { return model_.get(); }
     ColumnList* surahList() const { return surahs_; }

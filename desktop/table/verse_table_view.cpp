@@ -74,10 +74,6 @@ VerseTableView::VerseTableView(MainFrame& frame, Session& session)
                 if (!syncing_ && current.isValid())
                     currentRowChanged(current.row() + 1);
             });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-        // The selection model is kept across resets; nothing to reconnect.
-    });
-
     connect(frame.button(MainButton::AllSurahs), &QPushButton::clicked, this,
             &VerseTableView::showAllSurahs);
     connect(frame.button(MainButton::AllVerses), &QPushButton::clicked, this,

@@ -41,7 +41,7 @@ public:
     ComparisonWindow* comparison() const { return comparison_.get(); }
 
     // Shows the window maximised (the tools menu's item, «عرض المقارنة»).
-    void open();
+    void open() override;
     // The verse table's «إرسال للمقارنة»: its rows to group 1 or 2.
     void sendTableToGroup(CompareGridId group);
     // Words from another window to group 1 or 2.

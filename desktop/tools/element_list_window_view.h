@@ -66,7 +66,7 @@ public:
     void setComparison(ComparisonLink link) { comparison_ = std::move(link); }
 
     // Ctrl+N: shows the window as at every showing.
-    void open();
+    void open() override;
     // Adds an element (the edit box, another window); true when it was added.
     bool addElement(const QString& element);
     // Adds several at once (the letter boxes, the sorting window), emptying the list first or
