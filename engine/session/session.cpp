@@ -8,6 +8,9 @@ namespace mizwar {
 
 namespace {
 
+// The letter box's padding while the typed-text window is shown.
+constexpr int kTypedTextLetterBoxWidth = 5;
+
 // The first character of a stored code, or 0 for an empty value.
 char16_t firstOf(const std::u16string& code) {
     return code.size() == 1 ? code.front() : u'\0';
@@ -64,8 +67,9 @@ SortingContext Session::sortingContext() {
 
 void Session::fillLetterBox(std::u16string_view text, int padWidth) {
     const CountingOptions& o = corpus_->countingOptions();
-    const int width =
-        padWidth > 0 ? padWidth : letterBoxWidth(table_->mode(), o.marksInLetterBox, false);
+    const int width = padWidth > 0      ? padWidth
+                      : typedTextShown_ ? kTypedTextLetterBoxWidth
+                                        : letterBoxWidth(table_->mode(), o.marksInLetterBox, false);
     letterBox_.fill(text, o, width);
 }
 

@@ -12,6 +12,7 @@
 #include "search/search_state.h"
 #include "sorting/sorting_context.h"
 #include "sorting/sorting_window_state.h"
+#include "sorting/typed_text_window.h"
 #include "statements/statement_context.h"
 #include "statements/statement_state.h"
 #include "table/verse_table.h"
@@ -68,6 +69,16 @@ public:
     const SortingWindowState& sorting() const { return sorting_; }
     // The parts of the session the commands that fill the sorting window read and write.
     SortingContext sortingContext();
+    // The window «إحصاء نص مكتوب أو منسوخ»: its text, selection and statement line.
+    TypedTextWindow& typedText() { return typedText_; }
+    const TypedTextWindow& typedText() const { return typedText_; }
+    // That window is shown (true) or closed: while it is shown the letter box pads its counts to
+    // five digits, after it closes to the width the table's mode asks for again.
+    void setTypedTextShown(bool shown) { typedTextShown_ = shown; }
+    bool typedTextShown() const { return typedTextShown_; }
+    // The typed text's statement line written again under the current counting options and code
+    // state (a table loaded, the code feature or the numeric order switched).
+    void recomputeTypedText() { typedText_.recompute(corpus_->countingOptions(), codes_); }
     // The element list «قائمة الحركات والحروف والكلمات والجذور والعبارات (العناصر)», which the
     // letter box and the sorting window add to.
     ElementListWindow& elementList() { return elementList_; }
@@ -93,6 +104,8 @@ private:
     StatementState statements_;
     LetterBoxState letterBox_;
     SortingWindowState sorting_;
+    TypedTextWindow typedText_;
+    bool typedTextShown_ = false;
     ElementListWindow elementList_;
 };
 

@@ -62,6 +62,14 @@ struct WordSource {
     bool rootState = false;
 };
 
+// The words of a text of the user's: runs of letters and marks.
+WordSource typedWordSource(std::u16string_view text) {
+    WordSource source;
+    source.lines.emplace_back(text);
+    source.words = WordTokens(source.lines.front());
+    return source;
+}
+
 WordSource wordSourceOf(SortingContext& ctx, bool roots) {
     WordSource source;
     source.rootState = roots;
@@ -135,9 +143,8 @@ ListingOutcome refuse(SortingContext& ctx, std::u16string_view sentence) {
 // Tests every distinct word of the scope with `test` (the hits to carry, or nothing when the word
 // fails) and lists those that pass; with `roots` the words are the root entries.
 template <class Test>
-bool listTested(SortingContext& ctx, std::u16string caption, std::u16string_view kindWord,
-                Test test, bool roots) {
-    const WordSource source = wordSourceOf(ctx, roots);
+bool listTested(SortingContext& ctx, const WordSource& source, std::u16string caption,
+                std::u16string_view kindWord, Test test) {
     WordVerdicts verdicts;
     std::vector<std::u16string_view> passing;
     std::unordered_map<std::u16string_view, const std::u16string*> hits;
@@ -151,10 +158,23 @@ bool listTested(SortingContext& ctx, std::u16string caption, std::u16string_view
     return showWords(ctx, passing, hits, kindWord, source.rootState, std::move(caption));
 }
 
+template <class Test>
+bool listTested(SortingContext& ctx, std::u16string caption, std::u16string_view kindWord,
+                Test test, bool roots) {
+    return listTested(ctx, wordSourceOf(ctx, roots), std::move(caption), kindWord, test);
+}
+
 } // namespace
 
-ListingOutcome SortEdgeWords(SortingContext ctx, EdgeMode mode, std::u16string_view first,
-                             std::u16string_view second) {
+namespace {
+
+// The caption of a typed text's listing: what was asked, then where.
+constexpr std::u16string_view kTypedTextSuffix = u"  في النص المعروض";
+
+// The begins/ends listing over the search's scope, or with `typed` over the words of that text
+// under its own caption.
+ListingOutcome edgeWords(SortingContext& ctx, EdgeMode mode, std::u16string_view first,
+                         std::u16string_view second, std::optional<std::u16string_view> typed) {
     const bool both = mode == EdgeMode::Both;
     if (first.empty() || (both && second.empty()))
         return refuse(ctx, kWriteWhatIsWanted);
@@ -175,15 +195,23 @@ ListingOutcome SortEdgeWords(SortingContext ctx, EdgeMode mode, std::u16string_v
     if (a.nothingToSearch() || (b && b->nothingToSearch()))
         return refuse(ctx, kWriteWhatIsWanted);
 
-    const std::u16string plural = pluralOf(ctx.rootState());
+    const std::u16string plural = pluralOf(!typed && ctx.rootState());
     std::u16string caption = u"إحصاء كل " + plural;
-    if (mode == EdgeMode::Begins)
+    if (typed) {
+        // The typed text's captions mark only the end of the beginning of «تبدأ … وتنتهي».
+        caption += mode == EdgeMode::Begins ? u" التي تبدأ بـ " + std::u16string(first)
+                   : mode == EdgeMode::Ends ? u" التي تنتهي بـ " + std::u16string(first)
+                                            : u" التي تبدأ بـ " + std::u16string(first) +
+                                                  u"* وتنتهي بـ " + std::u16string(second);
+        caption += kTypedTextSuffix;
+    } else if (mode == EdgeMode::Begins) {
         caption += u" التي تبدأ بـ *" + std::u16string(first) + u"*";
-    else if (mode == EdgeMode::Ends)
+    } else if (mode == EdgeMode::Ends) {
         caption += u" التي تنتهي بـ *" + std::u16string(first) + u"*";
-    else
+    } else {
         caption += u" التي تبدأ بـ *" + std::u16string(first) + u"*   وتنتهي بـ *" +
                    std::u16string(second) + u"*";
+    }
 
     const bool secondCounts = both && second != first;
     MatchState state;
@@ -203,9 +231,22 @@ ListingOutcome SortEdgeWords(SortingContext ctx, EdgeMode mode, std::u16string_v
         return state.HitList;
     };
     ListingOutcome out;
-    out.filled =
-        listTested(ctx, caption + WordListingSuffix(ctx.search), plural, test, ctx.rootState());
+    out.filled = typed ? listTested(ctx, typedWordSource(*typed), caption, plural, test)
+                       : listTested(ctx, caption + WordListingSuffix(ctx.search), plural, test,
+                                    ctx.rootState());
     return out;
+}
+
+} // namespace
+
+ListingOutcome SortEdgeWords(SortingContext ctx, EdgeMode mode, std::u16string_view first,
+                             std::u16string_view second) {
+    return edgeWords(ctx, mode, first, second, std::nullopt);
+}
+
+ListingOutcome SortTypedEdgeWords(SortingContext ctx, std::u16string_view text, EdgeMode mode,
+                                  std::u16string_view first, std::u16string_view second) {
+    return edgeWords(ctx, mode, first, second, text);
 }
 
 ListingOutcome SortElementWords(SortingContext ctx, const std::vector<std::u16string>& elements,
@@ -295,8 +336,11 @@ bool wordChar(char16_t c) {
 }
 
 // The containment listing of a compiled query: `shown` is what the caption names.
+// With `typed`, the words of that text are tested one by one (a phrase fits none of them) and the
+// caption names the typed text.
 ListingOutcome containingWords(SortingContext& ctx, std::u16string_view query,
-                               std::u16string_view shown, bool phrases) {
+                               std::u16string_view shown, bool phrases,
+                               std::optional<std::u16string_view> typed = std::nullopt) {
     SearchOptions& options = ctx.search.options;
     CompiledQuery q;
     CompileQuery(query, options, q);
@@ -326,17 +370,24 @@ ListingOutcome containingWords(SortingContext& ctx, std::u16string_view query,
         exclusions.push_back({&e, std::make_unique<PatternMatcher>(e.Pattern, options, q)});
         exclusions.back().matcher->useNumberRuleOf(e);
     }
-    if (!main && exclusions.empty())
-        return refuse(ctx, kWriteWhatIsWanted);
+    if (!main && exclusions.empty()) {
+        if (!typed)
+            return refuse(ctx, kWriteWhatIsWanted);
+        ctx.search.prompts.showNotice(std::u16string(kNoSortingResults));
+        return {};
+    }
 
-    const bool rootState = ctx.rootState();
+    const bool rootState = !typed && ctx.rootState();
     const std::u16string plural = rootState                                  ? u"الجذور"
                                   : shown.find(u' ') != std::u16string::npos ? u"العبارات"
                                                                              : u"الكلمات";
-    const std::u16string caption = u"إحصاء كل " + plural + u" التي يوجد بها " +
-                                   (shown == kNabraQuery ? std::u16string(u"رمز النبرة")
-                                                         : u"(" + std::u16string(shown) + u")") +
-                                   WordListingSuffix(ctx.search);
+    const std::u16string caption =
+        typed ? u"إحصاء كل الكلمات التي يوجد بها *" + std::u16string(shown) + u"*" +
+                    std::u16string(kTypedTextSuffix)
+              : u"إحصاء كل " + plural + u" التي يوجد بها " +
+                    (shown == kNabraQuery ? std::u16string(u"رمز النبرة")
+                                          : u"(" + std::u16string(shown) + u")") +
+                    WordListingSuffix(ctx.search);
 
     MatchState state;
     // Exclusions are looked for anywhere in the word, not as whole words.
@@ -366,12 +417,17 @@ ListingOutcome containingWords(SortingContext& ctx, std::u16string_view query,
         state.HitList.clear();
         state.RecordHits = true;
         const std::int64_t c = main->count(word, false, 1, 0, state);
-        if (q.CountNumber >= 0 && c != q.CountNumber)
+        // The scope's words come from hits; a typed text's words are each tested here.
+        if ((typed && c == 0) || (q.CountNumber >= 0 && c != q.CountNumber))
             return std::nullopt;
         return state.HitList;
     };
 
     ListingOutcome out;
+    if (typed) {
+        out.filled = listTested(ctx, typedWordSource(*typed), caption, u"الكلمات", test);
+        return out;
+    }
     if (!main) {
         // Exclusions only: every word of the scope that holds none of them.
         out.filled = listTested(ctx, caption, plural, test, ctx.rootState());
@@ -455,6 +511,13 @@ ListingOutcome SortContainingWords(SortingContext ctx, std::u16string_view query
         return containingWords(ctx, u"/(ء)؟", query, false);
     }
     return containingWords(ctx, query, query, phrases);
+}
+
+ListingOutcome SortTypedContainingWords(SortingContext ctx, std::u16string_view text,
+                                        std::u16string_view query) {
+    if (query.empty())
+        return {};
+    return containingWords(ctx, query, query, false, text);
 }
 
 ListingOutcome SortLetterContainingWords(SortingContext ctx, ContainmentMode mode,

@@ -49,6 +49,17 @@ ListingOutcome SortElementWords(SortingContext ctx, const std::vector<std::u16st
 // Ctrl+F9: the words whose letter count is the whole number `entry`.
 ListingOutcome SortWordsOfLength(SortingContext ctx, std::u16string_view entry);
 
+// The listings of the typed-text window «إحصاء نص مكتوب أو منسوخ» over the words of `text` (runs
+// of letters and marks): the words that begin or end with the answers, as SortEdgeWords tests
+// them, and the words in which the search matcher finds `query` (each word tested by itself, so a
+// phrase fits none; its exclusions and its written count as Ctrl+F5 reads them). The captions
+// read «إحصاء كل الكلمات التي تبدأ بـ …», «… تنتهي بـ …», «… تبدأ بـ …* وتنتهي بـ …» and «… يوجد
+// بها *…*», each followed by «  في النص المعروض». An empty query lists nothing.
+ListingOutcome SortTypedEdgeWords(SortingContext ctx, std::u16string_view text, EdgeMode mode,
+                                  std::u16string_view first, std::u16string_view second = {});
+ListingOutcome SortTypedContainingWords(SortingContext ctx, std::u16string_view text,
+                                        std::u16string_view query);
+
 // Ctrl+F5 «إحصاء الكلمات التي يوجد بها» and, with `phrases`, Ctrl+T «إحصاء العبارات التي تبدأ أو
 // تنتهي أو تبدأ وتنتهي بمسافة»: the words (phrases) around the hits of `query` over the scope's
 // text, its verses parted by line breaks (by spaces with «بين الآيات/السور», so that a phrase may
