@@ -19,6 +19,8 @@
 #include "counting/percentage_menu.h"
 #include "counting/table_statistics_commands.h"
 #include "counting/table_statistics_window_view.h"
+#include "counting/typed_text_commands.h"
+#include "counting/typed_text_window_view.h"
 #include "grammar/codes_commands.h"
 #include "grammar/codes_list_window_view.h"
 #include "letter_codes/code_commands.h"
@@ -142,18 +144,25 @@ int runProgram(QApplication& app) {
     LetterBoxView& letterBox = installLetterBox(frame, session, tableView, corpusCommands);
     installCopyCommands(frame, session, letterBox);
     SortingWindowView& sortingWindow = windows.window<SortingWindowView>();
-    const auto showTable = [&tableView, &statements, &letterBox, &sortingWindow] {
+    TypedTextWindowView& typedText = windows.window<TypedTextWindowView>();
+    const auto showTable = [&tableView, &statements, &letterBox, &sortingWindow, &typedText] {
         tableView.refresh();
         statements.recompute();
         letterBox.countingChanged();
         sortingWindow.countingChanged();
+        typedText.recompute();
     };
     QObject::connect(&corpusCommands, &CorpusCommands::countingChanged, &sortingWindow,
                      &SortingWindowView::countingChanged);
+    QObject::connect(&corpusCommands, &CorpusCommands::countingChanged, &typedText,
+                     &TypedTextWindowView::recompute);
     installColumnMeasureMenu(frame, session, showTable);
     installPercentageMenu(frame, session, showTable);
     installCodeCommands(frame, session, windows.window<CodeTableWindowView>(), folder.codesFolder(),
-                        showTable, [&statements] { statements.recompute(); });
+                        showTable, [&statements, &typedText] {
+                            statements.recompute();
+                            typedText.recompute();
+                        });
     installNumericOrderCommands(frame, session, windows.window<NumericOrderWindowView>());
     installGroupingCommands(frame, session, windows.window<GroupingWindowView>(), tableView);
     installComparisonCommands(frame, session, windows.window<ComparisonWindowView>(), tableView);
@@ -171,6 +180,7 @@ int runProgram(QApplication& app) {
     StretchPanelView& stretch = installStretchPanel(frame, session, sorting);
     QObject::connect(&rootState, &RootStateView::stateChanged, &stretch,
                      [&stretch] { stretch.refresh(); });
+    installTypedTextCommands(frame, session, typedText, sorting);
     ElementListWindowView& elementList = windows.window<ElementListWindowView>();
     installElementListCommands(frame, session, elementList, tableView, sorting, letterBox,
                                optionsPanel, &windows.window<BetweenVersesWindowView>(),
