@@ -170,6 +170,12 @@ class Quran:
         """The sorting window's table of a text's words, letters, roots …"""
         return self.run("sort", kind=kind, **options)
 
+    def typed(self, **options):
+        """The words of a typed text (text=) or a text file (file=) as the window «إحصاء نص مكتوب
+        أو منسوخ» sorts them: the summary, each=True, begins=/ends=, contains=; or its statement
+        line (line=True, select="FROM:TO", table= a code table file)."""
+        return self.run("typed", **options)
+
     def code(self, **options):
         """The letter code of a text (text=, verse= or surah=), with table= a code table file."""
         return self.run("code", **options)
