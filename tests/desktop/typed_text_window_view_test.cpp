@@ -15,6 +15,7 @@
 #include "sorting/sorting_window_commands.h"
 #include "sorting/sorting_window_view.h"
 #include "support/rendering_settings.h"
+#include "support/rendering_six_corpus.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table_view.h"
 
@@ -36,17 +37,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const CorpusStore& renderingSixText() {
-    static const CorpusStore store = [] {
-        CorpusStore c = CorpusStore::fromEmbeddedData();
-        c.SetRendering(TextRendering::StandardWithoutMarks);
-        return c;
-    }();
-    return store;
-}
-
 struct Window {
-    Window() : session{test::renderingSix(), prompts, renderingSixText()} {
+    Window() : session{test::renderingSix(), prompts, test::renderingSixCorpus()} {
         installTypedTextCommands(frame, session, typed, commands);
         installMissingFeatures(frame, prompts);
         frame.show();
@@ -78,7 +70,7 @@ QString pastedSurah(SurahNo s) {
     QString text;
     const auto bounds = CorpusTables::SurahBounds();
     for (std::size_t i = bounds[s - 1]; i < bounds[s]; ++i)
-        text += QString::fromStdU16String(renderingSixText().ActiveLines()[i]) + u' ' +
+        text += QString::fromStdU16String(test::renderingSixCorpus().ActiveLines()[i]) + u' ' +
                 QString::number(i - bounds[s - 1] + 1) + u'\n';
     return text;
 }

@@ -1,18 +1,15 @@
 #include "letter_codes/numeric_order.h"
 #include "letter_codes/numeric_order_lines.h"
 #include "letter_codes/numeric_order_window.h"
+#include "support/numbered_code_table.h"
 
 #include <gtest/gtest.h>
 
 namespace mizwar {
 namespace {
 
-// Every row numbered by its row number: ا 1 … ي 28, ء 29 … ى 33 … fatha 37 … small yeh 46.
 CodeTable numbered() {
-    CodeTable t;
-    for (std::size_t k = 0; k < kCodeRows; ++k)
-        t.values[k] = static_cast<std::int32_t>(k + 1);
-    return t;
+    return test::numberedCodeTable();
 }
 
 TEST(NumericOrder, WritesEachCodedCharacterInTextOrder) {

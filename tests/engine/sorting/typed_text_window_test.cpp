@@ -6,7 +6,9 @@
 #include "corpus/corpus_tables.h"
 #include "session/session.h"
 #include "sorting/typed_text_window.h"
+#include "support/numbered_code_table.h"
 #include "support/rendering_settings.h"
+#include "support/rendering_six_corpus.h"
 #include "support/scripted_prompts.h"
 
 #include <functional>
@@ -18,15 +20,6 @@
 namespace mizwar {
 namespace {
 
-const CorpusStore& renderingSixText() {
-    static const CorpusStore store = [] {
-        CorpusStore c = CorpusStore::fromEmbeddedData();
-        c.SetRendering(TextRendering::StandardWithoutMarks);
-        return c;
-    }();
-    return store;
-}
-
 std::u16string dec(std::int64_t n) {
     const std::string s = std::to_string(n);
     return std::u16string(s.begin(), s.end());
@@ -37,7 +30,7 @@ std::u16string pastedSurah(SurahNo s) {
     std::u16string text;
     const auto bounds = CorpusTables::SurahBounds();
     for (std::size_t i = bounds[s - 1]; i < bounds[s]; ++i) {
-        text += renderingSixText().ActiveLines()[i];
+        text += test::renderingSixCorpus().ActiveLines()[i];
         text += u" " + dec(static_cast<std::int64_t>(i - bounds[s - 1] + 1)) + u"\n";
     }
     return text;
@@ -94,7 +87,7 @@ bool all(const std::u16string&) {
 
 struct TypedTextFixture : ::testing::Test {
     ScriptedPrompts prompts;
-    Session session{test::renderingSix(), prompts, renderingSixText()};
+    Session session{test::renderingSix(), prompts, test::renderingSixCorpus()};
 
     const ElementTable& table() const { return session.sorting().table; }
     std::vector<std::pair<std::u16string, std::int64_t>> rows() const {
@@ -269,19 +262,11 @@ TEST_F(TypedTextFixture, ACancelledOrEmptyAnswerStops) {
     EXPECT_EQ(prompts.unusedAnswers(), 0u);
 }
 
-// Every row numbered by its row number: ا 1 … ي 28 in alphabetical order.
-CodeTable numbered() {
-    CodeTable t;
-    for (std::size_t k = 0; k < kCodeRows; ++k)
-        t.values[k] = static_cast<std::int32_t>(k + 1);
-    return t;
-}
-
 TEST(TypedTextStatement, CountsWordsLettersCodeAndNumericOrder) {
     CountingOptions o;
     o.rendering = u'6';
     CodeState codes;
-    codes.table = numbered();
+    codes.table = test::numberedCodeTable();
     // The values of the letters, by a scan of the alphabet.
     const std::u16string_view alphabet = u"ابتثجحخدذرزسشصضطظعغفقكلمنهوي";
     const auto value = [&](std::u16string_view s) {
@@ -323,7 +308,7 @@ TEST(TypedTextWindowState, SelectionControlsAndFollowingTheCodeState) {
     CountingOptions o;
     o.rendering = u'6';
     CodeState codes;
-    codes.table = numbered();
+    codes.table = test::numberedCodeTable();
     TypedTextWindow w;
     EXPECT_EQ(w.text(), u"بسم الله الرحمن الرحيم");
     TypedTextWindow::Controls c = w.controls(true);

@@ -6,6 +6,7 @@
 #include "session/root_commands.h"
 #include "session/session.h"
 #include "sorting/word_listings.h"
+#include "support/rendering_six_corpus.h"
 #include "support/scripted_prompts.h"
 
 #include <functional>
@@ -18,12 +19,7 @@ namespace mizwar {
 namespace {
 
 const CorpusStore& plainText() {
-    static const CorpusStore store = [] {
-        CorpusStore c = CorpusStore::fromEmbeddedData();
-        c.SetRendering(TextRendering::StandardWithoutMarks);
-        return c;
-    }();
-    return store;
+    return test::renderingSixCorpus();
 }
 
 std::u16string dec(std::int64_t n) {
