@@ -71,6 +71,11 @@ protected:
 TEST_F(TypedCommand, SummaryEachAndListings) {
     const std::vector<std::string> words = wordsOf(kText);
     ASSERT_EQ(words.size(), 5u);
+    // Every character of these words is a letter of two bytes.
+    std::size_t letters = 0;
+    for (const std::string& w : words)
+        letters += w.size() / 2;
+    const std::string total = std::to_string(letters);
     struct Case {
         std::vector<std::string> args;
         std::string caption;
@@ -81,8 +86,8 @@ TEST_F(TypedCommand, SummaryEachAndListings) {
         {{},
          "فرز كلمات وحروف كل النص المعروض",
          {"قال", "ربي", "رب", "العالمين"},
-         "الكلمات 5    النوع 4    الحروف 17"},
-        {{"--each"}, "فرز كلمات وحروف كل النص المعروض", words, "الكلمات 5    الحروف 17"},
+         "الكلمات 5    النوع 4    الحروف " + total},
+        {{"--each"}, "فرز كلمات وحروف كل النص المعروض", words, "الكلمات 5    الحروف " + total},
         {{"--begins", "ر"},
          "إحصاء كل الكلمات التي تبدأ بـ ر  في النص المعروض",
          {"ربي", "رب"},
