@@ -5,6 +5,7 @@
 #include "base/ini_file.h"
 #include "base/settings.h"
 #include "base/utf.h"
+#include "code_table_input.h"
 #include "command.h"
 #include "command_line.h"
 #include "corpus/corpus_store.h"
@@ -28,13 +29,6 @@ namespace mizwar::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The data folder, from the environment ($MIZWAR_HOME, $XDG_DATA_HOME/mizwar or
-// ~/.local/share/mizwar). Only read here: the command never creates or moves anything.
-std::optional<fs::path> dataFolder() {
-    return DataFolder::locationFrom(std::getenv("MIZWAR_HOME"), std::getenv("XDG_DATA_HOME"),
-                                    std::getenv("HOME"));
-}
 
 // The prime factors of a value small enough to factor at once; empty otherwise.
 std::string factorsOf(const LongInteger& value) {
@@ -66,19 +60,9 @@ int runCode(CommandContext& ctx, const CodeRequest& request) {
     const std::optional<SurahNo> surah = target.surah;
 
     // The table: the named file, or the one in use ("shifra/shifro" in the data folder).
-    fs::path tablePath;
-    if (request.table) {
-        tablePath = fs::path(*request.table);
-    } else if (const auto folder = dataFolder()) {
-        tablePath = *folder / "shifra" / "shifro";
-    }
-    CodeFileContents file;
-    if (!tablePath.empty())
-        file = readCodeFile(tablePath);
-    if (file.state == CodeFileState::Damaged)
-        throw Refusal(kDamagedCodeFileNotice);
-    if (file.state == CodeFileState::Missing && request.table)
-        throw Refusal(u"لا يوجد ملف شيفرة بهذا الاسم");
+    const CodeTableInput input = readCodeTableInput("code", request.table);
+    const fs::path& tablePath = input.path;
+    const CodeFileContents& file = input.file;
 
     // The scheme: as named, else the saved table's own name (loading a saved table makes its
     // name the scheme), else the plain letter sum.
@@ -155,7 +139,7 @@ int runCode(CommandContext& ctx, const CodeRequest& request) {
         ctx.out << value.toString() << "\t" << factorsOf(value) << "\n";
     }
     if (file.state == CodeFileState::Missing && !request.output.json)
-        ctx.err << utf16ToUtf8(u"لا يوجد جدول شيفرة في مجلد البيانات، فكل القيم أصفار") << "\n";
+        ctx.err << utf16ToUtf8(kNoTableInUse) << "\n";
     return kOk;
 }
 

@@ -5,6 +5,7 @@
 // it (--line, --select).
 
 #include "base/utf.h"
+#include "code_table_input.h"
 #include "command.h"
 #include "command_line.h"
 #include "corpus/corpus_store.h"
@@ -81,12 +82,9 @@ CodeState codeStateOf(const TypedRequest& request) {
     CodeState codes;
     if (!request.table)
         return codes;
-    const fs::path path(*request.table);
-    const CodeFileContents file = readCodeFile(path);
-    if (file.state == CodeFileState::Damaged)
-        throw Refusal("typed", kDamagedCodeFileNotice);
-    if (file.state == CodeFileState::Missing)
-        throw Refusal("typed", u"لا يوجد ملف شيفرة بهذا الاسم");
+    const CodeTableInput input = readCodeTableInput("typed", request.table);
+    const fs::path& path = input.path;
+    const CodeFileContents& file = input.file;
     codes.table = file.table;
     if (path.extension() == ".zelvo")
         codes.scheme = CodeScheme(utf8ToUtf16(path.stem().string()));

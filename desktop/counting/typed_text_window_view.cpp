@@ -1,5 +1,6 @@
 #include "counting/typed_text_window_view.h"
 
+#include "app/label_line.h"
 #include "app/qt_text.h"
 #include "output/copy_commands.h"
 #include "session/session.h"
@@ -172,7 +173,7 @@ void TypedTextWindowView::update() {
     if (!session_)
         return;
     const TypedTextWindow& model = session_->typedText();
-    statement_->setText(qs(model.statement()));
+    showLabelLine(*statement_, model.statement());
     const TypedTextWindow::Controls c = model.controls(session_->settings().main.hints);
     clearButton_->setEnabled(c.clear);
     copyButton_->setEnabled(c.copy);

@@ -1,6 +1,7 @@
 #include "letterbox/letter_box_view.h"
 
 #include "app/category_panel.h"
+#include "app/label_line.h"
 #include "app/main_frame.h"
 #include "app/menu_items.h"
 #include "app/qt_text.h"
@@ -349,7 +350,7 @@ void LetterBoxView::countTableRows() {
 }
 
 void LetterBoxView::showLabel() {
-    frame_.infoLabel()->setText(shownSentence(session_.table().infoLabel()));
+    showLabelLine(*frame_.infoLabel(), session_.table().infoLabel());
 }
 
 void LetterBoxView::clickLine(int index) {

@@ -1,5 +1,6 @@
 #include "output/copy_commands.h"
 
+#include "app/label_line.h"
 #include "app/main_frame.h"
 #include "app/menu_items.h"
 #include "app/qt_text.h"
@@ -243,7 +244,8 @@ private:
         menu->setObjectName(u"infoLabelMenu"_s);
         QAction* copyItem = menu->addAction(u"نسخ"_s);
         copyItem->setObjectName(u"copyInfoLabelItem"_s);
-        connect(copyItem, &QAction::triggered, this, [label] { CopyText(label->text()); });
+        connect(copyItem, &QAction::triggered, this,
+                [label] { CopyText(labelTextForCopy(*label)); });
         menu->addAction(item(CopyAsCommand));
         menu->setToolTipsVisible(true);
         connect(menu, &QMenu::aboutToShow, this, [this] { updateItems(); });

@@ -2,6 +2,7 @@
 
 #include "app/category_panel.h"
 #include "app/category_panel_group.h"
+#include "app/label_line.h"
 #include "app/main_frame.h"
 #include "app/menu_items.h"
 #include "app/qt_text.h"
@@ -144,7 +145,7 @@ void StatementPanel::showLines() {
 }
 
 void StatementPanel::showLabel() {
-    frame_.infoLabel()->setText(shownSentence(session_.table().infoLabel()));
+    showLabelLine(*frame_.infoLabel(), session_.table().infoLabel());
 }
 
 void StatementPanel::recompute() {

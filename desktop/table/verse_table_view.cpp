@@ -1,5 +1,6 @@
 #include "table/verse_table_view.h"
 
+#include "app/label_line.h"
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/qt_text.h"
@@ -164,7 +165,7 @@ void VerseTableView::refresh() {
     showCurrentRow();
     showSelectedRows();
     showDisplay();
-    frame_.infoLabel()->setText(shownSentence(table_.infoLabel()));
+    showLabelLine(*frame_.infoLabel(), table_.infoLabel());
     applyControls();
 }
 
@@ -342,7 +343,7 @@ void VerseTableView::selectionFinished() {
     // A message flashed on the label (the edge of the table) stays its time; the label gets its
     // line back when the flash ends.
     if (!isFlashing(*frame_.infoLabel()))
-        frame_.infoLabel()->setText(shownSentence(table_.selectionInfoLine()));
+        showLabelLine(*frame_.infoLabel(), table_.selectionInfoLine());
 }
 
 void VerseTableView::moveRow(bool forward) {

@@ -22,4 +22,10 @@ std::vector<std::u16string_view> NumericOrderLines(std::u16string_view text, std
     return lines;
 }
 
+std::u16string ShownLabelLine(std::u16string_view line, std::size_t width) {
+    if (line.size() <= width)
+        return std::u16string(line);
+    return std::u16string(NumericOrderLines(line, width).front()) + u" …";
+}
+
 } // namespace mizwar

@@ -176,6 +176,12 @@ class Quran:
         line (line=True, select="FROM:TO", table= a code table file)."""
         return self.run("typed", **options)
 
+    def order(self, **options):
+        """The numeric order of a text (text=), verses (verse="S:V-S:V" or a list), a surah
+        (surah=) or the verses a search finds (query=, then=[…]) under a code table (table=);
+        no_dots=True writes the values without their full stops."""
+        return self.run("order", **options)
+
     def code(self, **options):
         """The letter code of a text (text=, verse= or surah=), with table= a code table file."""
         return self.run("code", **options)

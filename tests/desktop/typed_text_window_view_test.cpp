@@ -3,6 +3,7 @@
 // surah pasted and sorted by the box's menu fills the sorting window, and the letter box pads to
 // five digits while the window is shown. Figures are checked against a plain scan made here.
 
+#include "app/label_line.h"
 #include "app/main_frame.h"
 #include "app/missing_features.h"
 #include "app/qt_text.h"
@@ -10,10 +11,12 @@
 #include "corpus/corpus_tables.h"
 #include "counting/typed_text_commands.h"
 #include "counting/typed_text_window_view.h"
+#include "letter_codes/numeric_order_lines.h"
 #include "search/search_commands.h"
 #include "session/session.h"
 #include "sorting/sorting_window_commands.h"
 #include "sorting/sorting_window_view.h"
+#include "support/numbered_code_table.h"
 #include "support/rendering_settings.h"
 #include "support/rendering_six_corpus.h"
 #include "support/scripted_prompts.h"
@@ -118,14 +121,16 @@ private slots:
         QVERIFY(!w.item(u"copyStatementItem"_s)->isEnabled());
 
         QTest::mouseClick(w.button(u"selectAllTextButton"_s), Qt::LeftButton);
-        QCOMPARE(w.typed.statementLabel()->text(), u"عدد الكلمات 4    عدد الحروف 19"_s);
+        QCOMPARE(w.typed.statementLabel()->text(),
+                 shownSentence(u"عدد الكلمات 4    عدد الحروف 19"_s));
         QVERIFY(w.button(u"copyTextButton"_s)->isEnabled());
         QVERIFY(w.item(u"copyStatementItem"_s)->isEnabled());
         w.item(u"copyStatementItem"_s)->trigger();
         QCOMPARE(QApplication::clipboard()->text(), u"عدد الكلمات 4    عدد الحروف 19"_s);
         // «نسخ» copies the selection only.
         w.select(4, 8);
-        QCOMPARE(w.typed.statementLabel()->text(), u"عدد الكلمات 1    عدد الحروف 4"_s);
+        QCOMPARE(w.typed.statementLabel()->text(),
+                 shownSentence(u"عدد الكلمات 1    عدد الحروف 4"_s));
         QTest::mouseClick(w.button(u"copyTextButton"_s), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), u"الله"_s);
         // A single space selected: no line.
@@ -180,6 +185,45 @@ private slots:
         w.item(u"typedBeginsItem"_s)->trigger();
         QCOMPARE(w.sorting.infoBar()->text(), shownSentence(bar.toStdU16String()));
         QCOMPARE(w.prompts.questions().back().prompt, u"أكتب بداية الكلمة");
+    }
+    void aLongNumericOrderIsShownCutAndCopiedWhole() {
+        Window w;
+        CodeState& codes = w.session.codes();
+        codes.table = test::numberedCodeTable();
+        codes.featureOn = true;
+        codes.numericOrder = true;
+        w.frame.findChild<QAction*>(u"typedTextItem"_s)->trigger();
+        w.typed.textBox()->setPlainText(pastedSurah(2));
+        QTest::mouseClick(w.button(u"selectAllTextButton"_s), Qt::LeftButton);
+        const std::u16string whole = w.session.typedText().statement();
+        QVERIFY(whole.size() > 50000);
+        const std::u16string shown = ShownLabelLine(whole);
+        QVERIFY(shown.size() <= 1002);
+        QCOMPARE(w.typed.statementLabel()->text(), shownSentence(shown));
+        w.item(u"copyStatementItem"_s)->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), qs(whole));
+        // Another table: the line follows at once.
+        codes.table.values[1] = 99;
+        w.typed.recompute();
+        QVERIFY(w.session.typedText().statement() != whole);
+        QCOMPARE(w.typed.statementLabel()->text(),
+                 shownSentence(ShownLabelLine(w.session.typedText().statement())));
+    }
+
+    void aCutLabelCopiesItsWholeLine() {
+        QLabel label;
+        std::u16string line = u"الترتيب الرقمي ";
+        while (line.size() < 3000)
+            line += u"12.";
+        showLabelLine(label, line);
+        QCOMPARE(label.text(), shownSentence(ShownLabelLine(line)));
+        QCOMPARE(labelTextForCopy(label), qs(line));
+        // Written over by another line, or by a text of its own: that is what is copied.
+        showLabelLine(label, u"الكلمات 3");
+        QCOMPARE(labelTextForCopy(label), shownSentence(u"الكلمات 3"));
+        showLabelLine(label, line);
+        label.setText(u"غير ذلك"_s);
+        QCOMPARE(labelTextForCopy(label), u"غير ذلك"_s);
     }
 };
 

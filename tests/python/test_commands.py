@@ -35,6 +35,7 @@ CASES = [
      ["typed", "--text", "بسم الله الرحمن الرحيم", "--begins", "ال", "--ends", "يم", *CORPUS]),
     ("typed", (), {"text": "بسم الله الرحمن الرحيم", "line": True, "select": "1:8"},
      ["typed", "--text", "بسم الله الرحمن الرحيم", "--line", "--select", "1:8", *CORPUS]),
+    ("order", (), {"surah": 112, "no_dots": True}, ["order", "--surah", "112", "--no-dots", *CORPUS]),
     ("code", (), {"text": "قال ربي", "words": True, "scheme": "حساب التجزئة"},
      ["code", "--text", "قال ربي", "--words", "--scheme", "حساب التجزئة", *CORPUS]),
     ("table", (), {"query": "الله", "then": ["الرحمن"], "sort": 11},

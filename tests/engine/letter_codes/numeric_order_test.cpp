@@ -88,5 +88,38 @@ TEST(NumericOrderLines, JoinedLinesGiveTheTextBack) {
     EXPECT_EQ(joined, text);
 }
 
+TEST(ShownLabelLine, KeepsAThousandCharactersAndCutsLongerLinesAfterAFullStop) {
+    // A line of `length` characters: a label's words, then numbers of one to four digits.
+    const auto lineOf = [](std::size_t length) {
+        std::u16string line = u"عدد الكلمات 2     الترتيب الرقمي ";
+        for (int k = 1; line.size() < length; ++k) {
+            line += std::u16string(static_cast<std::size_t>(1 + k % 4), u'3');
+            line += u'.';
+        }
+        line.resize(length);
+        return line;
+    };
+    // What a reader keeps: up to and with the last full stop among the first 1,000 characters.
+    const auto head = [](const std::u16string& line) {
+        std::size_t stop = 0;
+        for (std::size_t i = 0; i < 1000; ++i)
+            if (line[i] == u'.')
+                stop = i + 1;
+        return line.substr(0, stop == 0 ? 1000 : stop);
+    };
+    for (const std::size_t length : {999u, 1000u}) {
+        const std::u16string line = lineOf(length);
+        EXPECT_EQ(ShownLabelLine(line), line);
+    }
+    const std::u16string longer = lineOf(1001);
+    const std::u16string shown = ShownLabelLine(longer);
+    EXPECT_EQ(shown, head(longer) + u" …");
+    EXPECT_EQ(shown[shown.size() - 3], u'.');
+    EXPECT_LE(shown.size(), 1002u);
+    // No full stop among the first 1,000 characters: cut at 1,000.
+    const std::u16string digits = std::u16string(1500, u'4') + u".5";
+    EXPECT_EQ(ShownLabelLine(digits), std::u16string(1000, u'4') + u" …");
+}
+
 } // namespace
 } // namespace mizwar

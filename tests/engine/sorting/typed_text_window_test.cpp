@@ -357,5 +357,18 @@ TEST_F(TypedTextFixture, LetterBoxPadsToFiveDigitsWhileShown) {
     EXPECT_EQ(firstEntry(), verses);
 }
 
+TEST_F(TypedTextFixture, TheLineFollowsTheCodeTableOfTheSession) {
+    CodeState& codes = session.codes();
+    codes.table = test::numberedCodeTable();
+    codes.featureOn = true;
+    codes.numericOrder = true;
+    TypedTextWindow& w = session.typedText();
+    w.select(0, 3, session.corpus().countingOptions(), codes);
+    EXPECT_EQ(w.statement(), u"عدد الكلمات 1    عدد الحروف 3     الترتيب الرقمي 2.12.24");
+    codes.table.values[1] = 7; // ب
+    session.recomputeTypedText();
+    EXPECT_EQ(w.statement(), u"عدد الكلمات 1    عدد الحروف 3     الترتيب الرقمي 7.12.24");
+}
+
 } // namespace
 } // namespace mizwar
