@@ -1,8 +1,11 @@
+#include "app/label_line.h"
 #include "corpus/corpus_store.h"
+#include "letter_codes/numeric_order.h"
 #include "letter_codes/numeric_order_window.h"
 #include "letter_codes/numeric_order_window_view.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -58,6 +61,30 @@ void BM_ShowNumericOrderOfAllVerses(benchmark::State& state) {
     state.counters["chars"] = static_cast<double>(characters);
 }
 BENCHMARK(BM_ShowNumericOrderOfAllVerses)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The information line of البقرة selected in surah mode (rendering 5) with «الترتيب الرقمي» on:
+// the label takes the line and lays out the head it shows. Two lines alternate, so that each
+// pass changes the label's text.
+void BM_LabelShowsTheNumericOrderOfASurah(benchmark::State& state) {
+    static const mizwar::CorpusStore corpus = [] {
+        mizwar::CorpusStore c = mizwar::CorpusStore::fromEmbeddedData();
+        c.SetRendering(mizwar::TextRendering::Standard);
+        return c;
+    }();
+    const std::u16string order = mizwar::NumericOrder(corpus.SurahTexts()[1], threeDigitTable());
+    const std::u16string lines[2] = {u"الترتيب الرقمي " + order, u"الترتيب الرقمي 1." + order};
+    QLabel label;
+    label.resize(1200, 30);
+    label.show();
+    QApplication::processEvents();
+    int k = 0;
+    for (auto _ : state) {
+        mizwar::desktop::showLabelLine(label, lines[k ^= 1]);
+        QApplication::processEvents(); // the label paints
+    }
+    state.counters["chars"] = static_cast<double>(lines[0].size());
+}
+BENCHMARK(BM_LabelShowsTheNumericOrderOfASurah)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

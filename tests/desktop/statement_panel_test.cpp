@@ -1,10 +1,16 @@
 #include "app/category_panel.h"
+#include "app/label_line.h"
 #include "app/main_frame.h"
 #include "app/qt_text.h"
 #include "corpus/carried_data.h"
 #include "corpus/corpus_store.h"
+#include "corpus/corpus_tables.h"
+#include "letter_codes/numeric_order_lines.h"
 #include "session/session.h"
 #include "statements/statement_panel.h"
+#include "support/numbered_code_table.h"
+#include "support/rendering_settings.h"
+#include "support/rendering_six_corpus.h"
 #include "support/scripted_prompts.h"
 #include "table/verse_table.h"
 #include "table/verse_table_view.h"
@@ -57,6 +63,53 @@ QStringList items(const QListWidget* list) {
 class StatementPanelTest : public QObject {
     Q_OBJECT
 private slots:
+    void aSelectedSurahShowsTheHeadOfItsNumericOrderAndCopiesItWhole() {
+        // Rendering 6, the numbered code table with the numeric order on, البقرة in surah mode.
+        ScriptedPrompts prompts;
+        Session session(test::renderingSix(), prompts, test::renderingSixCorpus());
+        CodeState& codes = session.codes();
+        codes.table = test::numberedCodeTable();
+        codes.featureOn = true;
+        codes.numericOrder = true;
+        MainFrame frame;
+        VerseTableView& view = installVerseTable(frame, session);
+        installStatementPanel(frame, session, view);
+        frame.resize(1280, 800);
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        session.table().ShowAllSurahs();
+        view.refresh();
+        view.setSurahDisplay(true, false);
+        QTableView* grid = frame.verseTable();
+        grid->setCurrentIndex(grid->model()->index(1, 2));
+        QTextEdit* display = frame.displayBox();
+        display->setFocus();
+        QTRY_VERIFY(display->hasFocus());
+        display->selectAll();
+
+        // The order read off the surah's verses: a letter's value is its row (ٱ is 0).
+        const std::u16string rows = u"ابتثجحخدذرزسشصضطظعغفقكلمنهويءأإآىئؤة";
+        std::u16string order;
+        const auto bounds = CorpusTables::SurahBounds();
+        for (std::size_t i = bounds[1]; i < bounds[2]; ++i)
+            for (const char16_t c : test::renderingSixCorpus().ActiveLines()[i]) {
+                const std::size_t at = rows.find(c);
+                if (c != u'\u0671' && at == std::u16string::npos)
+                    continue;
+                if (!order.empty())
+                    order += u'.';
+                order += c == u'\u0671' ? u"0" : QString::number(at + 1).toStdU16String();
+            }
+        QCOMPARE(order.size(), 71679u);
+        const std::u16string whole = session.table().infoLabel();
+        // The selection's line is the order after its label.
+        QCOMPARE(whole, u"    الترتيب الرقمي " + order);
+        QVERIFY(ShownLabelLine(whole).size() <= 1002);
+        QCOMPARE(frame.infoLabel()->text(), shownSentence(ShownLabelLine(whole)));
+        QCOMPARE(labelTextForCopy(*frame.infoLabel()), qs(whole));
+    }
+
     void init() {
         session_ = std::make_unique<Session>(Settings{}, prompts_, corpus());
         frame_ = std::make_unique<MainFrame>();
