@@ -1,4 +1,5 @@
 #include "conditions/attribute_conditions.h"
+#include "counting/decimal_number.h"
 #include "counting/letter_classes.h"
 
 #include <algorithm>
@@ -30,43 +31,20 @@ bool isKey(char16_t c) {
 // N-th item from the end where `relative`, else a negative number).
 std::optional<ConditionNumber> parseNumber(std::u16string_view s, bool relative) {
     ConditionNumber n;
-    bool negative = false;
-    if (!s.empty() && s.front() == u'-') {
-        negative = true;
-        s.remove_prefix(1);
-    }
-    if (s.empty())
-        return std::nullopt;
-    double whole = 0;
-    double fraction = 0;
-    double scale = 1;
-    bool separator = false;
-    bool digits = false;
-    for (char16_t c : s) {
-        const int d = DigitValue(c);
-        if (d >= 0) {
-            digits = true;
-            if (separator) {
-                scale /= 10;
-                fraction += d * scale;
-            } else {
-                whole = whole * 10 + d;
-            }
-        } else if ((c == u'.' || c == u',' || c == u'\u066B') && !separator) {
-            separator = true;
-        } else {
+    if (relative && s.starts_with(u'-')) {
+        // "-N": whole digits only.
+        const std::u16string_view digits = s.substr(1);
+        const auto value = ReadDecimalNumber(digits);
+        if (!value || digits.starts_with(u'-') ||
+            digits.find_first_of(u".,\u066B") != std::u16string_view::npos)
             return std::nullopt;
-        }
-    }
-    if (!digits)
-        return std::nullopt;
-    if (negative && relative) {
-        if (separator)
-            return std::nullopt;
-        n.fromEnd = static_cast<std::int64_t>(whole);
+        n.fromEnd = static_cast<std::int64_t>(*value);
         return n;
     }
-    n.value = (negative ? -1 : 1) * (whole + fraction);
+    const auto value = ReadDecimalNumber(s);
+    if (!value)
+        return std::nullopt;
+    n.value = *value;
     return n;
 }
 

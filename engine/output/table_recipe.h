@@ -34,6 +34,9 @@ struct TableRecipe {
     std::optional<bool> olderPages;
     // Why no command gives the rows, when a step said so (empty: the steps say it all).
     std::u16string blocked;
+    // The temporary memory as the steps leave it (its fingerprint; 0: no mark), or nothing when
+    // the memory holds marks the steps do not give (saved before them).
+    std::optional<std::uint64_t> memory = 0;
     // The fingerprint of the rows the steps give; nothing before the first start.
     std::optional<std::uint64_t> rows;
 
