@@ -1,6 +1,7 @@
 // mizwar-cli table STEP…: the verse table as the main window leaves it after the steps, in the
-// order written: searches (--query, --then, --roots) and the choosers' actions (--show,
-// --isolate, --add, --exclude) on surahs, parts, hizbs, pages or verses. Prints the table's
+// order written: searches (--query, --then, --roots), the choosers' actions (--show,
+// --isolate, --add, --exclude) on surahs, parts, hizbs, pages or verses, and the row operations
+// of the table's menu (--complement, --remove, --filter, --memory …). Prints the table's
 // information line, the header and the rows with the fields of the table's report; --format
 // prints instead the text a copy command of the program puts on the clipboard, byte for byte;
 // --statistics the totals of «إحصائيات الـجـدول» and --chart the chart's points.
@@ -18,6 +19,7 @@
 #include "table/verse_table.h"
 #include "table_input.h"
 #include "table_statistics_output.h"
+#include "table_steps.h"
 
 #include <memory>
 #include <optional>
@@ -66,23 +68,6 @@ void writeTable(CommandContext& ctx, const VerseTable& table, bool json) {
         line(fields);
 }
 
-// "A-B" (or "A") as rows of the table: the selection the copy commands work on.
-RowSpan rowsOf(const std::string& text, const VerseTable& table) {
-    const auto number = [](const std::string& s) -> std::optional<int> {
-        if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos)
-            return std::nullopt;
-        return std::stoi(s);
-    };
-    const std::size_t dash = text.find('-');
-    const auto first = number(text.substr(0, dash));
-    const auto last = dash == std::string::npos ? first : number(text.substr(dash + 1));
-    const int count = table.isEmpty() ? 0 : table.rowCount();
-    if (!first || !last || *first < 1 || *last < *first || *last > count)
-        throw UsageError("--rows " + text + ": rows A-B with 1 <= A <= B <= " +
-                         std::to_string(count) + " (the rows of the table)");
-    return {*first, *last};
-}
-
 // The text of a copy command (--format) over `rows`.
 std::u16string copiedText(const std::string& format, const Session& session, RowSpan rows) {
     const VerseTable& table = session.table();
@@ -128,7 +113,8 @@ int runTable(CommandContext& ctx, const TableRequest& request) {
     }
     if (table.isEmpty())
         throw Refusal("table", cells::kNoResults);
-    const RowSpan rows = request.rows ? rowsOf(*request.rows, table) : allRowsOf(table);
+    const RowSpan rows =
+        request.rows ? rowsOfTable(*request.rows, table, "--rows") : allRowsOf(table);
     ctx.out << utf16ToUtf8(copiedText(*request.format, *session, rows));
     return kOk;
 }
@@ -167,8 +153,8 @@ CommandRun defineTable(CLI::App& app) {
 
 const CommandRegistration registration{
     {"table",
-     "the verse table after steps run in order: searches and the choosers' show, isolate, add and "
-     "exclude of surahs, parts, hizbs, pages or verses",
+     "the verse table after steps run in order: searches, the choosers' show, isolate, add and "
+     "exclude of surahs, parts, hizbs, pages or verses, and the row operations of its menu",
      "mizwar-cli table --show parts:1,30 --exclude meccan", defineTable}};
 
 } // namespace

@@ -37,8 +37,8 @@ void addTableInput(CLI::App& app, TableInput& input) {
 std::unique_ptr<Session> runTableInput(const TableInput& input, NoticePrompts& prompts,
                                        const std::string& command, TableRecipe* recipe) {
     if (!input.steps.fillsTable())
-        throw UsageError("at least one step: --query, --then, --roots, --show, --isolate, --add "
-                         "or --exclude");
+        throw UsageError("at least one step: --query, --then, --roots, --show, --isolate, --add, "
+                         "--exclude or a row operation (--complement, --filter …)");
     checkCorpusOptions(input.corpus);
     const SearchOptions searchOptions = input.search.options();
     const CountingOptions o = input.counting.options(renderingCode(input.corpus.rendering));

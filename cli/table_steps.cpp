@@ -4,7 +4,9 @@
 #include "command.h"
 #include "command_line.h"
 #include "listing_output.h"
+#include "output/row_step_arguments.h"
 #include "session/recorded_commands.h"
+#include "session/recorded_row_operations.h"
 #include "session/root_commands.h"
 #include "session/search_dispatch.h"
 #include "table/unit_chooser.h"
@@ -170,7 +172,182 @@ bool applyChoice(Session& session, NoticePrompts& prompts, const UnitChoice& c,
     return chooser.Apply(action);
 }
 
+// A row filter as written: KIND:FIELD, then the divisor or the two bounds.
+struct FilterChoice {
+    NumberFilterKind kind = NumberFilterKind::Prime;
+    FilterField field = FilterField::Position;
+    std::string first, second;
+};
+
+constexpr NumberFilterKind kFilterKinds[] = {
+    NumberFilterKind::Range, NumberFilterKind::Outside, NumberFilterKind::Divisible,
+    NumberFilterKind::NotDivisible, NumberFilterKind::Prime};
+
+// Why `text` is no filter, or nothing when it is one (read into `c`).
+std::optional<std::string> readFilter(const std::string& text, FilterChoice& c) {
+    const std::vector<std::string> parts = splitAt(text, ':');
+    const std::string usage =
+        "is KIND:FIELD[:A[:B]] with KIND range, outside, divisible, "
+        "not-divisible or prime and FIELD position, surah, verse, "
+        "revelation, verses, words, measure, percentage or repetition, not '" +
+        text + "'";
+    if (parts.size() < 2)
+        return usage;
+    bool kindKnown = false, fieldKnown = false;
+    for (NumberFilterKind k : kFilterKinds)
+        if (parts[0] == filterKindName(k)) {
+            c.kind = k;
+            kindKnown = true;
+        }
+    for (const FilterFieldTexts& f : filterFields())
+        if (parts[1] == f.name) {
+            c.field = f.field;
+            fieldKnown = true;
+        }
+    if (!kindKnown || !fieldKnown)
+        return usage;
+    const std::size_t numbers =
+        c.kind == NumberFilterKind::Prime                                          ? 0
+        : c.kind == NumberFilterKind::Range || c.kind == NumberFilterKind::Outside ? 2
+                                                                                   : 1;
+    if (parts.size() != 2 + numbers)
+        return "'" + text + "': " + parts[0] +
+               (numbers == 0   ? " takes no number"
+                : numbers == 1 ? " takes one divisor (" + parts[0] + ":" + parts[1] + ":D)"
+                               : " takes two bounds (" + parts[0] + ":" + parts[1] + ":A:B)");
+    if (c.field == FilterField::Percentage && numbers != 2)
+        return "'" + text + "': the percentage is filtered by range or outside only";
+    if (numbers > 0)
+        c.first = parts[2];
+    if (numbers > 1)
+        c.second = parts[3];
+    return std::nullopt;
+}
+
+CLI::Validator filterCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            FilterChoice c;
+            return readFilter(text, c).value_or("");
+        },
+        "");
+}
+
+CLI::Validator rowsCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const std::size_t dash = text.find('-');
+            const auto first = numberOf(text.substr(0, dash));
+            const auto last = dash == std::string::npos ? first : numberOf(text.substr(dash + 1));
+            if (!first || !last || *first < 1 || *last < *first)
+                return "'" + text + "' is no rows A-B (1 <= A <= B)";
+            return {};
+        },
+        "");
+}
+
+// The row operations that keep or give rows by the table's selection.
+RowCommand rowCommandOf(TableStep::Kind kind) {
+    switch (kind) {
+    case TableStep::Kind::AbsentSurahs:
+        return RowCommand::AbsentSurahs;
+    case TableStep::Kind::SurahsOfRows:
+        return RowCommand::SurahsOfRows;
+    case TableStep::Kind::Previous:
+        return RowCommand::Previous;
+    case TableStep::Kind::Following:
+        return RowCommand::Following;
+    case TableStep::Kind::Complement:
+        return RowCommand::Complement;
+    case TableStep::Kind::Remove:
+        return RowCommand::RemoveSelected;
+    case TableStep::Kind::Keep:
+        return RowCommand::KeepSelected;
+    default:
+        break;
+    }
+    return RowCommand::WholeSurahs;
+}
+
+RowCommand memoryCommandOf(const std::string& word) {
+    if (word == "save")
+        return RowCommand::MemorySave;
+    if (word == "show")
+        return RowCommand::MemoryShow;
+    if (word == "add")
+        return RowCommand::MemoryAdd;
+    return RowCommand::MemoryClear;
+}
+
+// A row operation of the table's menu. The window offers none on an empty table (but for the
+// memory's): the command line passes over it then.
+void runRowStep(Session& session, const TableStep& step, TableRecipe& recipe,
+                TemporaryMemory& memory, const std::string& command) {
+    VerseTable& table = session.table();
+    using K = TableStep::Kind;
+    if (step.kind == K::Memory) {
+        RecordedRowCommand(session, recipe, memory, memoryCommandOf(step.value));
+        return;
+    }
+    if (table.isEmpty())
+        return;
+    if ((step.kind == K::AbsentSurahs || step.kind == K::SurahsOfRows) &&
+        table.mode() != TableMode::Verses)
+        throw UsageError(
+            std::string(step.kind == K::AbsentSurahs ? "--absent-surahs" : "--surahs-of-rows") +
+            " works on a table of verses, not of surahs");
+    if (step.kind == K::Filter) {
+        FilterChoice c;
+        readFilter(step.value, c);
+        if (!filterFieldOffered(c.field, c.kind, table))
+            throw UsageError("--filter " + step.value + ": the table " +
+                             (c.field == FilterField::Repetition
+                                  ? std::string("shows no repetition column")
+                                  : std::string("of ") +
+                                        (table.mode() == TableMode::Verses ? "verses" : "surahs") +
+                                        " has no such column"));
+        std::u16string refusal;
+        const auto filter =
+            MakeRowFilter(c.kind, c.field, utf8ToUtf16(c.first), utf8ToUtf16(c.second), refusal);
+        if (!filter && !refusal.empty())
+            throw Refusal(command, refusal);
+        if (!filter)
+            throw UsageError("--filter " + step.value + ": a bound or divisor is empty");
+        if (!RecordedFilter(session, recipe, memory, *filter, refusal))
+            throw Refusal(command, refusal);
+        return;
+    }
+    RowCommand row = rowCommandOf(step.kind);
+    if (step.kind == K::Remove || step.kind == K::Keep ||
+        (step.kind == K::WholeSurahs && !step.value.empty())) {
+        const std::string option = step.kind == K::Remove ? "--remove"
+                                   : step.kind == K::Keep ? "--keep"
+                                                          : "--whole-surahs";
+        const RowSpan rows = rowsOfTable(step.value, table, option);
+        table.setSelection(rows.first, rows.last);
+        if (step.kind == K::WholeSurahs)
+            row = RowCommand::WholeSurahsOfSelection;
+    }
+    RecordedRowCommand(session, recipe, memory, row);
+}
+
 } // namespace
+
+RowSpan rowsOfTable(const std::string& text, const VerseTable& table, const std::string& option) {
+    const auto number = [](const std::string& s) -> std::optional<int> {
+        if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return std::stoi(s);
+    };
+    const std::size_t dash = text.find('-');
+    const auto first = number(text.substr(0, dash));
+    const auto last = dash == std::string::npos ? first : number(text.substr(dash + 1));
+    const int count = table.isEmpty() ? 0 : table.rowCount();
+    if (!first || !last || *first < 1 || *last < *first || *last > count)
+        throw UsageError(option + " " + text + ": rows A-B with 1 <= A <= B <= " +
+                         std::to_string(count) + " (the rows of the table)");
+    return {*first, *last};
+}
 
 bool TableSteps::fillsTable() const {
     for (const TableStep& s : steps)
@@ -183,6 +360,8 @@ void TableSteps::run(Session& session, const SearchOptions& options, NoticePromp
                      const std::string& command, TableRecipe* recipe) const {
     TableRecipe unused;
     TableRecipe& kept = recipe ? *recipe : unused;
+    // The memory of the table's menu lasts the run.
+    TemporaryMemory memory;
     if (olderPages)
         session.settings().modernPageNumbering = false;
     int rootMode = 1;
@@ -208,6 +387,18 @@ void TableSteps::run(Session& session, const SearchOptions& options, NoticePromp
             break;
         case TableStep::Kind::Reverse:
             RecordedHeaderClick(session, kept, session.table().sortState().column, false);
+            break;
+        case TableStep::Kind::WholeSurahs:
+        case TableStep::Kind::AbsentSurahs:
+        case TableStep::Kind::SurahsOfRows:
+        case TableStep::Kind::Previous:
+        case TableStep::Kind::Following:
+        case TableStep::Kind::Complement:
+        case TableStep::Kind::Remove:
+        case TableStep::Kind::Keep:
+        case TableStep::Kind::Filter:
+        case TableStep::Kind::Memory:
+            runRowStep(session, step, kept, memory, command);
             break;
         case TableStep::Kind::Roots: {
             if (!session.searchOptions().rootSearchState() && !ToggleRootState(session))
@@ -268,6 +459,49 @@ void addTableSteps(CLI::App& app, TableSteps& into, bool pagesFlag) {
     step("--exclude", TableStep::Kind::Exclude, "remove the rows that lie in the chosen units",
          "UNITS")
         ->check(unitsCheck());
+    const auto flagStep = [&app, &into](const std::string& name, TableStep::Kind kind,
+                                        const std::string& description) {
+        return app
+            .add_flag_function(
+                name,
+                [&into, kind](std::int64_t) {
+                    into.steps.push_back({kind, {}});
+                },
+                description)
+            ->trigger_on_parse();
+    };
+    step("--whole-surahs", TableStep::Kind::WholeSurahs,
+         "every verse of the surahs of the rows A-B (of all rows without them), surah after "
+         "surah as the rows name them",
+         "[A-B]")
+        ->expected(0, 1)
+        ->check(rowsCheck());
+    flagStep("--absent-surahs", TableStep::Kind::AbsentSurahs,
+             "every verse of the surahs no row of a verse table belongs to");
+    flagStep("--surahs-of-rows", TableStep::Kind::SurahsOfRows,
+             "the surahs of a verse table's rows, with their repetitions summed");
+    flagStep("--previous", TableStep::Kind::Previous,
+             "the verse (surah) before every row, in mushaf order");
+    flagStep("--following", TableStep::Kind::Following,
+             "the verse (surah) after every row, in mushaf order");
+    flagStep("--complement", TableStep::Kind::Complement, "every verse (surah) that no row holds");
+    step("--remove", TableStep::Kind::Remove, "remove the rows A-B (Delete)", "A-B")
+        ->check(rowsCheck());
+    step("--keep", TableStep::Kind::Keep, "keep only the rows A-B (Ctrl+Delete)", "A-B")
+        ->check(rowsCheck());
+    // A command with a filter of its own (group, on its groups) keeps it.
+    if (!app.get_option_no_throw("--filter"))
+        step("--filter", TableStep::Kind::Filter,
+             "keep the rows whose FIELD (position, surah, verse, revelation, verses, words, "
+             "measure, percentage, repetition) lies in [A, B] (range), outside it (outside), is "
+             "divisible by A (divisible) or not (not-divisible), or is prime (prime)",
+             "KIND:FIELD[:A[:B]]")
+            ->check(filterCheck());
+    step("--memory", TableStep::Kind::Memory,
+         "the temporary memory: save the rows, show the saved items, add them to the rows, or "
+         "clear them",
+         "save|show|add|clear")
+        ->check(oneOf({"save", "show", "add", "clear"}, "save|show|add|clear"));
     if (pagesFlag)
         addFlag(app, "--old-pages", into.olderPages, "pages in the older page numbering");
 }

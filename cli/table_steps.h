@@ -4,10 +4,13 @@
 // whole text, --then the rows the step before left (as Ctrl+Enter does), --roots searches in the
 // root state (in the mode of the last --root-mode), and --show, --isolate, --add and --exclude
 // turn a choice of surahs, parts, hizbs, pages or verses into rows as the choosers do. The table
-// starts with every verse (--surahs: every surah). Taken by `table` and `group`.
+// starts with every verse (--surahs: every surah). The row operations of the table's menu follow
+// as steps too: --whole-surahs, --absent-surahs, --surahs-of-rows, --previous, --following,
+// --complement, --remove, --keep, --filter and --memory. Taken by `table` and `group`.
 
 #include "notice_prompts.h"
 #include "output/table_recipe.h"
+#include "output/verse_quotations.h"
 #include "search_option_group.h"
 #include "session/session.h"
 
@@ -18,7 +21,28 @@
 namespace mizwar::cli {
 
 struct TableStep {
-    enum class Kind { Query, Then, Roots, RootMode, Show, Isolate, Add, Exclude, Sort, Reverse };
+    enum class Kind {
+        Query,
+        Then,
+        Roots,
+        RootMode,
+        Show,
+        Isolate,
+        Add,
+        Exclude,
+        Sort,
+        Reverse,
+        WholeSurahs,
+        AbsentSurahs,
+        SurahsOfRows,
+        Previous,
+        Following,
+        Complement,
+        Remove,
+        Keep,
+        Filter,
+        Memory,
+    };
     Kind kind = Kind::Query;
     std::string value;
 };
@@ -35,6 +59,9 @@ struct TableSteps {
     void run(Session& session, const SearchOptions& options, NoticePrompts& prompts,
              const std::string& command, TableRecipe* recipe = nullptr) const;
 };
+
+// "A-B" (or "A") as rows of the table, for `option`; a usage error outside its rows.
+RowSpan rowsOfTable(const std::string& text, const VerseTable& table, const std::string& option);
 
 // Adds the steps' options to `app`; --then takes over the search options' --then, so add them
 // after addSearchOptions. `pagesFlag`: whether --old-pages is added here.

@@ -218,7 +218,7 @@ void MainFrame::buildCentre() {
     verseTable_->setToolTip(kVerseTableHint);
     verseTable_->setFont(QFont(u"Times New Roman"_s, kVerseTableFontSize));
     verseTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    verseTable_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    verseTable_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     verseTable_->verticalHeader()->hide();
     verseTable_->verticalHeader()->setDefaultSectionSize(kVerseTableRowHeight);
     verseTable_->setWordWrap(false);

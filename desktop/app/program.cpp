@@ -40,6 +40,7 @@
 #include "sorting/stretch_panel_view.h"
 #include "statements/statement_panel.h"
 #include "table/chooser_commands.h"
+#include "table/row_operation_commands.h"
 #include "table/verse_table_view.h"
 #include "tools/between_verses_window_view.h"
 #include "tools/comparison_commands.h"
@@ -188,6 +189,8 @@ int runProgram(QApplication& app) {
                                folder.elementListsFolder());
     installTableStatistics(frame, session, windows.window<TableStatisticsWindowView>(),
                            sortingWindow);
+    // After every module that puts items into the verse table's menu: it lays the menu out.
+    installRowOperations(frame, session, tableView);
     applyFrameSettings(settings, frame, windows);
     // Last: what no subsystem took says that it is not available yet.
     installMissingFeatures(frame, windows.prompts());

@@ -45,7 +45,7 @@ VerseTableView::VerseTableView(MainFrame& frame, Session& session)
     grid_->setModel(model_);
     grid_->setLayoutDirection(Qt::RightToLeft);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSortingEnabled(false);
     grid_->setWordWrap(false);

@@ -79,6 +79,17 @@ def _option_arguments(options):
     return arguments
 
 
+def _step_arguments(steps):
+    """The row operations of the table's menu in order: a name ("complement") or a name with its
+    value (("remove", "5-7"), ("filter", "prime:verse"), ("memory", "save"))."""
+    arguments = []
+    for step in steps:
+        name, *values = (step,) if isinstance(step, str) else tuple(step)
+        arguments.append("--" + name.replace("_", "-"))
+        arguments += [_text(v) for v in values]
+    return arguments
+
+
 def _text(value):
     if isinstance(value, bool):
         raise ValueError("a flag is True or False, not a value")
@@ -110,9 +121,9 @@ class Quran:
         return (f"mizwar.Quran(rendering={self.rendering!r}, waw={self.waw!r}, "
                 f"basmala={self.basmala!r}, ma={self.ma!r})")
 
-    def run(self, command, *arguments, **options):
+    def run(self, command, *arguments, _steps=(), **options):
         """Runs any mizwar-cli command over this text and gives its JSON document."""
-        line = [command] + _option_arguments(options)
+        line = [command] + _option_arguments(options) + _step_arguments(_steps)
         if _engine.takes_corpus_options(command):
             line += self._corpus
         line.append("--json")
@@ -186,9 +197,11 @@ class Quran:
         """The letter code of a text (text=, verse= or surah=), with table= a code table file."""
         return self.run("code", **options)
 
-    def table(self, **options):
-        """The verse table after its steps (query=, then=[…], show=, sort=, …), as `table`."""
-        return self.run("table", **options)
+    def table(self, *steps, **options):
+        """The verse table after its steps (query=, then=[…], show=, sort=, …), as `table`, then
+        the row operations of its menu in the order given: "complement", "previous",
+        ("remove", "5-7"), ("filter", "prime:verse"), ("memory", "save") …"""
+        return self.run("table", _steps=steps, **options)
 
     def table_statistics(self, **options):
         """The totals of the table after its steps, as the table statistics window lists them
