@@ -12,14 +12,6 @@ std::u16string ascii(std::string_view text) {
     return std::u16string(text.begin(), text.end());
 }
 
-std::u16string_view trimmed(std::u16string_view text) {
-    while (!text.empty() && (text.front() == u' ' || text.front() == u'\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == u' ' || text.back() == u'\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 std::string_view filterKindName(NumberFilterKind kind) {
@@ -43,9 +35,9 @@ std::u16string filterArgument(const RowFilter& filter) {
         ascii(filterKindName(filter.kind)) + u":" + ascii(filterFieldTexts(filter.field).name);
     if (filter.kind == NumberFilterKind::Prime)
         return text;
-    text += u":" + std::u16string(trimmed(filter.first));
+    text += u":" + filter.first;
     if (filter.kind == NumberFilterKind::Range || filter.kind == NumberFilterKind::Outside)
-        text += u":" + std::u16string(trimmed(filter.second));
+        text += u":" + filter.second;
     return text;
 }
 

@@ -166,7 +166,7 @@ std::optional<RowFilter> MakeRowFilter(NumberFilterKind kind, FilterField field,
         return f;
     if (first.empty())
         return std::nullopt;
-    f.first = std::u16string(first);
+    f.first = std::u16string(trimmed(first));
     if (!isRange(kind)) {
         if (first == u"0") {
             refusal = std::u16string(kNotPositiveDivisor);
@@ -187,7 +187,7 @@ std::optional<RowFilter> MakeRowFilter(NumberFilterKind kind, FilterField field,
     }
     if (second.empty())
         return std::nullopt;
-    f.second = std::u16string(second);
+    f.second = std::u16string(trimmed(second));
     if (second == u"0") {
         refusal = std::u16string(kNotPositiveDivisor);
         return std::nullopt;

@@ -70,8 +70,8 @@ struct RowFilter {
     double low = 0;
     double high = 0;
     std::int64_t divisor = 1;
-    std::u16string first;  // the first answer (the first bound, or the divisor)
-    std::u16string second; // the second bound
+    std::u16string first;  // the first answer (the first bound, or the divisor), trimmed
+    std::u16string second; // the second bound, trimmed
 
     bool keeps(double value) const;
 };
