@@ -91,6 +91,7 @@ bool fillAndShow(SortingContext& ctx, std::u16string_view text, const ElementSou
                         ctx.search.prompts))
         return false;
     showFilled(ctx, std::move(caption));
+    ctx.window.source = source;
     return true;
 }
 
@@ -158,6 +159,7 @@ bool SortWholeText(SortingContext ctx) {
     if (!FillSummary(t, ctx.search.corpus.WholeText(), 0, measureOf(ctx), ctx.search.prompts))
         return false;
     showFilled(ctx, u"فرز كلمات وحروف كل آيات القرآن الكريم");
+    ctx.window.source = ElementSource::words();
     return true;
 }
 

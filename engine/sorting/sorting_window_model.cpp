@@ -49,6 +49,10 @@ void ShowFilledTable(SortingWindowState& w, std::u16string caption, bool forceIn
         for (ElementRow& row : t.rows)
             row.element = TranslateCode(row.element, kCodeColumn, kDescriptionColumn);
     t.adopted = t.rows;
+    w.adoptedBar = t.infoBar;
+    w.source.reset();
+    w.statisticsLines.clear();
+    w.searchRowLabel.clear();
     w.filled(std::move(caption));
     SelectElementRow(w, 0);
     c.searchElementEnabled = !t.empty();

@@ -4,10 +4,12 @@
 // and what the view needs to show it. One instance, held by the session; the commands that fill
 // the window write it, and the window's view reads it.
 
+#include "sorting/element_sources.h"
 #include "sorting/element_table.h"
 #include "sorting/sorting_letter_boxes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +62,27 @@ struct SortingWindowState {
     std::u16string displayText;
     // The selected elements joined by single spaces, for the letter box of the selection.
     std::u16string selectedText;
+
+    // `TableMemory`: rows of element, measure and repetition that the memory commands gather from
+    // table to table; empty at start, kept through every filling.
+    std::vector<ElementRow> memory;
+    // «تفعيل خاصية (جمع التكرار/أخذ أكبر تكرار) …»: adding to the memory sums the repetitions of
+    // equal elements (on) or keeps the larger one (off).
+    bool addRepetitionsOnStore = true;
+    // «إظهار ترتيب البحث بدل التسلسل»: the instant search keeps each row's own sequence.
+    bool showSearchOrder = false;
+    // The information bar of the adopted table, brought back when the search box is emptied.
+    std::u16string adoptedBar;
+    // The text of the window's search box the table was last searched with.
+    std::u16string searchText;
+    // The label beside the search box: the row number of the current row while the search order
+    // is shown and the box is not empty.
+    std::u16string searchRowLabel;
+    // What the filling read its elements with; nothing when the command that filled the table
+    // did not say (the table's flags tell words from roots then).
+    std::optional<ElementSource> source;
+    // «بيانات الجدول»: the statistics lines of the table's text, shown in their panel.
+    std::vector<std::u16string> statisticsLines;
 
     // A filling wrote a new table under `newCaption`: the first row becomes current.
     void filled(std::u16string newCaption) {

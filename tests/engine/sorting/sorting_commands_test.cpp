@@ -78,6 +78,8 @@ protected:
         session().table().ShowAllVerses();
         if (session().searchOptions().rootSearchState())
             session().searchOptions().setRootSearchState(false);
+        // Each test starts with the statistics kind «جذور», whatever the test before chose.
+        session().roots().statisticsKind = static_cast<int>(StatisticsKind::Roots);
         notices_ = prompts_->notices().size();
     }
 
