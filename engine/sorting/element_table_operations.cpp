@@ -285,7 +285,7 @@ bool GoToSequence(SortingWindowState& w, std::int64_t sequence, Prompts& prompts
     const auto it = std::find_if(rows.begin(), rows.end(),
                                  [&](const ElementRow& r) { return r.sequence == sequence; });
     if (it == rows.end()) {
-        prompts.showNotice(std::u16string(kNothingFound));
+        prompts.showNotice(std::u16string(kNoSuchSequence));
         return false;
     }
     const int row = static_cast<int>(it - rows.begin());

@@ -20,7 +20,7 @@
 namespace mizwar {
 
 inline constexpr std::u16string_view kGoToSequencePrompt = u"أدخل الترتيب الذي تريد تحديده";
-inline constexpr std::u16string_view kNothingFound = u"لا يوجد ما تبحث عنه";
+inline constexpr std::u16string_view kNoSuchSequence = u"لا يوجد ما تبحث عنه";
 
 // The column a number filter reads.
 enum class FilterColumn { Sequence = 1, Measure = 3, Repetition = 4 };
