@@ -17,10 +17,12 @@
 #include "search_option_group.h"
 #include "session/root_commands.h"
 #include "session/session.h"
+#include "sort_operations.h"
 #include "sorting/distinctive_words.h"
 #include "sorting/element_fill.h"
 #include "sorting/element_sort.h"
 #include "sorting/segmentation_rule.h"
+#include "sorting/sorting_window_model.h"
 #include "table/verse_table.h"
 #include "verse_spec.h"
 
@@ -81,6 +83,7 @@ struct SortRequest {
     SearchInput search;
     CountingInput counting;
     OutputOptions output;
+    std::vector<SortOperation> operations;
 };
 
 // --distinctive: the words (roots) by which one surah stands apart from the others, as the
@@ -116,6 +119,8 @@ int runSort(CommandContext& ctx, const SortRequest& request) {
         (request.each || request.reverse || request.order != ElementSort::TextOrder))
         throw UsageError("--distinctive lists the rows as the window does: no --each, --order or "
                          "--reverse");
+    if (request.distinctive && !request.operations.empty())
+        throw UsageError("--distinctive takes no table operation");
     const Kind kind = request.kind.kind;
     if (request.scheme && kind != Kind::Segments)
         throw UsageError("--scheme goes with --kind segments");
@@ -192,7 +197,20 @@ int runSort(CommandContext& ctx, const SortRequest& request) {
     if (request.reverse)
         ReverseElements(table);
 
-    writeElementRows(ctx, table, {}, o, request.output.json);
+    if (request.operations.empty()) {
+        writeElementRows(ctx, table, {}, o, request.output.json);
+        return kOk;
+    }
+    // The operations work on the window as the grid menu does: the table is shown there first.
+    Session session(Settings{}, prompts, corpusFor(request.corpus, o));
+    SortingWindowState& window = session.sorting();
+    window.table = std::move(table);
+    ShowFilledTable(window, {});
+    if (kind != Kind::Letters)
+        window.source = source;
+    runSortOperations(session, request.operations, searchOptions, prompts);
+    writeNotices(ctx, "sort", prompts);
+    writeElementRows(ctx, window.table, window.caption, o, request.output.json);
     return kOk;
 }
 
@@ -234,6 +252,7 @@ CommandRun defineSort(CLI::App& app) {
               "by the measure, by the repetition",
               "first");
     addFlag(app, "--reverse", request->reverse, "the rows in reverse order");
+    addSortOperations(app, request->operations);
     addCorpusOptions(app, request->corpus);
     addSearchOptions(app, request->search, {.surahs = false});
     addCountingOptions(app, request->counting, {.once = true, .chosen = true, .measure = true});

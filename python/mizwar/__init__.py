@@ -80,8 +80,8 @@ def _option_arguments(options):
 
 
 def _step_arguments(steps):
-    """The row operations of the table's menu in order: a name ("complement") or a name with its
-    value (("remove", "5-7"), ("filter", "prime:verse"), ("memory", "save"))."""
+    """Operations given in their order: a name ("complement") or a name with its value
+    (("remove", "5-7"), ("filter", "prime:verse"), ("memory", "save"))."""
     arguments = []
     for step in steps:
         name, *values = (step,) if isinstance(step, str) else tuple(step)
@@ -177,9 +177,12 @@ class Quran:
         """The lines of the statement panel for a row (verse=, surah=, rows=, whole=True)."""
         return self.run("statement", **options)
 
-    def sort(self, kind="words", **options):
-        """The sorting window's table of a text's words, letters, roots …"""
-        return self.run("sort", kind=kind, **options)
+    def sort(self, kind="words", steps=(), **options):
+        """The sorting window's table of a text's words, letters, roots …; steps: the table's
+        operations in their order, each a name ("merge", "complement", "adopt", "recall" …) or a
+        name and its value (("filter", "range:repetition:1:1"), ("find", "الله"),
+        ("drop", "1-3"), ("remember", "max") …)."""
+        return self.run("sort", kind=kind, _steps=steps, **options)
 
     def typed(self, **options):
         """The words of a typed text (text=) or a text file (file=) as the window «إحصاء نص مكتوب
