@@ -97,6 +97,7 @@ void SortingWindowView::sortFinished(std::uint64_t ticket) {
 }
 
 void SortingWindowView::cancelWork() {
+    cancelSearch();
     if (!job_)
         return;
     // The copy sorted in the background is dropped when it is done; the table stays.

@@ -6,13 +6,16 @@
 #include "letter_codes/code_value.h"
 #include "session/session.h"
 #include "sorting/element_fill.h"
+#include "sorting/element_table_search.h"
 #include "sorting/sort_mark_header.h"
 #include "sorting/sorting_table_model.h"
 #include "sorting/sorting_window_model.h"
 #include "sorting/sorting_window_view.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -80,10 +83,27 @@ void SortingWindowView::refresh() {
     showBar();
     showMark();
     showLetterBoxes(true);
+    showControls();
+}
+
+void SortingWindowView::showControls() {
+    const SortingWindowState& w = state();
+    const bool rows = !w.table.empty();
+    copyButton_->setEnabled(rows);
+    exportButton_->setEnabled(rows);
+    adoptButton_->setEnabled(w.controls.adoptEnabled);
+    searchAllButton_->setEnabled(rows && w.controls.searchAllEnabled);
+    searchSelectedButton_->setEnabled(w.controls.searchSelectedEnabled);
+    tableDataButton_->setEnabled(rows);
+    elementSearchButton_->setVisible(w.controls.elementSearchButtonShown);
+    elementSearchButton_->setEnabled(w.controls.searchElementEnabled);
+    independentBox_->setEnabled(w.controls.independentMatchEnabled);
+    searchLabel_->setText(qs(w.searchRowLabel));
 }
 
 void SortingWindowView::showFilled() {
     refresh();
+    independentBox_->setChecked(state().controls.independentMatchChecked);
     if (isMinimized())
         showNormal();
     show();
@@ -155,6 +175,9 @@ void SortingWindowView::currentRowChanged(int row) {
     if (syncing_ || !session_ || row < 0)
         return;
     SelectElementRow(state(), row);
+    state().searchRowLabel = SearchRowLabel(state(), row);
+    searchLabel_->setText(qs(state().searchRowLabel));
+    adoptButton_->setEnabled(state().controls.adoptEnabled);
     showCurrentRow();
 }
 

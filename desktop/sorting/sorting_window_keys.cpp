@@ -11,10 +11,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
 
 namespace mizwar::desktop {
+
+using namespace Qt::StringLiterals;
 
 bool SortingWindowView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_->viewport() && event->type() == QEvent::Resize)
@@ -36,9 +39,29 @@ bool SortingWindowView::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (watched == searchBox_ && event->type() == QEvent::KeyPress) {
+        // Ctrl with the keypad's minus gives the grid the focus.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Minus && key->modifiers().testFlag(Qt::KeypadModifier) &&
+            key->modifiers().testFlag(Qt::ControlModifier)) {
+            grid_->setFocus();
+            return true;
+        }
+        return false;
+    }
     if (watched != grid_ || event->type() != QEvent::KeyPress || !session_)
         return SecondaryWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Del removes the selected rows, Ctrl+Del keeps only them; "+" goes to the search box.
+    if (key->key() == Qt::Key_Delete) {
+        removeSelectedRows(key->modifiers().testFlag(Qt::ControlModifier));
+        return true;
+    }
+    if (key->text() == u"+"_s) {
+        searchBox_->setFocus();
+        searchBox_->selectAll();
+        return true;
+    }
     const Qt::KeyboardModifiers mods =
         key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (mods != Qt::NoModifier)

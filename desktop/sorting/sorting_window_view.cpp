@@ -11,10 +11,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -45,6 +47,29 @@ void SortingWindowView::buildLayout() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
+
+    // The search box with the row label beside it, and the two options of the verse searches.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(6);
+    searchBox_ = new QLineEdit(this);
+    searchBox_->setObjectName(u"tableSearchBox"_s);
+    searchBox_->setLayoutDirection(Qt::RightToLeft);
+    searchBox_->setFont(QFont(u"Amiri"_s, 14));
+    searchBox_->installEventFilter(this);
+    connect(searchBox_, &QLineEdit::textEdited, this, [this] { searchBoxEdited(); });
+    connect(searchBox_, &QLineEdit::returnPressed, this, [this] { searchTable(true); });
+    top->addWidget(searchBox_, 1);
+    searchLabel_ = new QLabel(this);
+    searchLabel_->setObjectName(u"searchRowLabel"_s);
+    searchLabel_->setMinimumWidth(60);
+    top->addWidget(searchLabel_);
+    independentBox_ = new QCheckBox(u"مستقل ومطابق"_s, this);
+    independentBox_->setObjectName(u"independentMatchBox"_s);
+    top->addWidget(independentBox_);
+    togetherBox_ = new QCheckBox(u"معا/أحد العناصر"_s, this);
+    togetherBox_->setObjectName(u"togetherBox"_s);
+    top->addWidget(togetherBox_);
+    layout->addLayout(top);
 
     displayBox_ = new QTextEdit(this);
     displayBox_->setObjectName(u"elementDisplayBox"_s);
@@ -107,6 +132,31 @@ void SortingWindowView::buildLayout() {
     splitter_->setStretchFactor(2, 0);
     splitter_->setSizes({560, 130, 130});
 
+    // The buttons of the table.
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    const auto button = [this, buttons](const char* name, const QString& caption, auto slot) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons->addWidget(b);
+        return b;
+    };
+    copyButton_ = button("copyTableButton", u"نسخ الجدول"_s, [this] { copyTable(); });
+    copyButton_->setToolTip(u"نسخ الجدول إلى ملف وورد أو ملف نصي"_s);
+    exportButton_ = button("exportTableButton", u"نسخ إلى إكسل"_s, [this] { exportTable(); });
+    adoptButton_ = button("adoptTableButton", u"اعتماد الجدول"_s, [this] { adoptTable(); });
+    adoptButton_->setToolTip(
+        u"جعل هذا الجدول هو حيز البحث بدل الأصلي حيث لا يمكنك العودة للأصلي إلا إذا تمت إضافته إلى الذاكرة"_s);
+    searchAllButton_ = button("searchAllButton", u"البحث عن الكل"_s, [this] { featureMissing(); });
+    searchSelectedButton_ =
+        button("searchSelectedButton", u"البحث عن المحدد"_s, [this] { featureMissing(); });
+    tableDataButton_ = button("tableDataButton", u"بيانات الجدول"_s, [this] { featureMissing(); });
+    elementSearchButton_ =
+        button("elementSearchButton", u"البحث عن العنصر بالذات"_s, [this] { featureMissing(); });
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(6);
     infoBar_ = new QLabel(this);
@@ -146,8 +196,6 @@ void SortingWindowView::buildLayout() {
     instantSearch_->setObjectName(u"instantSearchItem"_s);
     instantSearch_->setCheckable(true);
     instantSearch_->setChecked(true);
-    // The instant search comes with the operations on the table; its switch keeps its state.
-    instantSearch_->setEnabled(false);
 }
 
 void SortingWindowView::attach(Session& session) {

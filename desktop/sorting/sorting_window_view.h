@@ -2,6 +2,9 @@
 
 #include "app/secondary_window.h"
 #include "base/settings.h"
+#include "sorting/element_fill.h"
+#include "sorting/element_table_operations.h"
+#include "sorting/element_table_search.h"
 #include "sorting/sorting_letter_boxes.h"
 #include "tools/element_list_link.h"
 
@@ -9,10 +12,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
+class QCheckBox;
+class QLineEdit;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -68,7 +74,32 @@ public:
     void headerClicked(int column, bool ctrl);
     // «فرز مفصل لحروف الجدول» of the grid's menu: every letter of the table a row of its own.
     void letterDetail();
-    // A long sort under way in the background is given up; the table stays as it was.
+    // The operations on the table, run by the grid's menu, its keys and the buttons.
+    enum class MemoryCommand { Store, AddToTable, ShowAsTable, Clear };
+    void filterRows(NumberFilterKind kind, FilterColumn column);
+    // «استثناء العناصر المحددة» (Del), or with `keepThem` «اختيار العناصر المحددة» (Ctrl+Del).
+    void removeSelectedRows(bool keepThem);
+    void complementInText();
+    void complementInAdopted();
+    void mergeEqualElements();
+    void removeMarks();
+    void memoryCommand(MemoryCommand command);
+    // «اعتماد الجدول».
+    void adoptTable();
+    void goToSequence();
+    void goToRow();
+    // «نسخ الجدول», «نسخ العمود رقم ... », «نسخ إلى إكسل».
+    void copyTable();
+    void copyColumn();
+    void exportTable();
+    // The search box: searched on every change while «تفعيل البحث الفوري» is on, and on Enter
+    // (`entered`), which shows a sentence of the search in the message window and gives the grid
+    // the focus.
+    void searchTable(bool entered);
+    QLineEdit* searchBox() const { return searchBox_; }
+    QLabel* searchRowLabel() const { return searchLabel_; }
+
+    // A long sort or search under way in the background is given up; the table stays as it was.
     void cancelWork();
     bool working() const;
 
@@ -131,6 +162,25 @@ private:
     void showLetterBoxes(bool all);
     SortingLetterBoxes::Box boxOf(const QListWidget* list) const;
 
+    // The operations.
+    ElementMeasure measure() const;
+    // Runs `operation` on the state, or for a table of 20,000 rows or more on a copy off the
+    // program's thread under the gauge (the copy replaces the state unless given up).
+    void runOperation(const std::function<void(SortingWindowState&)>& operation);
+    // A control whose feature is still to come says so.
+    void featureMissing();
+    // The buttons, the check boxes and the search label as the state has them.
+    void showControls();
+
+    // The search box.
+    struct SearchJob;
+    void searchBoxEdited();
+    void searchFinished(const std::shared_ptr<SearchJob>& job);
+    void searchShown(TableSearchResult::Outcome outcome, const std::u16string& notice,
+                     bool entered);
+    void cancelSearch();
+    void showSearchOrderToggled(bool on);
+
     // The background work.
     void startSortInBackground(int column, bool ctrl);
     void sortFinished(std::uint64_t ticket);
@@ -150,6 +200,18 @@ private:
     QPushButton* cancel_ = nullptr;
     QAction* hideAllLettersBox_ = nullptr; // «إخفاء مربع الحروف الذي في جهة الشمال»
     QAction* instantSearch_ = nullptr; // «تفعيل البحث الفوري»
+    QLineEdit* searchBox_ = nullptr;
+    QLabel* searchLabel_ = nullptr;
+    QCheckBox* independentBox_ = nullptr; // «مستقل ومطابق»
+    QCheckBox* togetherBox_ = nullptr;    // «معا/أحد العناصر»
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* adoptButton_ = nullptr;
+    QPushButton* searchAllButton_ = nullptr;
+    QPushButton* searchSelectedButton_ = nullptr;
+    QPushButton* tableDataButton_ = nullptr;
+    QPushButton* elementSearchButton_ = nullptr;
+    std::shared_ptr<SearchJob> searchJob_;
     // The narrowest width of the element column (Cw2); the column takes the room the other
     // columns leave.
     int elementWidth_ = 200;

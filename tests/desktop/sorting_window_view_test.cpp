@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,6 +120,16 @@ QString withoutMarks(const QString& word) {
         if (!marks.contains(c))
             out += c;
     return out;
+}
+
+// Types `text` into `box` a character at a time, as the keyboard would (QTest types ASCII only).
+void typeInto(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &release);
+    }
 }
 
 QString wholeText() {
@@ -395,13 +406,14 @@ private slots:
         QCOMPARE(w.sorting.infoBar()->text(),
                  shownSentence(u"عدد الحروف "_s + QString::number(letters.size())));
         QCOMPARE(w.grid()->headerData(2, Qt::Horizontal).toString(), u"الحرف"_s);
-        // Offered no more while the table lists letters; every other item of the menu is either
-        // working or disabled.
+        // Offered no more while the table lists letters, nor the complement in the whole text;
+        // the merge of equal letters is; the comparison, which does not take the table yet,
+        // stands disabled.
         menu = w.sorting.buildGridMenu();
         QVERIFY(!menu->findChild<QAction*>(u"letterDetailItem"_s)->isEnabled());
-        for (QAction* action : menu->actions())
-            if (!action->isSeparator() && action->objectName() != u"hideAllLettersBoxItem"_s)
-                QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+        QVERIFY(!menu->findChild<QAction*>(u"complementInTextItem"_s)->isEnabled());
+        QVERIFY(menu->findChild<QAction*>(u"summariseTableItem"_s)->isEnabled());
+        QVERIFY(!menu->findChild<QAction*>(u"sendToComparisonOneItem"_s)->isEnabled());
     }
 
     void theWordAtAPlaceOfEveryVerseAndTheConditionStatistics() {
@@ -798,6 +810,70 @@ private slots:
         QVERIFY(w.sorting.allLettersBox()->isVisible());
         w.sorting.takeSettings(taken);
         QVERIFY(!taken.hideOption);
+    }
+
+    void theSearchBoxTheMenuAndTheButtonsWorkOnTheTable() {
+        Window w;
+        QTest::keyClick(w.frame.verseTable(), Qt::Key_S, Qt::AltModifier);
+        const QStringList words = wordsOf(wholeText());
+        QHash<QString, int> counts;
+        QStringList distinct;
+        for (const QString& word : words)
+            if (counts[word]++ == 0)
+                distinct << word;
+        QCOMPARE(w.grid()->rowCount(), int(distinct.size()));
+
+        // Typed in the search box: the words that hold the letters (the marks between them are
+        // stepped over); the box emptied brings the whole table back.
+        QLineEdit* box = w.sorting.searchBox();
+        typeInto(box, u"رحم"_s);
+        qint64 holding = 0;
+        for (const QString& word : distinct)
+            holding += withoutMarks(word).contains(u"رحم"_s);
+        // A table of 20,000 rows or more is searched on a worker.
+        QTRY_COMPARE_WITH_TIMEOUT(w.grid()->rowCount(), int(holding), 30000);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTRY_COMPARE_WITH_TIMEOUT(w.grid()->rowCount(), int(distinct.size()), 30000);
+
+        // «الحصر بين عددين» › «التكرار» 1, 1: the words met once.
+        w.prompts.queueAnswer(u"1");
+        w.prompts.queueAnswer(u"1");
+        std::unique_ptr<QMenu> menu = w.sorting.buildGridMenu();
+        QMenu* between = menu->findChild<QMenu*>(u"betweenTwoNumbersItem"_s);
+        QVERIFY(between && between->isEnabled());
+        QAction* onRepetition = between->findChild<QAction*>(u"repetitionColumnItem"_s);
+        QVERIFY(onRepetition && onRepetition->isEnabled());
+        onRepetition->trigger();
+        QStringList once;
+        for (const QString& word : distinct)
+            if (counts.value(word) == 1)
+                once << word;
+        QCOMPARE(w.grid()->rowCount(), int(once.size()));
+        QCOMPARE(w.cell(0, 2), once.front());
+        QCOMPARE(w.cell(0, 1), u"1"_s);
+
+        // Del removes the current row; «اعتماد الجدول» is offered and makes this the table the
+        // search box reads.
+        w.sorting.grid()->setFocus();
+        w.key(Qt::Key_Delete);
+        QCOMPARE(w.grid()->rowCount(), int(once.size()) - 1);
+        QCOMPARE(w.cell(0, 2), once[1]);
+        auto* adopt = w.sorting.findChild<QPushButton*>(u"adoptTableButton"_s);
+        QVERIFY(adopt && adopt->isEnabled());
+        QTest::mouseClick(adopt, Qt::LeftButton);
+        QVERIFY(!adopt->isEnabled());
+        typeInto(box, u"_رحم"_s);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(w.grid()->rowCount(), int(once.size()) - 1);
+
+        // «نسخ الجدول»: the caption, the bar, then the rows between their rules.
+        QTest::mouseClick(w.sorting.findChild<QPushButton*>(u"copyTableButton"_s), Qt::LeftButton);
+        const QStringList copied = QApplication::clipboard()->text().split(u"\r\n"_s);
+        QCOMPARE(copied.at(1), QString::fromStdU16String(w.session.sorting().table.infoBar));
+        QVERIFY(copied.at(5).startsWith(u"1\t"_s + once[1] + u"\t"_s));
+        QCOMPARE(w.prompts.unusedAnswers(), 0u);
     }
 
     void largeTableSortsInTheBackgroundAndCanBeGivenUp() {
