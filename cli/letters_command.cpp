@@ -27,6 +27,9 @@ constexpr std::pair<const char*, LetterOrder> kOrders[] = {
     {"locale", LetterOrder::Alphabetical},
 };
 
+// The digits the counts are padded to, as the box pads them.
+constexpr std::pair<const char*, int> kWidths[] = {{"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}};
+
 const char* kindName(LettersSumResult::Kind kind) {
     switch (kind) {
     case LettersSumResult::Kind::Factorisation:
@@ -45,6 +48,7 @@ struct LettersRequest {
     std::optional<std::string> sum;
     bool resultOnly = false;
     LetterOrder order = LetterOrder::Descending;
+    std::optional<int> width;
     OutputOptions output;
 };
 
@@ -56,8 +60,8 @@ int runLetters(CommandContext& ctx, const LettersRequest& request) {
     const TextTarget& target = request.counted.target;
     const std::u16string text = request.counted.text(o);
     const bool severalVerses = target.verses && target.verses->to > target.verses->from;
-    const int width = letterBoxWidth(target.surah ? TableMode::Surahs : TableMode::Verses,
-                                     o.marksInLetterBox, severalVerses);
+    const int width = request.width.value_or(letterBoxWidth(
+        target.surah ? TableMode::Surahs : TableMode::Verses, o.marksInLetterBox, severalVerses));
     // An empty typed text is a text without letters (the box of the window keeps what it showed;
     // here there is nothing to keep).
     const LetterBoxLines lines = FilledLetterBoxLines(text, o, request.order, width);
@@ -95,6 +99,9 @@ CommandRun defineLetters(CLI::App& app) {
               "the order of the letters: most frequent first, least frequent first, as they first "
               "appear, or alphabetical (alpha and locale alike)",
               "count");
+    addChoice(app, "--width", request->width, kWidths,
+              "the digits the counts are padded to: by default 3 for a verse or a text, 4 for a "
+              "surah, 5 (6 with --marks) for several verses");
     addText(app, "--sum", request->sum,
             "the line of the letters-sum box for these letters (or a number) instead of the box",
             "LETTERS")

@@ -5,6 +5,7 @@
 #include "app/menu_items.h"
 #include "app/qt_text.h"
 #include "base/prompts.h"
+#include "letterbox/letter_box_command.h"
 #include "letterbox/letter_box_view.h"
 #include "output/column_copy.h"
 #include "output/command_arguments.h"
@@ -155,7 +156,10 @@ private:
             copy(CopyVersesOneByOne(table(), session_.corpus(), selectedRowsOf(table())));
             break;
         case LetterBox:
-            copy(session_.letterBox().copyText());
+            // Headed by the `letters` command that counts the same text into the same lines.
+            copy(withCommandLine(LetterBoxCommand(session_.letterBox(), session_.corpus().options(),
+                                                  session_.corpus().countingOptions()),
+                                 session_.letterBox().copyText()));
             break;
         case SelectedGrouped:
             copy(CopyVersesGrouped(table(), selectedRowsOf(table())));

@@ -2,6 +2,7 @@
 
 #include "base/atomic_write.h"
 #include "base/bounded_file.h"
+#include "base/named_files.h"
 #include "base/utf.h"
 #include "counting/number_text.h"
 #include "roots/root_modes.h"
@@ -89,29 +90,11 @@ bool fitsAsFileName(std::u16string_view name) {
 
 std::filesystem::path SavedElementLists::fileOf(std::u16string_view name,
                                                 SavedListKind kind) const {
-    return folder_ /
-           std::filesystem::u8path(utf16ToUtf8(name) + std::string(savedListExtension(kind)));
+    return namedFile(folder_, name, savedListExtension(kind));
 }
 
 std::vector<std::u16string> SavedElementLists::names(SavedListKind kind) const {
-    std::vector<std::u16string> out;
-    std::error_code ec;
-    const std::string_view extension = savedListExtension(kind);
-    for (auto it = std::filesystem::directory_iterator(folder_, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::error_code fileError;
-        if (!it->is_regular_file(fileError))
-            continue;
-        const std::string file = it->path().filename().string();
-        if (file.size() <= extension.size() || !file.ends_with(extension))
-            continue;
-        const std::string stem = file.substr(0, file.size() - extension.size());
-        std::u16string name = utf8ToUtf16(stem);
-        if (utf16ToUtf8(name) == stem)
-            out.push_back(std::move(name));
-    }
-    std::sort(out.begin(), out.end());
-    return out;
+    return namesInFolder(folder_, savedListExtension(kind));
 }
 
 std::optional<std::vector<std::u16string>> SavedElementLists::load(std::u16string_view name,

@@ -1,6 +1,6 @@
 #include "letter_codes/code_library.h"
 
-#include "base/utf.h"
+#include "base/named_files.h"
 
 #include <algorithm>
 
@@ -10,12 +10,6 @@ namespace {
 
 constexpr std::string_view kExtension = ".zelvo";
 constexpr std::string_view kCurrentName = "shifro";
-
-bool ensureFolder(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    return std::filesystem::is_directory(folder, ec);
-}
 
 } // namespace
 
@@ -28,30 +22,11 @@ std::filesystem::path CodeLibrary::currentFile() const {
 }
 
 std::filesystem::path CodeLibrary::fileOf(std::u16string_view name) const {
-    return folder_.empty() ? std::filesystem::path()
-                           : folder_ / (utf16ToUtf8(name) + std::string(kExtension));
+    return namedFile(folder_, name, kExtension);
 }
 
 std::vector<std::u16string> CodeLibrary::savedNames() const {
-    std::vector<std::u16string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        if (!it->is_regular_file(ec))
-            continue;
-        const std::string file = it->path().filename().string();
-        if (file.size() <= kExtension.size() || !file.ends_with(kExtension))
-            continue;
-        // A table is found again by its name (fileOf), so a file whose name is not valid UTF-8
-        // (written by another system) is left out: its name would show with replacement
-        // characters and lead to another file name, or to none.
-        const std::string stem = file.substr(0, file.size() - kExtension.size());
-        std::u16string name = utf8ToUtf16(stem);
-        if (utf16ToUtf8(name) == stem)
-            names.push_back(std::move(name));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return namesInFolder(folder_, kExtension);
 }
 
 bool CodeLibrary::hasSaved(std::u16string_view name) const {

@@ -47,6 +47,7 @@ void LetterBoxState::restore(LetterOrder order, bool belowDisplay) {
 
 void LetterBoxState::setLines(LetterBoxLines lines) {
     lines_ = std::move(lines);
+    reversed_ = false;
     if (changed)
         changed();
 }
@@ -105,6 +106,7 @@ void LetterBoxState::chooseOrder(LetterOrder order, const CountingOptions& optio
 
 void LetterBoxState::reverse() {
     reverseEntries(lines_);
+    reversed_ = !reversed_;
     if (changed)
         changed();
 }

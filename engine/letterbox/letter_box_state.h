@@ -52,6 +52,11 @@ public:
     bool oneColumn() const { return oneColumn_; }
     // «إظهار النتيجة فقط»: the letters-sum box shows only the result.
     bool resultOnly() const { return resultOnly_; }
+    // The text the box counted last (empty when it is empty), the digits its counts are padded
+    // to, and whether «عكس الترتيب الحالي» reversed the lines since.
+    const std::u16string& countedText() const { return lastText_; }
+    int width() const { return lastWidth_; }
+    bool reversed() const { return reversed_; }
     // How many columns the box in use lays its lines out in: ⌈lines ÷ 6⌉ for the wide box, 1 or
     // 2 for the vertical one.
     int columns() const;
@@ -127,6 +132,7 @@ private:
     // What the box counted last, for a refill.
     std::u16string lastText_;
     int lastWidth_ = 3;
+    bool reversed_ = false;
 };
 
 } // namespace mizwar

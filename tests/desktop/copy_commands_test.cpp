@@ -6,6 +6,7 @@
 #include "app/main_keys.h"
 #include "app/qt_text.h"
 #include "corpus/corpus_commands.h"
+#include "letterbox/letter_box_state.h"
 #include "letterbox/letter_box_view.h"
 #include "output/copy_commands.h"
 #include "output/verse_quotations.h"
@@ -114,6 +115,18 @@ private slots:
         w.session.table().keepRows(3, false);
         QVERIFY(!w.item("copyAsCommandItem")->isEnabled());
         QVERIFY(w.item("copyAsCommandItem")->toolTip().contains(u"mizwar-cli"_s));
+    }
+
+    void theLetterBoxIsCopiedBelowItsCommand() {
+        Window w;
+        w.table->showAllVerses();
+        const LetterBoxState& box = w.session.letterBox();
+        QVERIFY(!box.countedText().empty());
+        w.item("copyLetterBoxItem")->trigger();
+        const QString copied = QApplication::clipboard()->text();
+        const QString lines = qs(box.copyText());
+        QVERIFY(copied.startsWith(u"# 'mizwar-cli' 'letters' '--text' '"_s));
+        QVERIFY(copied.endsWith(u"'\r\n"_s + lines));
     }
 };
 
