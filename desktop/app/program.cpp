@@ -28,6 +28,8 @@
 #include "letter_codes/numeric_order_window_view.h"
 #include "letterbox/letter_box_view.h"
 #include "output/copy_commands.h"
+#include "output/notebook_commands.h"
+#include "output/notebook_window_view.h"
 #include "roots/root_state_view.h"
 #include "search/position_commands.h"
 #include "search/search_commands.h"
@@ -189,6 +191,10 @@ int runProgram(QApplication& app) {
                                folder.elementListsFolder());
     installTableStatistics(frame, session, windows.window<TableStatisticsWindowView>(),
                            sortingWindow);
+    NotebookWindowView& notebook = windows.window<NotebookWindowView>();
+    installNotebookCommands(frame, session, notebook, sortingWindow,
+                            windows.window<GroupingWindowView>(), folder.notebookFolder(),
+                            windows.prompts());
     // After every module that puts items into the verse table's menu: it lays the menu out.
     installRowOperations(frame, session, tableView);
     applyFrameSettings(settings, frame, windows);
@@ -205,6 +211,8 @@ int runProgram(QApplication& app) {
         if (!startNotice.empty())
             QTimer::singleShot(0, &frame, [&] { windows.prompts().showNotice(startNotice); });
         const int code = QApplication::exec();
+        // The page in the notebook is kept, as its window's closing keeps it.
+        notebook.storePage();
         // Exit: every window's place and the main window's options go back to the settings.
         takeFrameSettings(settings, frame, windows);
         sorting.window().takeSettings(settings.sortingWindow);

@@ -63,6 +63,30 @@ std::u16string editorText(std::u16string_view text) {
 
 } // namespace
 
+std::vector<std::u16string> NotebookPages(const std::filesystem::path& folder) {
+    std::vector<std::u16string> pages = namesInFolder(folder, kPageExtension);
+    std::stable_sort(pages.begin(), pages.end(),
+                     [](const auto& a, const auto& b) { return localeCompare(a, b) < 0; });
+    return pages;
+}
+
+std::optional<std::u16string> ReadNotebookFile(const std::filesystem::path& file) {
+    const FileBytes read = readBoundedFile(file, kLargestPage);
+    if (read.state != FileReadState::Read)
+        return std::nullopt;
+    std::optional<std::u16string> text = decodeUnicodeText(read.bytes);
+    return editorText(text ? *text : decodeWindows1256(read.bytes));
+}
+
+std::filesystem::path NotebookPageFile(const std::filesystem::path& folder,
+                                       std::u16string_view name) {
+    return namedFile(folder, name, kPageExtension);
+}
+
+std::filesystem::path NotebookScratchFile(const std::filesystem::path& folder) {
+    return folder.empty() ? std::filesystem::path() : folder / "obs";
+}
+
 Notebook::Notebook(std::filesystem::path folder) : folder_(std::move(folder)) {
     ensureFolder(folder_);
     std::error_code ec;
@@ -100,9 +124,7 @@ void Notebook::refreshPages() {
     const std::u16string chosen = selected_ >= 0 && selected_ < static_cast<int>(pages_.size())
                                       ? pages_[static_cast<std::size_t>(selected_)]
                                       : std::u16string();
-    pages_ = namesInFolder(folder_, kPageExtension);
-    std::stable_sort(pages_.begin(), pages_.end(),
-                     [](const auto& a, const auto& b) { return localeCompare(a, b) < 0; });
+    pages_ = NotebookPages(folder_);
     const auto at = std::find(pages_.begin(), pages_.end(), chosen);
     selected_ = at != pages_.end() ? static_cast<int>(at - pages_.begin())
                 : pages_.empty()   ? -1
@@ -114,10 +136,6 @@ void Notebook::selectPage(int index) {
         selected_ = index;
 }
 
-std::filesystem::path Notebook::pageFile(std::u16string_view name) const {
-    return namedFile(folder_, name, kPageExtension);
-}
-
 std::optional<std::u16string> Notebook::writePage(const std::filesystem::path& file,
                                                   std::u16string_view text) const {
     if (!ensureFolder(folder_) || !writeFileAtomically(file, fileBytes(text)))
@@ -125,16 +143,8 @@ std::optional<std::u16string> Notebook::writePage(const std::filesystem::path& f
     return std::nullopt;
 }
 
-std::optional<std::u16string> Notebook::readPage(const std::filesystem::path& file) const {
-    const FileBytes read = readBoundedFile(file, kLargestPage);
-    if (read.state != FileReadState::Read)
-        return std::nullopt;
-    std::optional<std::u16string> text = decodeUnicodeText(read.bytes);
-    return editorText(text ? *text : decodeWindows1256(read.bytes));
-}
-
 void Notebook::loadScratch() {
-    text_ = readPage(scratchFile()).value_or(std::u16string());
+    text_ = ReadNotebookFile(scratchFile()).value_or(std::u16string());
     scratchHasText_ = !text_.empty();
     label_ = std::u16string(kUnsavedPage);
     followLabel();
@@ -165,7 +175,7 @@ bool Notebook::choosePage(int index, Prompts& prompts) {
     if (index < 0 || index >= static_cast<int>(pages_.size()))
         return false;
     const std::u16string name = pages_[static_cast<std::size_t>(index)];
-    const auto page = readPage(pageFile(name));
+    const auto page = ReadNotebookFile(pageFile(name));
     if (!page) {
         prompts.showNotice(std::u16string(kNotRead) + pathText(pageFile(name)));
         return false;
@@ -204,7 +214,7 @@ bool Notebook::deleteSelectedPage(Prompts& prompts) {
     }
     const std::u16string first = pages_.front();
     label_ = first;
-    text_ = readPage(pageFile(first)).value_or(std::u16string());
+    text_ = ReadNotebookFile(pageFile(first)).value_or(std::u16string());
     return true;
 }
 
@@ -251,7 +261,7 @@ bool Notebook::savePageAs(Prompts& prompts) {
         return false;
     }
     for (const std::u16string& page : pages_) {
-        if (readPage(pageFile(page)) == text_) {
+        if (ReadNotebookFile(pageFile(page)) == text_) {
             prompts.showNotice(std::u16string(kAlreadySaved));
             return false;
         }

@@ -27,6 +27,15 @@ struct NotebookControls {
     bool pageListItem = false; // «عرض قائمة الصفحات المحفوظة»: a page is saved
 };
 
+// The pages saved in `folder`, in the Arabic locale's order.
+std::vector<std::u16string> NotebookPages(const std::filesystem::path& folder);
+// The text of a page file ("\n" between lines); nothing when it cannot be read.
+std::optional<std::u16string> ReadNotebookFile(const std::filesystem::path& file);
+// The file of page `name` in `folder`, and the scratch page's.
+std::filesystem::path NotebookPageFile(const std::filesystem::path& folder,
+                                       std::u16string_view name);
+std::filesystem::path NotebookScratchFile(const std::filesystem::path& folder);
+
 class Notebook {
 public:
     static constexpr std::u16string_view kUnsavedPage = u" صفحة غير محفوظة";
@@ -86,12 +95,12 @@ public:
     std::optional<std::u16string> exportPage(std::filesystem::path file) const;
 
 private:
-    std::filesystem::path pageFile(std::u16string_view name) const;
-    std::filesystem::path scratchFile() const { return folder_ / "obs"; }
+    std::filesystem::path pageFile(std::u16string_view name) const {
+        return NotebookPageFile(folder_, name);
+    }
+    std::filesystem::path scratchFile() const { return NotebookScratchFile(folder_); }
     std::optional<std::u16string> writePage(const std::filesystem::path& file,
                                             std::u16string_view text) const;
-    // The text of a page file; nothing when it cannot be read.
-    std::optional<std::u16string> readPage(const std::filesystem::path& file) const;
     void loadScratch();
     void followLabel();
     bool report(const std::optional<std::u16string>& problem, Prompts& prompts) const;

@@ -193,11 +193,15 @@ bool SavedListsWindow::saveTable(const VerseTable& table, Prompts& prompts) {
     const TableMode mode = table.mode();
     const auto answer = prompts.askText(mode == TableMode::Verses ? u"اختر اسم لهذه الآيات"
                                                                   : u"اختر اسم لهذه السُور");
-    if (!answer)
+    return answer && saveTableAs(table, *answer, prompts);
+}
+
+bool SavedListsWindow::saveTableAs(const VerseTable& table, std::u16string_view typed,
+                                   Prompts& prompts) {
+    const std::u16string name(trimSpacesAndTabs(typed));
+    if (name.empty() || table.isEmpty())
         return false;
-    const std::u16string name(trimSpacesAndTabs(*answer));
-    if (name.empty())
-        return false;
+    const TableMode mode = table.mode();
     // The window always lists the table's mode.
     if (mode_ != mode || names_.empty())
         refresh(mode);

@@ -75,6 +75,9 @@ public:
     // The table menu's «حفظ آيات/سور الجدول في الجهاز»: asks a name and writes the table's rows.
     // True when a list was written.
     bool saveTable(const VerseTable& table, Prompts& prompts);
+    // The same under `name` (trimmed; an empty one ends silently): a refused name is selected
+    // when listed and its sentence shown.
+    bool saveTableAs(const VerseTable& table, std::u16string_view name, Prompts& prompts);
     // A double click or Enter on the selected name: its rows fill the table, unsorted. A list
     // that cannot be read whole is refused with its sentence and the table stays as it was.
     bool openSelected(VerseTable& table, const CorpusStore& corpus, Prompts& prompts);

@@ -231,6 +231,16 @@ class Quran:
         as the sorting window lists them."""
         return self.run("stretch", a, b, **options)
 
+    def lists(self, *rows, **options):
+        """The verse lists (surahs=True: surah lists) saved in the data folder; open="NAME" gives
+        a list's rows as search gives them, save="NAME" keeps the rows of query= (or of the
+        verses "S:V" given), delete="NAME" removes one."""
+        return self.run("lists", *rows, **options)
+
+    def notebook(self, **options):
+        """The notebook's pages; page="NAME" (or scratch=True) gives the text of one."""
+        return self.run("notebook", **options)
+
     def factor(self, n):
         """The prime factors of n."""
         return self.run("factor", n)

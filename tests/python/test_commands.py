@@ -65,6 +65,8 @@ CASES = [
      ["stretch", "--table", "--query", "الله", "--list", *CORPUS, "--", "5", "8"]),
     ("stretch", (1, 3), {"letters": True, "list": True},
      ["stretch", "--letters", "--list", *CORPUS, "--", "1", "3"]),
+    ("lists", (), {"surahs": True}, ["lists", "--surahs", *CORPUS]),
+    ("notebook", (), {}, ["notebook"]),
     ("factor", (360,), {}, ["factor", "360"]),
     ("divisors", (12,), {}, ["divisors", "12"]),
     ("data_report", (), {}, ["data-report"]),
