@@ -49,7 +49,8 @@ TEST_F(ListsCommand, ASearchKeptAndShownAgain) {
     ASSERT_EQ(verses.exitCode, 0) << verses.err;
     EXPECT_EQ(slurp(home_ / "ayate" / "أول.ayate"), "0008\r\n0009\r\n0010\r\n0001\r\n");
     const Json names = Json::parse(run({"lists", "--json"}).out);
-    EXPECT_EQ(names["lists"], (Json{"أول", "الصمد"}));
+    // The Arabic order: أ is an alef, and ل comes before و.
+    EXPECT_EQ(names["lists"], (Json{"الصمد", "أول"}));
     EXPECT_EQ(names["caption"], "قائمة الآيات المحفوظة في الجهاز");
 
     // The rows of the list in its order, not sorted.
