@@ -2,6 +2,7 @@
 // enabled by the table's rows, Ctrl+J copies the selected verses grouped and the information
 // label's menu copies the label; the clipboard then holds the engine's texts.
 
+#include "app/category_panel.h"
 #include "app/main_frame.h"
 #include "app/main_keys.h"
 #include "app/qt_text.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 
@@ -119,7 +121,10 @@ private slots:
 
     void theLetterBoxIsCopiedBelowItsCommand() {
         Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.frame));
+        w.frame.categoryPanel(OptionsPanel::LetterBox)->setCollapsed(false);
         w.table->showAllVerses();
+        QVERIFY(w.letterBox->box()->isVisible());
         const LetterBoxState& box = w.session.letterBox();
         QVERIFY(!box.countedText().empty());
         w.item("copyLetterBoxItem")->trigger();

@@ -76,11 +76,11 @@ private slots:
             QCOMPARE(w.notebook.pageLabel()->text(), u" صفحة جديدة"_s);
             QVERIFY(!w.item("savePageAsItem")->isEnabled());
             QVERIFY(!w.notebook.findChild<QToolButton*>(u"newPageButton"_s)->isEnabled());
-            QTest::keyClicks(editor, u"سطر"_s);
+            editor->insertPlainText(u"سطر"_s);
             QTest::keyClick(editor, Qt::Key_Return);
             QCOMPARE(editor->toPlainText(), u"سطر"_s);
             QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
-            QTest::keyClicks(editor, u"ثان"_s);
+            editor->insertPlainText(u"ثان"_s);
             QCOMPARE(editor->toPlainText(), u"سطر\nثان"_s);
             QCOMPARE(w.notebook.pageLabel()->text(), u" صفحة غير محفوظة"_s);
             QVERIFY(w.item("savePageAsItem")->isEnabled());
