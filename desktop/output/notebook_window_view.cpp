@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -49,6 +51,14 @@ void NotebookWindowView::build() {
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName(u"notebookEditor"_s);
     editor_->setLayoutDirection(Qt::RightToLeft);
+    // Lines right to left and to the right, whatever their first character.
+    QTextOption option = editor_->document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    option.setAlignment(Qt::AlignRight);
+    editor_->document()->setDefaultTextOption(option);
+    QFont font = editor_->font();
+    font.setPointSize(14);
+    editor_->setFont(font);
     editor_->setContextMenuPolicy(Qt::CustomContextMenu);
     editor_->installEventFilter(this);
     list_ = new QListWidget(this);
