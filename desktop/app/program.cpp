@@ -30,6 +30,8 @@
 #include "output/copy_commands.h"
 #include "output/notebook_commands.h"
 #include "output/notebook_window_view.h"
+#include "output/saved_list_commands.h"
+#include "output/saved_lists_window_view.h"
 #include "roots/root_state_view.h"
 #include "search/position_commands.h"
 #include "search/search_commands.h"
@@ -196,7 +198,10 @@ int runProgram(QApplication& app) {
                             windows.window<GroupingWindowView>(), folder.notebookFolder(),
                             windows.prompts());
     // After every module that puts items into the verse table's menu: it lays the menu out.
-    installRowOperations(frame, session, tableView);
+    installRowOperations(frame, session, tableView,
+                         installSavedLists(session, windows.window<SavedListsWindowView>(),
+                                           tableView, folder.verseListsFolder(),
+                                           folder.surahListsFolder()));
     applyFrameSettings(settings, frame, windows);
     // Last: what no subsystem took says that it is not available yet.
     installMissingFeatures(frame, windows.prompts());

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace mizwar::desktop {
@@ -89,8 +90,10 @@ QKeySequence keyOf(TableMenuKey key) {
 
 class RowOperationCommands final : public QObject {
 public:
-    RowOperationCommands(MainFrame& frame, Session& session, VerseTableView& tableView)
-        : QObject(&frame), frame_(frame), session_(session), tableView_(tableView) {
+    RowOperationCommands(MainFrame& frame, Session& session, VerseTableView& tableView,
+                         SavedListItems savedLists)
+        : QObject(&frame), frame_(frame), session_(session), tableView_(tableView),
+          savedLists_(std::move(savedLists)) {
         QMenu* menu = frame.tableMenu();
         makeItems(*menu);
         for (const auto& [item, name] : kInstalledItems) {
@@ -136,7 +139,8 @@ private:
     TableMenuFacts facts() const {
         const ColumnMeasureChoice measure = session_.corpus().countingOptions().columnMeasure;
         return {measure, session_.codes().numericOrder,
-                GroupingWindow::Offered(session_.table(), measure), false};
+                GroupingWindow::Offered(session_.table(), measure),
+                savedLists_.exist && savedLists_.exist()};
     }
 
     void makeItems(QMenu& menu) {
@@ -234,7 +238,11 @@ private:
 
     void run(I item) {
         if (item == I::SaveToDisk || item == I::ShowSaved) {
-            session_.prompts().showNotice(std::u16string(kFeatureMissing));
+            const auto& command = item == I::SaveToDisk ? savedLists_.save : savedLists_.show;
+            if (command)
+                command();
+            else
+                session_.prompts().showNotice(std::u16string(kFeatureMissing));
             return;
         }
         RowCommand command = RowCommand::WholeSurahs;
@@ -259,6 +267,7 @@ private:
     MainFrame& frame_;
     Session& session_;
     VerseTableView& tableView_;
+    SavedListItems savedLists_;
     std::map<I, QAction*> actions_;
     // The marks of the temporary memory, for as long as the window lives.
     TemporaryMemory memory_;
@@ -266,8 +275,9 @@ private:
 
 } // namespace
 
-void installRowOperations(MainFrame& frame, Session& session, VerseTableView& tableView) {
-    new RowOperationCommands(frame, session, tableView);
+void installRowOperations(MainFrame& frame, Session& session, VerseTableView& tableView,
+                          SavedListItems savedLists) {
+    new RowOperationCommands(frame, session, tableView, std::move(savedLists));
 }
 
 } // namespace mizwar::desktop
