@@ -21,7 +21,7 @@ SavedListsWindowView::SavedListsWindowView(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list_);
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { open(); });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { openSelectedList(); });
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (model_)
             model_->select(row);
@@ -63,7 +63,7 @@ void SavedListsWindowView::saveTable() {
     showModel();
 }
 
-void SavedListsWindowView::open() {
+void SavedListsWindowView::openSelectedList() {
     if (!model_ ||
         !model_->openSelected(session_->table(), session_->corpus(), session_->prompts()))
         return;
@@ -84,7 +84,7 @@ bool SavedListsWindowView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && event->type() == QEvent::KeyPress && model_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            open();
+            openSelectedList();
             return true;
         }
         if (key->key() == Qt::Key_Delete && !model_->names().empty()) {

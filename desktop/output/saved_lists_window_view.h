@@ -41,7 +41,7 @@ protected:
 
 private:
     void showModel();
-    void open();
+    void openSelectedList();
 
     Session* session_ = nullptr;
     std::unique_ptr<SavedListsWindow> model_;
