@@ -8,7 +8,7 @@
 #include "base/prompts.h"
 #include "base/text_decoding.h"
 #include "base/utf.h"
-#include "letter_codes/code_library.h"
+#include "output/saved_lists.h"
 #include "table/locale_order.h"
 
 #include <algorithm>
@@ -23,11 +23,8 @@ constexpr std::u16string_view kNameTaken = u"هذا الاسم موجود ساب
 constexpr std::u16string_view kAlreadySaved = u"هذه الصفحة سبق وأن حُفظت";
 constexpr std::u16string_view kNotSaved = u"تعذّر حفظ الملف ";
 constexpr std::u16string_view kNotRead = u"تعذّرت قراءة الملف ";
-constexpr std::u16string_view kNameTooLong =
-    u"لا يصلح هذا الاسم اسما لملف لطوله، فاختر اسما أقصر منه";
 // A page of notes far larger than this is no page of notes.
 constexpr std::size_t kLargestPage = 16u << 20;
-constexpr std::size_t kLongestFileName = 255;
 
 std::u16string pathText(const std::filesystem::path& file) {
     return utf8ToUtf16(file.string());
@@ -246,9 +243,7 @@ bool Notebook::savePageAs(Prompts& prompts) {
     if (name.empty())
         return false;
     refreshPages();
-    std::optional<std::u16string> problem = CodeLibrary::nameProblem(name);
-    if (!problem && utf16ToUtf8(name).size() + kPageExtension.size() > kLongestFileName)
-        problem = std::u16string(kNameTooLong);
+    std::optional<std::u16string> problem = savedNameProblem(name, kPageExtension);
     std::error_code ec;
     if (!problem && std::filesystem::exists(std::filesystem::symlink_status(pageFile(name), ec))) {
         const auto at = std::find(pages_.begin(), pages_.end(), name);

@@ -64,6 +64,15 @@ std::u16string digits(int n, std::size_t width) {
 
 } // namespace
 
+std::optional<std::u16string> savedNameProblem(std::u16string_view name,
+                                               std::string_view extension) {
+    if (auto problem = CodeLibrary::nameProblem(name))
+        return problem;
+    if (utf16ToUtf8(name).size() + extension.size() > kLongestFileName)
+        return std::u16string(kNameTooLong);
+    return std::nullopt;
+}
+
 SavedListFolder::SavedListFolder(std::filesystem::path folder, TableMode mode)
     : folder_(std::move(folder)), mode_(mode) {}
 
@@ -79,10 +88,8 @@ std::vector<std::u16string> SavedListFolder::names() const {
 }
 
 std::optional<std::u16string> SavedListFolder::check(std::u16string_view name) const {
-    if (auto problem = CodeLibrary::nameProblem(name))
+    if (auto problem = savedNameProblem(name, extensionOf(mode_)))
         return problem;
-    if (utf16ToUtf8(name).size() + extensionOf(mode_).size() > kLongestFileName)
-        return std::u16string(kNameTooLong);
     // The folder itself is asked, not a list shown earlier: another window may have saved since.
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(fileOf(name), ec)))

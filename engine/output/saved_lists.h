@@ -20,6 +20,11 @@ class CorpusStore;
 class Prompts;
 class VerseTable;
 
+// Why `name` cannot name a file "NAME" + `extension`: a character or form no file name carries
+// (the code library's sentence), or a name longer than a file name holds. Nothing when it can.
+std::optional<std::u16string> savedNameProblem(std::u16string_view name,
+                                               std::string_view extension);
+
 // The lists of one mode in their folder.
 class SavedListFolder {
 public:
